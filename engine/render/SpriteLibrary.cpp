@@ -1,0 +1,37 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+SpriteLibrary::SpriteLibrary() { sprites_.emplace_back(); }
+
+SpriteId SpriteLibrary::Register(SpriteInfo info) {
+    auto it = byName_.find(info.name);
+    if (it != byName_.end()) {
+        info.version = sprites_[it->second].version + 1;
+        sprites_[it->second] = std::move(info);
+        return it->second;
+    }
+    const auto id = static_cast<SpriteId>(sprites_.size());
+    byName_.emplace(info.name, id);
+    sprites_.push_back(std::move(info));
+    return id;
+}
+
+SpriteId SpriteLibrary::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? kNoSprite : it->second;
+}
+
+const SpriteInfo& SpriteLibrary::Info(SpriteId id) const {
+    if (id == kNoSprite || id >= sprites_.size()) throw std::out_of_range("sprite id");
+    return sprites_[id];
+}
+
+SpriteInfo& SpriteLibrary::MutableInfo(SpriteId id) {
+    if (id == kNoSprite || id >= sprites_.size()) throw std::out_of_range("sprite id");
+    return sprites_[id];
+}
+
+}  // namespace engine

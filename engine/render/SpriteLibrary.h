@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+using SpriteId = uint32_t;
+inline constexpr SpriteId kNoSprite = 0;
+
+// What the scene needs to know of a sprite without rasterising it.
+struct SpriteInfo {
+    std::string name;
+    std::string path;      // source file (SVG or PNG); empty for sprites made at run time
+    Vec2 size;             // reference pixels (an SVG's viewBox size)
+    Vec2 pivot{0.5f, 0.5f};
+    uint32_t version = 0;  // bumped when a run-time sprite's pixels change
+};
+
+// Names to sprite ids. Renderers rasterise lazily by id; the null renderer never does.
+class SpriteLibrary {
+public:
+    SpriteLibrary();
+
+    SpriteId Register(SpriteInfo info);   // replaces an entry of the same name, keeping its id
+    SpriteId Find(std::string_view name) const;  // kNoSprite when unknown
+    const SpriteInfo& Info(SpriteId id) const;   // id must be valid
+    SpriteInfo& MutableInfo(SpriteId id);
+    bool Has(std::string_view name) const { return Find(name) != kNoSprite; }
+    size_t Count() const { return sprites_.size() - 1; }
+
+private:
+    std::vector<SpriteInfo> sprites_;  // index = id; 0 is the empty sprite
+    std::unordered_map<std::string, SpriteId> byName_;
+};
+
+}  // namespace engine
