@@ -17,6 +17,7 @@ void Commit::SetString(std::string_view key, std::string_view value) {
 void Commit::DeleteKey(std::string_view key) { preferences_.insert_or_assign(std::string(key), Deleted{}); }
 
 void Commit::WriteFile(std::string_view key, std::string_view bytes) {
+    if (key.empty()) throw StorageError("a file needs a key");
     files_.insert_or_assign(std::string(key), std::string(bytes));
 }
 

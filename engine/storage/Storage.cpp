@@ -66,7 +66,10 @@ Storage::~Storage() {
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-fs::path Storage::PathOf(std::string_view key) const { return folder_ / FileNameForKey(key); }
+fs::path Storage::PathOf(std::string_view key) const {
+    if (key.empty()) throw StorageError("a file needs a key");
+    return folder_ / FileNameForKey(key);
+}
 
 fs::path Storage::StagingPathOf(const std::string& fileName) const {
     return folder_ / kStagingFolder / fileName;
