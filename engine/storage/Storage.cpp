@@ -42,7 +42,8 @@ void CreateFolder(const fs::path& folder) {
 
 Storage::Storage(fs::path folder) : Storage(std::move(folder), Options{}) {}
 
-Storage::Storage(fs::path folder, Options options) : folder_(std::move(folder)), options_(options) {
+Storage::Storage(fs::path folder, Options options)
+    : folder_(std::move(folder)), options_(options), stepObserver_(std::move(options_.stepObserver)) {
     CreateFolder(folder_);
     CreateFolder(folder_ / kStagingFolder);
     const fs::path lockPath = folder_ / kLockFile;

@@ -24,6 +24,9 @@ public:
     struct Options {
         // False skips every sync: faster, but a power cut may lose the save.
         bool durable = true;
+        // See SetStepObserver; given here, it also sees the steps of the
+        // recovery that opening the folder may run.
+        std::function<void()> stepObserver;
     };
 
     explicit Storage(std::filesystem::path folder);

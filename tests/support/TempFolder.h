@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/storage/Storage.h"
+
 namespace testing_support {
 
 // A fresh folder under the system's temporary folder, removed with its
@@ -31,5 +33,12 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Storage without syncs: tests need no protection from power cuts.
+inline engine::Storage::Options FastStorage() {
+    engine::Storage::Options options;
+    options.durable = false;
+    return options;
+}
 
 }  // namespace testing_support

@@ -39,7 +39,7 @@ public:
     explicit TestGame(std::string userName = "") : userName_(std::move(userName)) {
         engine::Clock::Instance().Set(FixedNow());
         engine::Random::Instance().Seed(7);
-        storage_ = std::make_unique<engine::Storage>(folder_.path(), engine::Storage::Options{false});
+        storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
         Restart();
     }
     ~TestGame() { engine::Clock::Instance().Reset(); }
@@ -54,7 +54,7 @@ public:
     catnook::GameManager& Reopen() {
         game_.reset();
         storage_.reset();
-        storage_ = std::make_unique<engine::Storage>(folder_.path(), engine::Storage::Options{false});
+        storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
         return Restart();
     }
     void SwitchUser(std::string userName) {

@@ -43,7 +43,7 @@ TEST(EncryptHelper, TheKeyIsSixAsciiLetters) {
 
 TEST(EncryptHelper, PreferencesAndFilesRoundTrip) {
     testing_support::TempFolder folder;
-    engine::Storage storage(folder.path(), {false});
+    engine::Storage storage(folder.path(), testing_support::FastStorage());
     EncryptHelper::SetInt(storage, "Heart", -42);
     EncryptHelper::SetString(storage, "Date", "2024/06/20 18:30:05");
     EXPECT_EQ(EncryptHelper::GetInt(storage, "Heart", 7), -42);

@@ -98,8 +98,11 @@ TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
             const engine::Json read = testing_support::StateOf(g);
             for (const auto& [name, value] : saved.items()) {
                 if (name == target.property) {
-                    if (name != "Weathers") EXPECT_EQ(read[name], newPlayer[name]);
-                    else EXPECT_EQ(read[name].size(), 5u);
+                    if (name != "Weathers") {
+                        EXPECT_EQ(read[name], newPlayer[name]);
+                    } else {
+                        EXPECT_EQ(read[name].size(), 5u);  // a fresh forecast
+                    }
                 } else {
                     EXPECT_EQ(read[name], value) << name;
                 }
@@ -163,12 +166,24 @@ TEST(UnreadableSave, BadPreferencesFallBackToTheNewPlayer) {
         EXPECT_TRUE(log.Mentions(c.key));
         EXPECT_EQ(g.PlayerUnlockCat().size(), 30u);  // the rest is read
         const std::string key = c.key;
-        if (key == "PlayerHeart") EXPECT_EQ(g.PlayerHeart(), 0);
-        if (key == "IsSoundOn") EXPECT_TRUE(g.IsSoundOn());
-        if (key == "LastTimeQuit") EXPECT_EQ(g.LastTimeQuit(), engine::Clock::Instance().Now());
-        if (key == "FirstTimeConfigWeather") EXPECT_EQ(g.TimeConfigWeather(), engine::Clock::Instance().Now());
-        if (key == "IsTutCheck") EXPECT_EQ(g.TutorialCheck(), TutorialCheck{});
-        if (key == "BentoOpen") EXPECT_EQ(g.bentoOpens, std::vector<int>{0});
+        if (key == "PlayerHeart") {
+            EXPECT_EQ(g.PlayerHeart(), 0);
+        }
+        if (key == "IsSoundOn") {
+            EXPECT_TRUE(g.IsSoundOn());
+        }
+        if (key == "LastTimeQuit") {
+            EXPECT_EQ(g.LastTimeQuit(), engine::Clock::Instance().Now());
+        }
+        if (key == "FirstTimeConfigWeather") {
+            EXPECT_EQ(g.TimeConfigWeather(), engine::Clock::Instance().Now());
+        }
+        if (key == "IsTutCheck") {
+            EXPECT_EQ(g.TutorialCheck(), TutorialCheck{});
+        }
+        if (key == "BentoOpen") {
+            EXPECT_EQ(g.bentoOpens, std::vector<int>{0});
+        }
         ASSERT_TRUE(std::filesystem::exists(t.folder() / ".unreadable"));
     }
 }
