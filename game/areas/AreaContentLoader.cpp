@@ -131,7 +131,7 @@ void ReadPlacements(const ContentNode& n, const Map& map, VisualConfig& v) {
         bearing.posIds = ReadSlots(b.Field("posIds"), map);
         const auto footprint = b.Field("posConfigOnPuts");
         bearing.posConfigOnPuts = ReadSlots(footprint, map);
-        if (p < v.posIds.size() && !Contains(bearing.posConfigOnPuts, v.posIds[p]))
+        if (p < v.posIds.size() && map.HasSlot(v.posIds[p]) && !Contains(bearing.posConfigOnPuts, v.posIds[p]))
             footprint.Report("footprint does not contain its anchor slot " + std::to_string(v.posIds[p]));
         const auto footprintItems = footprint.Items();
         for (size_t k = 0; k < bearing.posConfigOnPuts.size(); ++k)
