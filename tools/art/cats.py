@@ -203,12 +203,17 @@ RIG = {
     "lying": ("body_lie", [("tail", "tail", (170, 64), 70), "body", ("leg_front_left", "leg", (40, 58), 90),
                            ("leg_front_right", "leg", (58, 62), 84), ("head", "head", (46, 40), -4)]),
     "sleeping": ("body_sleep", [("tail", "tail", (150, 78), -98), "body", ("head", "head", (44, 84), -16)]),
-    "eating": ("body_eat", [("leg_back_far", "leg", (150, 64), 8), ("leg_front_far", "leg", (54, 70), -6), ("tail", "tail", (160, 46), 48), "body",
-                            ("leg_back_near", "leg", (136, 64), -6), ("leg_front_near", "leg", (40, 70), 6), ("head", "head", (30, 76), -22)]),
     "walking": ("body_walk", [("leg_back_far", "leg", (150, 62), -14), ("leg_front_far", "leg", (58, 62), 14), ("tail", "tail", (160, 40), 38), "body",
                               ("leg_back_near", "leg", (136, 62), 14), ("leg_front_near", "leg", (42, 62), -14), ("head", "head", (40, 50), -6)]),
     "playing": ("body_play", [("tail", "tail", (92, 102), 30), "body", ("leg_front_left", "leg", (46, 66), 0),
                               ("leg_front_right", "leg", (76, 48), -150), ("head", "head", (60, 22), 8)]),
+    # The three eating poses face left, the bowl being in front of the head.
+    "eating1": ("body_eat", [("leg_back_far", "leg", (150, 64), 8), ("leg_front_far", "leg", (54, 70), -6), ("tail", "tail", (160, 46), 48), "body",
+                             ("leg_back_near", "leg", (136, 64), -6), ("leg_front_near", "leg", (40, 70), 6), ("head", "head", (30, 76), -22)]),
+    "eating2": ("body_lie", [("tail", "tail", (168, 60), 40), "body", ("leg_front_left", "leg", (40, 60), 90),
+                             ("head", "head", (34, 60), -24)]),
+    "eating3": ("body_sit", [("tail", "tail", (92, 96), 60), "body", ("leg_front_left", "leg", (46, 62), 0),
+                             ("leg_front_right", "leg", (74, 62), 0), ("head", "head", (54, 38), -14)]),
 }
 POSE_EYES = {"sleeping": "eyes_closed"}
 
@@ -273,7 +278,9 @@ def rig_md():
     out += ["", "Draw order inside the head: ears, head, eyes. Blinking swaps `eyes_open` for",
             "`eyes_closed` for about 0.15 s every few seconds.", "",
             "## Poses", "", "Each pose names its body part and the children of the body in draw",
-            "order (first is furthest back). Joints are in the body's pixels.", ""]
+            "order (first is furthest back). Joints are in the body's pixels. The pose",
+            "order is the seat poses' order: sitting 0, lying 1, sleeping 2, walking 3,",
+            "playing 4; eating1 to eating3 are played at the bowls.", ""]
     for pose, (bname, order) in RIG.items():
         out += ["### %s (`%s`, eyes `%s`)" % (pose, bname, POSE_EYES.get(pose, "eyes_open")), "",
                 "| order | child | part | joint | rotation |", "|---|---|---|---|---|"]
@@ -290,9 +297,11 @@ def rig_md():
             "±14° in pairs (near front with far back), breathing as a 2 % vertical",
             "scale of the body in sleep, a blink now and then. Eating dips the head",
             "joint 4 px down and back in a loop.", "",
-            "## Skins", "", "| skin folder | name | coat |", "|---|---|---|"]
-    for sk in SKINS:
-        out.append("| `%s` | %s | %s |" % (sk["id"], sk["name"], sk["coat"]))
+            "## Skins", "", "Skin k (named by the decimal text of k, as the cat with index k - 1",
+            "wears it) is the folder in row k:", "",
+            "| skin | folder | cat name | coat |", "|---|---|---|---|"]
+    for k, sk in enumerate(SKINS):
+        out.append("| %d | `%s` | %s | %s |" % (k + 1, sk["id"], sk["name"], sk["coat"]))
     out += ["", "The bubbles shown over a cat are in `content/art/cats/bubbles/`:",
             "`hungry.svg` (round), `leaving.svg` (spiky), `game_ready.svg` (star-edged).", ""]
     return "\n".join(out)
