@@ -145,7 +145,18 @@ TEST_F(CanvasTest, CoveringPanelDisabledControlAndSwitchedOffHitTesterTakeNoClic
 TEST_F(CanvasTest, ClosingTheWindowFromItsOwnButtonIsSafe) {
     GameObject* window = world.CreateUiObject("window");
     ui::Button* close = MakeButton("closeBtn", ui::Anchor::Center, {0, 0}, window);
-    SelectionWatcher* insideWindow = window->AddComponent<SelectionWatcher>();
+    // Counts into the fixture's log, which outlives the window.
+    class UpdateLogger : public Behaviour {
+    public:
+        explicit UpdateLogger(std::vector<std::string>& log) : log_(log) {}
+
+    protected:
+        void Update() override { log_.push_back("window update"); }
+
+    private:
+        std::vector<std::string>& log_;
+    };
+    window->AddComponent<UpdateLogger>(log);
     int laterListener = 0;
     bool soundPlayed = false;
     world.Canvas().SetClickSound([&] { soundPlayed = true; });
@@ -159,7 +170,7 @@ TEST_F(CanvasTest, ClosingTheWindowFromItsOwnButtonIsSafe) {
     TapScreen(CentreOf(close->Object()));
     EXPECT_TRUE(soundPlayed);
     EXPECT_EQ(laterListener, 1) << "listeners after the closing one still run";
-    EXPECT_EQ(insideWindow->frames, 0) << "a window going away gets no more updates";
+    EXPECT_TRUE(log.empty()) << "a window going away gets no more updates";
     EXPECT_EQ(world.FindById(windowId), nullptr);
     EXPECT_EQ(world.Canvas().SelectedObject(), nullptr);
     Step();
