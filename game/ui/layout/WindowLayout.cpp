@@ -27,14 +27,29 @@ void FindNamed(engine::GameObject& object, std::string_view name, std::vector<en
 }  // namespace
 
 engine::GameObject& WindowLayout::BindObject(std::string_view name) const {
-    if (name.find('/') != std::string_view::npos) {
-        if (engine::GameObject* found = root_->Find(name)) return *found;
-        Fail(name, "no widget at this path below " + root_->Name());
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t slash = name.find('/', start);
+        parts.push_back(name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
     }
     std::vector<engine::GameObject*> named;
-    FindNamed(*root_, name, named);
-    if (named.empty()) Fail(name, "no widget of this name");
-    if (named.size() > 1) Fail(name, std::to_string(named.size()) + " widgets have this name; bind it by its path");
+    FindNamed(*root_, parts.back(), named);
+    // A path names the last widget's parents, nearest last.
+    std::erase_if(named, [&](engine::GameObject* o) {
+        for (size_t i = parts.size() - 1; i-- > 0;) {
+            o = o == root_ ? nullptr : o->Parent();
+            if (!o || o->Name() != parts[i]) return true;
+        }
+        return false;
+    });
+    const bool isPath = parts.size() > 1;
+    if (named.empty()) Fail(name, isPath ? "no widget at this path" : "no widget of this name");
+    if (named.size() > 1) {
+        Fail(name, std::to_string(named.size()) + " widgets have this " + (isPath ? "path" : "name") +
+                       "; bind it by a longer path");
+    }
     return *named.front();
 }
 

@@ -20,8 +20,8 @@ class Toggle;
 namespace catnook {
 
 // The widgets one layout file built, for a window to bind its fields by
-// name: `closeBtn = &layout.Bind<engine::ui::Button>("closeBtn")`. A name
-// may also be a path below the root ("list/content") where names repeat.
+// name: `closeBtn = &layout.Bind<engine::ui::Button>("closeBtn")`. Where
+// names repeat, the end of a path tells them apart ("tab0/selectGo").
 // A missing name, a name used twice, or a widget without the asked
 // component throws ContentError naming the file and the widget, so a
 // window that does not match its layout stops the start.
