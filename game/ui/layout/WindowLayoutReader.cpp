@@ -74,6 +74,13 @@ std::string_view NameOf(const NameTable<E>& table, E value) {
     return "?";
 }
 
+// "an Image", "a Button".
+std::string KindWithArticle(WidgetKind kind) {
+    const std::string_view name = NameOf(kKinds, kind);
+    const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
 // Which fields each kind takes, besides the ones every widget takes.
 const std::vector<std::string_view> kCommonFields = {"name",   "kind",      "active",     "anchor", "pivot",
                                                      "position", "size",    "margins",    "scale",  "alphaGroup",
@@ -112,7 +119,7 @@ void CheckFields(const ContentNode& node, WidgetKind kind) {
         if (fields.contains(key)) continue;
         bool elsewhere = false;
         for (const auto& [name, other] : kKinds) elsewhere = elsewhere || FieldsOf(other).contains(key);
-        value.Report(elsewhere ? "not a field of a " + std::string(NameOf(kKinds, kind)) + " widget" : "unknown field");
+        value.Report(elsewhere ? "not a field of " + KindWithArticle(kind) + " widget" : "unknown field");
     }
 }
 
@@ -378,7 +385,7 @@ void CheckReference(const ContentReader& reader, const WidgetSpec& owner, const 
 void CheckReferences(const ContentReader& reader, const WidgetSpec& w, const WidgetSpec& root) {
     auto mustBeText = [](const WidgetSpec& target) -> std::optional<std::string> {
         if (target.kind == WidgetKind::Text) return std::nullopt;
-        return "is a " + std::string(NameOf(kKinds, target.kind)) + ", not a Text";
+        return "is " + KindWithArticle(target.kind) + ", not a Text";
     };
     auto mustHoldGroup = [](const WidgetSpec& target) -> std::optional<std::string> {
         if (target.toggleGroupAllowSwitchOff) return std::nullopt;
