@@ -47,6 +47,31 @@ TEST(SpriteFolder, ABrokenFileIsNamedAndNothingIsRegistered) {
     EXPECT_EQ(library.Count(), 0u);
 }
 
+TEST(SpriteFolder, PivotsComeFromPivotsJson) {
+    TempDir dir;
+    Write(dir.Path() / "sofa.svg", R"(<svg viewBox="0 0 10 10"></svg>)");
+    Write(dir.Path() / "lamp.svg", R"(<svg viewBox="0 0 10 10"></svg>)");
+    Write(dir.Path() / "pivots.json", R"({"sofa": [0.5, 0.1]})");
+    SpriteLibrary library;
+    LoadSpriteFolder(library, dir.Path());
+    EXPECT_EQ(library.Info(library.Find("sofa")).pivot, Vec2(0.5f, 0.1f));
+    EXPECT_EQ(library.Info(library.Find("lamp")).pivot, Vec2(0.5f, 0.5f));
+
+    const char* bad[] = {R"({"chair": [0.5, 0.1]})", R"({"sofa": [0.5]})", R"({"sofa": "low"})", "[", "[1, 2]"};
+    for (const char* json : bad) {
+        SCOPED_TRACE(json);
+        Write(dir.Path() / "pivots.json", json);
+        SpriteLibrary fresh;
+        try {
+            LoadSpriteFolder(fresh, dir.Path());
+            ADD_FAILURE() << "expected an error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("pivots.json"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fresh.Count(), 0u);
+    }
+}
+
 TEST(SpriteFolder, AMissingFolderIsAnError) {
     SpriteLibrary library;
     EXPECT_THROW(LoadSpriteFolder(library, "/nonexistent/art"), std::runtime_error);
