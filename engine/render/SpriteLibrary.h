@@ -38,6 +38,7 @@ public:
     const SpriteInfo& Info(SpriteId id) const;   // id must be valid
     SpriteInfo& MutableInfo(SpriteId id);
     bool Has(std::string_view name) const { return Find(name) != kNoSprite; }
+    bool Valid(SpriteId id) const { return id != kNoSprite && id < sprites_.size(); }
     size_t Count() const { return sprites_.size() - 1; }
 
 private:
