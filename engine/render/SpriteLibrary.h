@@ -22,7 +22,7 @@ struct SpriteInfo {
     Vec2 size;             // reference pixels (an SVG's viewBox size)
     Vec2 pivot{0.5f, 0.5f};
     uint32_t version = 0;  // bumped when a run-time sprite's pixels change
-    std::shared_ptr<const Image> pixels;  // run-time sprites: the pixels to draw
+    std::shared_ptr<const Image> pixels{};  // run-time sprites: the pixels to draw
 };
 
 // Names to sprite ids. Renderers rasterise lazily by id; the null renderer never does.
