@@ -55,9 +55,9 @@ void App::ContinueLoading() {
         auto step = std::move(steps[loading_->done]);
         step();
         ++loading_->done;
-        if (loading_->done < steps.size()) return;
+        return;
     }
-    // Finished: the old scene goes, the new one runs from the next frame.
+    // Every step done: the old scene goes, the new one runs from the next frame.
     std::unique_ptr<PendingScene> done = std::move(loading_);
     world_.reset();
     world_ = std::move(done->world);
