@@ -47,6 +47,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
         engine::SpriteLibrary sprites;
         engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+        CreateDataFolder(paths);
 
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});

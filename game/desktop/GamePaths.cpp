@@ -54,12 +54,14 @@ GamePaths ResolveGamePaths(const GameOptions& options, const PathEnvironment& en
         if (!fs::is_directory(folder, ec))
             throw UsageError("--screenshot: the folder " + folder.string() + " does not exist");
     }
+    return paths;
+}
 
-    // Last, so a bad flag leaves no new folder behind.
+void CreateDataFolder(const GamePaths& paths) {
+    std::error_code ec;
     fs::create_directories(paths.dataDir, ec);
     if (!fs::is_directory(paths.dataDir, ec))
         throw UsageError("cannot create the data folder " + paths.dataDir.string());
-    return paths;
 }
 
 }  // namespace catnook

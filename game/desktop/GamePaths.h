@@ -23,10 +23,14 @@ struct PathEnvironment {
 };
 
 // Data: --data-dir (its parent must exist) or $XDG_DATA_HOME/catnook or
-// ~/.local/share/catnook; created when missing. Content: --content-dir, or
-// the source tree's when it exists, else the installed one. Also checks that
-// the screenshot's folder exists, so a run never ends with nowhere to write.
+// ~/.local/share/catnook. Content: --content-dir, or the source tree's when
+// it exists, else the installed one. Also checks that the screenshot's
+// folder exists, so a run never ends with nowhere to write. Creates nothing.
 // Throws UsageError naming the path.
 GamePaths ResolveGamePaths(const GameOptions& options, const PathEnvironment& env);
+
+// Makes the data folder when missing (once everything else has been checked,
+// so a bad start leaves nothing behind). Throws UsageError naming it.
+void CreateDataFolder(const GamePaths& paths);
 
 }  // namespace catnook

@@ -23,9 +23,11 @@ protected:
     PathEnvironment env_;
 };
 
-TEST_F(GamePathsTest, DefaultsFollowTheDesktopConventionsAndAreCreated) {
+TEST_F(GamePathsTest, DefaultsFollowTheDesktopConventions) {
     GamePaths p = ResolveGamePaths({}, env_);
     EXPECT_EQ(p.dataDir, dir_.Path() / "home/.local/share/catnook");
+    EXPECT_FALSE(fs::exists(p.dataDir));
+    CreateDataFolder(p);
     EXPECT_TRUE(fs::is_directory(p.dataDir));
     EXPECT_EQ(p.contentDir, env_.sourceContentDir);
 
@@ -39,11 +41,13 @@ TEST_F(GamePathsTest, DefaultsFollowTheDesktopConventionsAndAreCreated) {
 TEST_F(GamePathsTest, DataDirIsCreatedWhenItsParentExists) {
     GameOptions o;
     o.dataDir = dir_.Path() / "saves";
-    EXPECT_EQ(ResolveGamePaths(o, env_).dataDir, dir_.Path() / "saves");
+    const GamePaths p = ResolveGamePaths(o, env_);
+    EXPECT_EQ(p.dataDir, dir_.Path() / "saves");
+    CreateDataFolder(p);
     EXPECT_TRUE(fs::is_directory(dir_.Path() / "saves"));
 }
 
-TEST_F(GamePathsTest, BadPathsAreNamedAndNothingIsCreated) {
+TEST_F(GamePathsTest, BadPathsAreNamed) {
     struct Case {
         const char* name;
         GameOptions options;
@@ -68,8 +72,6 @@ TEST_F(GamePathsTest, BadPathsAreNamedAndNothingIsCreated) {
         } catch (const UsageError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
-        EXPECT_FALSE(fs::exists(dir_.Path() / "home")) << "made a data folder despite the error";
-        EXPECT_FALSE(fs::exists(dir_.Path() / "no"));
     }
 
     fs::remove_all(env_.sourceContentDir);
