@@ -171,8 +171,11 @@ bool GameObject::IsDestroyPending() const {
 }
 
 void GameObject::NotifyDestroying() {
-    for (const auto& c : components_) c->OnDestroying();
-    for (const auto& child : children_) child->NotifyDestroying();
+    // OnDestroy may add components or children: work on copies.
+    std::vector<Component*> components;
+    for (const auto& c : components_) components.push_back(c.get());
+    for (Component* c : components) c->OnDestroying();
+    for (GameObject* child : Children()) child->NotifyDestroying();
     world_.Forget(*this);
 }
 

@@ -201,19 +201,20 @@ def door(v):
 
 
 def door_mat(v):
-    W, H = 180, 56
+    # Lies on the floor: a flat trapezoid, wider at the front.
+    W, H = 180, 50
     m = v["mat"]
-    it = [rect(8, 10, 164, 38, 12, m)]
-    for i in range(12):
-        x = 14 + i * 14
-        it += [line("M%s 48 v6 M%s 10 v-6" % (f(x), f(x)), outline(m), 2)] if v.get("fringe") else []
-    it += [rect(18, 17, 144, 24, 8, "none", stroke=dark(m, 0.2), sw=2)]
+    it = []
+    if v.get("fringe"):
+        it += [line(" ".join("M%s 42 v6" % f(x) for x in range(12, 172, 12)), outline(m), 2)]
+    it += [rounded_poly([(24, 8), (156, 8), (172, 42), (8, 42)], 10, m)]
+    it += [rounded_poly([(34, 15), (146, 15), (157, 36), (23, 36)], 6, "none", stroke=dark(m, 0.2), sw=2)]
     if v.get("paws"):
-        for px in (62, 118):
-            it += [flat(ellipse, px, 32, 8, 6, fill=v["accent"])] + [
-                flat(circle, px + dx, 23, 3, fill=v["accent"]) for dx in (-8, -2.5, 2.5, 8)]
+        for px in (64, 116):
+            it += [flat(ellipse, px, 28, 8, 5, fill=v["accent"])] + [
+                flat(ellipse, px + dx, 20.5, 3, 2.2, fill=v["accent"]) for dx in (-8, -2.5, 2.5, 8)]
     else:
-        it += [flat(path, heart_d(90, 27, 9), fill=v["accent"])]
+        it += [flat(path, heart_d(90, 24, 7), fill=v["accent"])]
     return W, H, it
 
 
@@ -596,7 +597,7 @@ def hint_arrow():
 # --- background ---------------------------------------------------------
 
 def wall_background():
-    W, H = 1280, 460
+    W, H = 1280, 420
     it = [rect(0, 0, W, H, 0, "peach", stroke="none")]
     it += [flat(rect, 0, 0, W, 18, 0, fill=dark("peach", 0.05))]
     it += [rect(-4, H - 24, W + 8, 28, 0, "cream")]  # skirting
@@ -605,7 +606,7 @@ def wall_background():
 
 
 def floor_background():
-    W, H = 1280, 260
+    W, H = 1280, 300
     it = [rect(0, 0, W, H, 0, "caramel", stroke="none")]
     for i in range(1, 6):
         it += [line("M0 %s H%s" % (f(i * 44), f(W)), dark("caramel", 0.15), 2)]
@@ -775,7 +776,8 @@ def main():
         for i, v in enumerate(variants):
             out.append(emit("lounge/%s/%s_%d.svg" % (folder, folder, i), fn(v)))
         if name == "TiVi":
-            for i, v in enumerate(variants):
+            # The lounge swaps the set's picture for off, on and reward; drawn on variant 0's frame.
+            for i, v in enumerate(variants[:1]):
                 for state, scr in (("off", screen_off), ("on", screen_on), ("reward", screen_reward)):
                     out.append(emit("lounge/television/pictures/television_%d_%s.svg" % (i, state), tv_frame(v, scr(v))))
     out.append(emit("lounge/markers/tv_heart.svg", tv_heart()))

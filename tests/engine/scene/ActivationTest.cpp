@@ -37,6 +37,7 @@ TEST_F(ActivationTest, LifecycleCallsComeInOrder) {
     Step();
     o->SetActive(false);
     o->SetActive(true);
+    const int id = o->InstanceId();
     o->Destroy();
     EXPECT_EQ(log.size(), 9u);  // nothing else happens before the step
     Step();
@@ -44,7 +45,7 @@ TEST_F(ActivationTest, LifecycleCallsComeInOrder) {
                                             "o:LateUpdate", "o:Update",    "o:LateUpdate", "o:OnDisable",
                                             "o:OnEnable",   "o:OnDisable", "o:OnDestroy"};
     EXPECT_EQ(log, expected);
-    EXPECT_EQ(world.FindById(o->InstanceId()), nullptr);
+    EXPECT_EQ(world.FindById(id), nullptr);
 }
 
 TEST_F(ActivationTest, InactiveParentHidesSubtreeFromUpdateDrawAndHit) {

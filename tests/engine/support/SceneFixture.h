@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "engine/scene/World.h"
 
 namespace engine::test {
+
+inline ::testing::AssertionResult VecNear(Vec2 got, Vec2 want, float eps = 1e-4f) {
+    if (std::abs(got.x - want.x) <= eps && std::abs(got.y - want.y) <= eps) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y
+                                         << ")";
+}
 
 // A world at 1280x720 with a 200x100 px sprite "box", stepped at 60 fps.
 class SceneFixture : public ::testing::Test {
