@@ -10,6 +10,7 @@
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/InterfaceBuilder.h"
@@ -19,6 +20,11 @@
 #include "support/TestGame.h"
 
 namespace testing_support {
+
+inline std::string AreaName(catnook::AreaType a) {
+    static const char* names[] = {"Main", "FoodFloor", "Garden", "Rooftop", "Bedroom"};
+    return names[static_cast<int>(a)];
+}
 
 // A game manager and the interface in a running scene, with every call the
 // interface makes into the rest of the game written to `calls`, and the
@@ -40,7 +46,7 @@ protected:
 
     catnook::UI::Hooks RecordingHooks() {
         catnook::UI::Hooks hooks;
-        hooks.setController = [this](catnook::AreaType a) { calls.push_back("SetController " + Name(a)); };
+        hooks.setController = [this](catnook::AreaType a) { calls.push_back("SetController " + AreaName(a)); };
         hooks.playAudio = [this](catnook::ClipType c) {
             calls.push_back(c == catnook::ClipType::Click    ? "sound Click"
                             : c == catnook::ClipType::Reward ? "sound Reward"
@@ -53,11 +59,6 @@ protected:
         hooks.onShowHuman = [this] { calls.push_back("OnShowHuman"); };
         hooks.hideBanner = [this] { calls.push_back("HideBanner"); };
         return hooks;
-    }
-
-    static std::string Name(catnook::AreaType a) {
-        static const char* names[] = {"Main", "FoodFloor", "Garden", "Rooftop", "Bedroom"};
-        return names[static_cast<int>(a)];
     }
 
     catnook::UIPopup& popup() { return *ui->popup; }
