@@ -30,7 +30,8 @@ void PgConnection::Connect() {
         conn_ = nullptr;
         throw StoreError("PostgreSQL connection failed: " + message);
     }
-    PQclear(PQexec(conn_, "SET client_encoding = 'UTF8'"));
+    // Notices ("already exists, skipping") are not worth a log line.
+    PQclear(PQexec(conn_, "SET client_encoding = 'UTF8'; SET client_min_messages = warning"));
 }
 
 PgResult PgConnection::Execute(const char* sql, const std::vector<std::string>& params) {
