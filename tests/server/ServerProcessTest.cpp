@@ -12,12 +12,13 @@
 #include <thread>
 #include <vector>
 
-#include "server/ServerProcess.h"
+#include "support/ServerProcess.h"
 #include "server/TestDatabase.h"
 
 namespace catnook::server::test {
 namespace {
 
+using catnook::test::ServerProcess;
 using nlohmann::json;
 
 httplib::Client ClientFor(int port) {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace catnook::server::test {
+namespace catnook::test {
 
-// catnook-server run as a child process on a free loopback port.
+// catnook-server run as a child process on a free loopback port, with cheap
+// password hashing (the tests that use it do not check hash strength).
 class ServerProcess {
 public:
     // Starts the server and waits (bounded) until it listens. Fails the
@@ -33,4 +34,4 @@ private:
     int port_ = 0;
 };
 
-}  // namespace catnook::server::test
+}  // namespace catnook::test

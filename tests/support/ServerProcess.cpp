@@ -1,4 +1,4 @@
-#include "server/ServerProcess.h"
+#include "support/ServerProcess.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-namespace catnook::server::test {
+namespace catnook::test {
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
@@ -113,4 +113,4 @@ int ServerProcess::RunToEnd(const std::vector<std::string>& args, std::string& o
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace catnook::server::test
+}  // namespace catnook::test
