@@ -30,6 +30,7 @@ struct Options {
 struct PhaseResult {
     std::vector<double> latenciesMs;
     long failures = 0;
+    std::string firstFailure;
     double seconds = 0;
 };
 
@@ -42,6 +43,7 @@ void Report(const char* phase, PhaseResult r) {
     };
     std::printf("%-24s %8zu ok %6ld failed %9.1f /s   p50 %7.2f ms   p99 %7.2f ms\n", phase,
                 r.latenciesMs.size(), r.failures, r.latenciesMs.size() / r.seconds, at(0.50), at(0.99));
+    if (r.failures) std::printf("    first failure: %s\n", r.firstFailure.c_str());
     std::fflush(stdout);
 }
 
@@ -72,6 +74,7 @@ PhaseResult RunPlayers(const Options& o, Step step) {
     all.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     for (auto& part : parts) {
         all.latenciesMs.insert(all.latenciesMs.end(), part.latenciesMs.begin(), part.latenciesMs.end());
+        if (all.firstFailure.empty()) all.firstFailure = part.firstFailure;
         all.failures += part.failures;
     }
     return all;
@@ -85,8 +88,9 @@ httplib::Result Timed(PhaseResult& r, Send send) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (reply && reply->status == 200) {
         r.latenciesMs.push_back(ms);
-    } else {
-        ++r.failures;
+    } else if (++r.failures == 1) {
+        r.firstFailure = reply ? "HTTP " + std::to_string(reply->status) + " " + reply->body
+                               : "no answer: " + httplib::to_string(reply.error());
     }
     return reply;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/socket.h>
+
 #include <ctime>
 #include <stdexcept>
 
@@ -99,6 +101,11 @@ ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
     http_.set_payload_max_length(settings.limits.maxBodyBytes);
     http_.set_keep_alive_max_count(1000);
     http_.set_read_timeout(10);
+    http_.set_socket_options([this](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listenSocket_ = sock;
+    });
     http_.set_write_timeout(10);
 
     http_.Post("/v1/register", Route("register", [this](auto& q, auto& s) { Register(q, s); }));
@@ -193,6 +200,10 @@ int ApiServer::Bind() {
         throw std::runtime_error("cannot listen on " + settings_.address + ":" +
                                  std::to_string(settings_.port));
     }
+    // The HTTP library listens with a backlog of 5: a hundred players
+    // connecting at once would see connections dropped. Listening again
+    // on the bound socket raises it.
+    ::listen(listenSocket_, SOMAXCONN);
     return port;
 }
 

@@ -41,6 +41,7 @@ private:
     DataService data_;
     Metrics metrics_;
     httplib::Server http_;
+    socket_t listenSocket_ = INVALID_SOCKET;
 };
 
 }  // namespace catnook::server

@@ -373,5 +373,30 @@ TEST_P(ApiTest, MetricsCountRequestsByRoute) {
 INSTANTIATE_TEST_SUITE_P(Backends, ApiTest, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return BackendName(info.param); });
 
+// A game launch wave: every connection must be accepted, none dropped for a
+// short listen queue.
+TEST(ApiServerTest, ManyClientsConnectingAtOnceAreAllAnswered) {
+    TestDatabase database(Backend::Sqlite);
+    TestServer s(database.Address());
+    constexpr int kClients = 100;
+    std::atomic<int> waiting{kClients};
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&] {
+            httplib::Client client("127.0.0.1", s.Port());
+            // Far above a healthy answer, below the TCP retry a dropped connection waits for.
+            client.set_connection_timeout(std::chrono::seconds(2));
+            client.set_read_timeout(std::chrono::seconds(2));
+            --waiting;
+            while (waiting > 0) std::this_thread::yield();
+            auto r = client.Get("/healthz");
+            if (r && r->status == 200) ++answered;
+        });
+    }
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(answered, kClients);
+}
+
 }  // namespace
 }  // namespace catnook::server::test
