@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Collider.h"
+
+namespace engine {
+
+// An axis-aligned box in the object's local space (turns and scales with it).
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec2 size = {1, 1}) : size_(size) {}
+
+    Vec2 Size() const { return size_; }
+    void SetSize(Vec2 size) { size_ = size; }
+
+protected:
+    bool ContainsLocal(Vec2 p) const override {
+        return p.x >= -size_.x * 0.5f && p.x <= size_.x * 0.5f && p.y >= -size_.y * 0.5f && p.y <= size_.y * 0.5f;
+    }
+
+private:
+    Vec2 size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Collider.h"
+
+namespace engine {
+
+// A circle in the object's local space (an ellipse under uneven scale).
+class CircleCollider : public Collider {
+public:
+    explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
+
+    float Radius() const { return radius_; }
+    void SetRadius(float radius) { radius_ = radius; }
+
+protected:
+    bool ContainsLocal(Vec2 p) const override { return p.x * p.x + p.y * p.y <= radius_ * radius_; }
+
+private:
+    float radius_;
+};
+
+}  // namespace engine

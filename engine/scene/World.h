@@ -1,0 +1,113 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/TweenManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+class Collider;
+
+// One running scene: its objects (world and interface), camera, canvas,
+// frame time, routines and tweens. The app makes one per loaded scene and
+// drives it with Step and BuildDrawList; tests make and drop many.
+//
+// Step runs one frame in this fixed order:
+//   1. time advances
+//   2. interface: the canvas gives the pointer to the controls (clicks run here)
+//   3. behaviours: Start (first frame only), then Update
+//   4. routines
+//   5. tweens
+//   6. late actions: LateUpdate, then the one-shot end-of-frame actions queued
+//      during the frame (RunAtEndOfFrame), then queued destructions
+// BuildDrawList only reads: world objects by sorting order, then creation
+// (later on top), and the interface above them in hierarchy order.
+class World {
+public:
+    explicit World(const SpriteLibrary& sprites);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    const SpriteLibrary& Sprites() const { return sprites_; }
+    engine::Time& Time() { return time_; }
+    const engine::Time& Time() const { return time_; }
+    RoutineRunner& Routines() { return routines_; }
+    TweenManager& Tweens() { return tweens_; }
+    engine::Camera& Camera() { return camera_; }
+    const engine::Camera& Camera() const { return camera_; }
+    ui::Canvas& Canvas() { return *canvas_; }
+    const ui::Canvas& Canvas() const { return *canvas_; }
+
+    // A world-space object, under `parent` or as a root. Active, at the
+    // parent's origin.
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // An interface object (with a RectTransform: centred, 100x100), under
+    // `parent` or the canvas root.
+    GameObject* CreateUiObject(std::string name, GameObject* parent = nullptr);
+    // Queues the object's subtree for destruction at the end of this frame
+    // (its components get OnDisable and OnDestroy then; its tweens are
+    // killed and its routines stopped). Safe from inside its own callbacks;
+    // a second call is ignored. The canvas root cannot be destroyed.
+    void Destroy(GameObject* object);
+    // Runs `action` once, in this frame's late step (or the next frame's
+    // when queued during the late step itself).
+    void RunAtEndOfFrame(std::function<void()> action);
+
+    // The window size in pixels: the camera and the canvas follow it.
+    void SetScreenSize(int widthPx, int heightPx);
+
+    void Step(float unscaledDt, const Input& input);
+    void BuildDrawList(DrawList& out, int widthPx, int heightPx) const;
+
+    // Every enabled collider on an active world object containing the point
+    // (world units), frontmost first: higher sorting order first, among equal
+    // orders the later-created object first.
+    std::vector<Collider*> QueryPoint(Vec2 world) const;
+
+    // The living object with this instance id, or nullptr.
+    GameObject* FindById(int instanceId) const;
+    // Every object active in the hierarchy with this name, world objects
+    // first, then the interface, each depth-first in hierarchy order.
+    std::vector<GameObject*> FindAllActive(std::string_view name) const;
+    // The root world objects, in order.
+    std::vector<GameObject*> Roots() const;
+
+    // --- for GameObject
+    std::vector<std::unique_ptr<GameObject>>& RootList(const GameObject& object);
+    void Forget(GameObject& object);
+
+private:
+    GameObject* Register(std::unique_ptr<GameObject> object, GameObject* parent);
+    void DestroyNow(GameObject* object);
+    void RunLateActions();
+    template <class F>
+    void ForEachActive(F&& visit) const;
+
+    const SpriteLibrary& sprites_;
+    engine::Time time_;
+    RoutineRunner routines_{time_};
+    TweenManager tweens_{time_};
+    engine::Camera camera_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::unique_ptr<GameObject> canvasRoot_;
+    std::unique_ptr<ui::Canvas> canvas_;
+    std::unordered_map<int, GameObject*> byId_;
+    std::vector<int> destroyQueue_;
+    std::vector<std::function<void()>> endOfFrame_;
+};
+
+}  // namespace engine

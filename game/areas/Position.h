@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace catnook {
+
+// One numbered slot of an area's scene map.
+struct Position {
+    int index = 0;          // the slot id, equal to its place in the map
+    int layerOrder = 0;     // sorting order of an item anchored here
+    engine::Vec2 position;  // where the slot's hint marker stands, in area coordinates
+};
+
+}  // namespace catnook

@@ -1,0 +1,41 @@
+#include "game/core/GameContent.h"
+
+#include "game/areas/AreaContentLoader.h"
+#include "game/areas/PatternDataLoader.h"
+#include "game/common/ContentError.h"
+#include "game/common/ContentReader.h"
+#include "game/pets/PetContentLoader.h"
+
+namespace catnook {
+
+GameContent GameContent::Read(const std::filesystem::path& contentDir, const ContentReferences& references,
+                              std::vector<ContentProblem>& problems, std::set<std::string>& usedSprites) {
+    GameContent content;
+    auto read = [&](const char* file, auto& target, auto reader) {
+        ContentReader r(contentDir, file, references);
+        target = reader(r);
+        problems.insert(problems.end(), r.Problems().begin(), r.Problems().end());
+        usedSprites.insert(r.UsedSprites().begin(), r.UsedSprites().end());
+    };
+    read("areas/lounge.json", content.lounge, ReadLoungeContent);
+    read("areas/foodfloor.json", content.foodFloor, ReadFoodFloorContent);
+    read("areas/garden.json", content.garden, ReadGardenContent);
+    read("areas/bedroom.json", content.bedroom, ReadBedroomContent);
+    read("areas/rooftop.json", content.rooftop, ReadRooftopContent);
+    read("patterns/floors.json", content.floorData, ReadPatternData);
+    read("patterns/walls.json", content.wallData, ReadPatternData);
+    read("pets/cats.json", content.catData, ReadCatData);
+    read("pets/bowls.json", content.bowlData, ReadCatBowlData);
+    read("pets/foods.json", content.foodData, ReadCatFoodData);
+    return content;
+}
+
+GameContent GameContent::Load(const std::filesystem::path& contentDir, const ContentReferences& references) {
+    std::vector<ContentProblem> problems;
+    std::set<std::string> usedSprites;
+    auto content = Read(contentDir, references, problems, usedSprites);
+    if (!problems.empty()) throw ContentError(std::move(problems));
+    return content;
+}
+
+}  // namespace catnook

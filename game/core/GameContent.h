@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/areas/AreaContent.h"
+#include "game/areas/PatternData.h"
+#include "game/common/ContentProblem.h"
+#include "game/common/ContentReferences.h"
+#include "game/pets/CatBowlData.h"
+#include "game/pets/CatData.h"
+#include "game/pets/CatFoodData.h"
+
+namespace catnook {
+
+// Every authored asset of content/, loaded once at start-up and read-only afterwards.
+struct GameContent {
+    LoungeContent lounge;
+    FoodFloorContent foodFloor;
+    GardenContent garden;
+    BedroomContent bedroom;
+    RooftopContent rooftop;
+    PatternData floorData;
+    PatternData wallData;
+    CatData catData;
+    CatBowlData bowlData;
+    CatFoodData foodData;
+
+    // Reads every file; their problems are appended to `problems` and the
+    // sprite names they use to `usedSprites`. The result is whole only when
+    // no problem was added.
+    static GameContent Read(const std::filesystem::path& contentDir, const ContentReferences& references,
+                            std::vector<ContentProblem>& problems, std::set<std::string>& usedSprites);
+    // As Read, but throws ContentError naming every problem.
+    static GameContent Load(const std::filesystem::path& contentDir, const ContentReferences& references);
+};
+
+}  // namespace catnook

@@ -1,0 +1,309 @@
+#include "game/core/GameManager.h"
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Commit.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/StorageError.h"
+#include "engine/time/Clock.h"
+#include "game/common/GameHelper.h"
+#include "game/core/Config.h"
+#include "game/save/LocalSave.h"
+#include "game/save/NewPlayer.h"
+#include "game/save/SaveKeys.h"
+
+namespace catnook {
+
+GameManager* GameManager::ins = nullptr;
+
+namespace {
+// Three distinct minigames a house cat offers.
+std::vector<int> DrawHouseCatMiniGames() {
+    std::vector<int> games;
+    for (int position : GameHelper::GetRandomList(Config::MiniGameForHouseCats, 3))
+        games.push_back(Config::MiniGameForHouseCats[static_cast<size_t>(position)]);
+    return games;
+}
+}  // namespace
+
+GameManager::GameManager(engine::Storage& storage, Settings settings, Hooks hooks)
+    : areaType(settings.areaType),
+      isSkipTutorial(settings.isSkipTutorial),
+      storage_(storage),
+      settings_(std::move(settings)),
+      hooks_(std::move(hooks)) {
+    if (settings_.loungeSlots <= NewPlayer::kStaircaseSlot)
+        throw std::invalid_argument("loungeSlots: the lounge map needs a slot " +
+                                    std::to_string(NewPlayer::kStaircaseSlot));
+    if (settings_.gardenSlots < 0 || settings_.bedroomSlots < 0 || settings_.rooftopSlots < 0)
+        throw std::invalid_argument("slots: a map cannot have fewer than no slots");
+    ins = this;
+}
+
+GameManager::~GameManager() {
+    if (ins == this) ins = nullptr;
+}
+
+std::string GameManager::UserKey(std::string_view key) const { return catnook::UserKey(key, settings_.userName); }
+
+void GameManager::Init() {
+    if (storage_.HasKey(UserKey(SaveKeys::IsFirstPlay)))
+        LoadDataOffline();
+    else
+        InitData();
+}
+
+void GameManager::InitData() {
+    storage_.SetInt(UserKey(SaveKeys::IsFirstPlay), 1);
+    engine::Log::Info("New player \"" + settings_.userName + "\"");
+
+    PlayerHeart(0);
+    PlayerBedroomFloorIndex_ = 0;
+    PlayerBedroomWallIndex_ = 0;
+    PlayerCurFloorIndex_ = 0;
+    PlayerCurWallIndex_ = 0;
+
+    PlayerUnlockFloors_ = NewPlayer::UnlockFloors();
+    PlayerUnlockWalls_ = NewPlayer::UnlockWalls();
+    PlayerUnlockCat_.clear();
+    PlayerUnlockBowl_ = NewPlayer::UnlockBowl();
+
+    LastTimeQuit_ = engine::Clock::Instance().Now();
+    BentoIndex_ = 0;
+    IsSoundOn_ = true;
+    IsMusicOn_ = true;
+    VideoCount_ = 0;
+    bentoOpens = NewPlayer::BentoOpens();
+
+    bentoConfig = NewPlayer::Bento(LastTimeQuit_);
+    TutorialCheck(catnook::TutorialCheck{});
+
+    Map_ = NewPlayer::LoungeMap(settings_.loungeSlots);
+    FoodFloor_ = NewPlayer::FoodFloor();
+    Garden_ = NewPlayer::EmptyMap<GardenItemType>(settings_.gardenSlots);
+    Bedroom_ = NewPlayer::EmptyMap<BedroomItemType>(settings_.bedroomSlots);
+    Areas_ = NewPlayer::Areas();
+    Rooftop_ = NewPlayer::EmptyMap<RooftopItemType>(settings_.rooftopSlots);
+
+    LoungeItems_ = NewPlayer::LoungeItems();
+    GardenItems_.clear();
+    BowlFoodItems_.clear();
+    BedroomItems_.clear();
+    RooftopItems_ = NewPlayer::RooftopItems();
+
+    InitWeather();
+
+    PlayerFoods_.clear();
+    PlayerWildCatData_.data.clear();
+    PlayerVisitorData_.data.clear();
+
+    UpdateGameStateAfterOffline();
+}
+
+void GameManager::LoadDataOffline() { LocalSave::Load(*this, storage_); }
+
+bool GameManager::SaveLocalData() {
+    if (Map_.items.empty()) return false;
+    LastTimeQuit_ = engine::Clock::Instance().Now();
+    try {
+        engine::Commit commit = storage_.BeginCommit();
+        LocalSave::Write(*this, commit);
+        commit.Apply();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The save was not written: ") + e.what());
+        return false;
+    }
+}
+
+void GameManager::SaveOnQuit() {
+    SaveLocalData();
+    if (IsLoginComplete() && hooks_.saveDataOnLine) hooks_.saveDataOnLine();
+}
+
+void GameManager::InitWeather() {
+    TimeConfigWeather_ = engine::Clock::Instance().Now();
+    Weathers_ = NewPlayer::Weathers();
+    IsGotWeatherLove_ = false;
+    IsGotRewardTv_ = false;
+}
+
+namespace {
+// Calendar days from the local date of `from` to that of `to`.
+int LocalDaysBetween(std::chrono::system_clock::time_point from, std::chrono::system_clock::time_point to) {
+    const auto localDay = [](std::chrono::system_clock::time_point t) {
+        const std::time_t time = std::chrono::system_clock::to_time_t(t);
+        std::tm local{};
+        localtime_r(&time, &local);
+        const std::chrono::year_month_day date{std::chrono::year(local.tm_year + 1900),
+                                               std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                               std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+        return std::chrono::sys_days(date);
+    };
+    return static_cast<int>((localDay(to) - localDay(from)).count());
+}
+}  // namespace
+
+void GameManager::CheckWeatherGot() {
+    const TimePoint now = engine::Clock::Instance().Now();
+    const int days = LocalDaysBetween(TimeConfigWeather_, now);
+    if (days > 0) {
+        VideoCount_ = 0;
+        IsGotWeatherLove_ = false;
+        IsGotRewardTv_ = false;
+        const size_t dropped = std::min<size_t>(static_cast<size_t>(std::min(days, 5)), Weathers_.size());
+        Weathers_.erase(Weathers_.begin(), Weathers_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        auto& random = engine::Random::Instance();
+        for (size_t i = 0; i < dropped; ++i)
+            Weathers_.push_back(static_cast<WeatherType>(random.Range(0, kWeatherTypeCount)));
+        TimeConfigWeather_ = now;
+        for (PlayerCat& cat : PlayerUnlockCat_) {
+            cat.game.miniGameIndexs = DrawHouseCatMiniGames();
+        }
+        return;
+    }
+    IsGotWeatherLove_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotWeatherLove, false);
+    const std::string tvKey = UserKey(SaveKeys::IsGotTvReward);
+    if (storage_.HasKey(tvKey)) IsGotRewardTv_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotTvReward, false);
+}
+
+void GameManager::ValidateBentoConfig() {
+    if (hooks_.validateBentoConfig) hooks_.validateBentoConfig();
+}
+
+void GameManager::UpdateGameStateAfterOffline() {
+    if (hooks_.updateGameStateAfterOffline) hooks_.updateGameStateAfterOffline();
+}
+
+void GameManager::AddLoungeItem(LoungeItemType type, int index, int putIndex) {
+    LoungeItems_.push_back({type, index, ItemState::Equipped});
+    Map_.items.at(static_cast<size_t>(putIndex)) = LoungeMapItem{true, type, index, putIndex};
+}
+
+void GameManager::AddOnFirst() {
+    AddLoungeItem(LoungeItemType::BanChinh, 0, 13);
+    AddLoungeItem(LoungeItemType::Sofa, 1, 17);
+    AddLoungeItem(LoungeItemType::ThamCua, 2, 11);
+    AddLoungeItem(LoungeItemType::Cua, 0, 0);
+    AddLoungeItem(LoungeItemType::KeDeTiVi, 0, 7);
+}
+
+void GameManager::AddFirstCat() {
+    PlayerCat cat;
+    cat.catIndex = 1;
+    cat.state = PlayerCatState::Hungry;
+    cat.timeCount = Config::BaseTimeToWalkAway;
+    cat.putIndex = 0;
+    cat.foodIndex = 0;
+    cat.isKhoO = false;
+    cat.game.timeCounts = {480, 480, 480};
+    cat.game.miniGameIndexs = DrawHouseCatMiniGames();
+    PlayerUnlockCat_.push_back(std::move(cat));
+}
+
+void GameManager::AddVisitor(VisitorType visitorType) {
+    const auto offersPlace = [&](AreaType area, const auto& slot) {
+        return slot.isHasItem && hooks_.checkHasStateForVisitor &&
+               hooks_.checkHasStateForVisitor(area, static_cast<int>(slot.type), slot.itemIndex, visitorType) &&
+               IsDuplicateItemVisitor(static_cast<int>(slot.type), slot.itemIndex);
+    };
+    const auto addOn = [&](AreaType area, const auto& slot) {
+        PlayerVisitorInfo visitor;
+        visitor.type = visitorType;
+        visitor.areaType = area;
+        visitor.itemType = static_cast<int>(slot.type);
+        visitor.itemIndex = slot.itemIndex;
+        visitor.timeCount = Config::VisitorTime;
+        visitor.isOnItem = true;
+        visitor.isCanGetLove = false;
+        visitor.isStealOnLeave = false;
+        PlayerVisitorData_.data.push_back(visitor);
+    };
+    const auto tryArea = [&](AreaType area, const auto& map) {
+        for (const auto& slot : map.items) {
+            if (offersPlace(area, slot)) {
+                addOn(area, slot);
+                return true;
+            }
+        }
+        return false;
+    };
+    // The rooftop is not searched.
+    if (tryArea(AreaType::Main, Map_)) return;
+    if (tryArea(AreaType::Garden, Garden_)) return;
+    tryArea(AreaType::Bedroom, Bedroom_);
+}
+
+namespace {
+template <class Record>
+bool IsAt(const Record& record, AreaType areaType, int itemType, int itemIndex) {
+    return record.areaType == areaType && record.itemType == itemType && record.itemIndex == itemIndex;
+}
+}  // namespace
+
+void GameManager::RemoveVisitor(AreaType areaType, int itemType, int itemIndex) {
+    std::erase_if(PlayerVisitorData_.data, [&](const PlayerVisitorInfo& v) { return IsAt(v, areaType, itemType, itemIndex); });
+}
+
+void GameManager::RemoveVisitor(VisitorType visitorType) {
+    auto& list = PlayerVisitorData_.data;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const PlayerVisitorInfo& v) { return v.type == visitorType; });
+    if (it != list.end()) list.erase(it);
+}
+
+void GameManager::RemoveWildCat(AreaType areaType, int itemType, int itemIndex) {
+    std::erase_if(PlayerWildCatData_.data, [&](const PlayerWildCatInfo& c) { return IsAt(c, areaType, itemType, itemIndex); });
+}
+
+bool GameManager::IsVisitorInHere(AreaType areaType, int itemType, int itemIndex) const {
+    return std::any_of(PlayerVisitorData_.data.begin(), PlayerVisitorData_.data.end(),
+                       [&](const PlayerVisitorInfo& v) { return IsAt(v, areaType, itemType, itemIndex); });
+}
+
+bool GameManager::IsWildCatInHere(AreaType areaType, int itemType, int itemIndex) const {
+    return IsVisitorInHere(areaType, itemType, itemIndex) ||
+           std::any_of(PlayerWildCatData_.data.begin(), PlayerWildCatData_.data.end(),
+                       [&](const PlayerWildCatInfo& c) { return IsAt(c, areaType, itemType, itemIndex); });
+}
+
+bool GameManager::IsDuplicateItemVisitor(int itemType, int itemIndex) const {
+    return std::none_of(PlayerVisitorData_.data.begin(), PlayerVisitorData_.data.end(),
+                        [&](const PlayerVisitorInfo& v) { return v.itemType == itemType && v.itemIndex == itemIndex; });
+}
+
+void GameManager::PlayerHeart(int value) {
+    playerHeart_ = value;
+    if (hooks_.updateLove) hooks_.updateLove(value);
+}
+
+void GameManager::TutorialCheck(catnook::TutorialCheck value) {
+    tutorialCheck_ = value;
+    try {
+        storage_.SetString(UserKey(SaveKeys::IsTutCheck), engine::DumpJson(engine::Json(tutorialCheck_)));
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("IsTutCheck was not written: ") + e.what());
+    }
+}
+
+void GameManager::PlayerCharacterInfo(catnook::PlayerCharacterInfo value) {
+    playerCharacterInfo_ = std::move(value);
+    isConfigCharacter = true;
+    const std::string json = engine::DumpJson(engine::Json(playerCharacterInfo_));
+    try {
+        // Both keys or neither: a choice without its characters would not load.
+        engine::Commit commit = storage_.BeginCommit();
+        commit.SetInt(UserKey(SaveKeys::IsConfigCharacter), 1);
+        commit.SetString(UserKey(SaveKeys::PlayerCharacter), json);
+        commit.Apply();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("PlayerCharacter was not written: ") + e.what());
+    }
+    if (IsLoginComplete() && hooks_.postEntries)
+        hooks_.postEntries({{std::string(SaveKeys::IsConfigCharacter), "1"}, {std::string(SaveKeys::PlayerCharacter), json}});
+}
+
+}  // namespace catnook

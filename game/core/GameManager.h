@@ -1,0 +1,202 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/Storage.h"
+#include "game/core/Enums.h"
+#include "game/save/PlayerArea.h"
+#include "game/save/PlayerAreaMap.h"
+#include "game/save/PlayerBowlFoodItem.h"
+#include "game/save/PlayerCat.h"
+#include "game/save/PlayerCharacterInfo.h"
+#include "game/save/PlayerFood.h"
+#include "game/save/PlayerFoodFloorData.h"
+#include "game/save/PlayerItem.h"
+#include "game/save/PlayerVisitorData.h"
+#include "game/save/PlayerWildCatData.h"
+#include "game/save/SetupBento.h"
+#include "game/save/TutorialCheck.h"
+
+// A player-state property: a getter and a setter of the same name, and a
+// mutable getter for the lists and records that controllers change in place.
+#define CATNOOK_PROPERTY(Type, Name)                    \
+public:                                                 \
+    const Type& Name() const { return Name##_; }        \
+    Type& Name() { return Name##_; }                    \
+    void Name(Type value) { Name##_ = std::move(value); } \
+                                                        \
+private:                                                \
+    Type Name##_{};
+
+namespace catnook {
+
+// Owns every piece of player state for the life of the game scene, loads it
+// or makes a new player, saves it, and keeps the visitor and wild-cat
+// records consistent. Published in `ins` while it lives.
+class GameManager {
+public:
+    using TimePoint = std::chrono::system_clock::time_point;
+
+    struct Settings {
+        // The remembered account's user name, empty without one. Stands in
+        // for the account client's user name until that client exists.
+        std::string userName;
+        // Slots of the saved maps: the positions of each area's scene map.
+        int loungeSlots = 0;
+        int gardenSlots = 0;
+        int bedroomSlots = 0;
+        int rooftopSlots = 0;
+        // The area opened first.
+        AreaType areaType = AreaType::Main;
+        bool isSkipTutorial = true;
+    };
+
+    // Calls into parts of the game that others build; each one does nothing
+    // while unset.
+    struct Hooks {
+        // The heads-up display's heart counter (UIGeneral.UpdateLove).
+        std::function<void(int)> updateLove;
+        // Whether an account is logged in (DataManager.IsLoginComplete).
+        std::function<bool()> isLoginComplete;
+        // Posts entries to the account's data; the reply is ignored.
+        std::function<void(const std::vector<std::pair<std::string, std::string>>&)> postEntries;
+        // The cloud copy of the whole save (SaveDataOnLine).
+        std::function<void()> saveDataOnLine;
+        // Works out what happened while the game was closed.
+        std::function<void()> updateGameStateAfterOffline;
+        // Start-up check of the lunch box.
+        std::function<void()> validateBentoConfig;
+        // Whether variant itemIndex of the area's item type itemType has a
+        // place for the visitor (the item-type asset's CheckHasStateForVisitor).
+        std::function<bool(AreaType area, int itemType, int itemIndex, VisitorType visitor)> checkHasStateForVisitor;
+    };
+
+    // The candidate place of a wild cat while the offline update picks one.
+    struct Temp {
+        int areaType = 0;
+        int itemType = 0;
+        int itemIndex = 0;
+    };
+
+    // Cloud keys.
+    static constexpr std::string_view GameConfig = "GameConfig";
+    static constexpr std::string_view MapConfig = "MapConfig";
+    static constexpr std::string_view PlayerData = "PlayerData";
+
+    static GameManager* ins;
+
+    // Throws std::invalid_argument when the lounge map cannot hold the
+    // staircase of a new house (slot 20).
+    GameManager(engine::Storage& storage, Settings settings, Hooks hooks = {});
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    engine::Storage& storage() { return storage_; }
+    const Settings& settings() const { return settings_; }
+    Hooks& hooks() { return hooks_; }
+    const std::string& UserName() const { return settings_.userName; }
+    // The key with the current user-name suffix.
+    std::string UserKey(std::string_view key) const;
+    bool IsLoginComplete() const { return hooks_.isLoginComplete && hooks_.isLoginComplete(); }
+
+    // Loads the local save when this user has one, else makes a new player.
+    void Init();
+    void InitData();
+    void LoadDataOffline();
+    // One all-or-nothing commit of the whole state; false (logged) when the
+    // disk refused it, and also when there is nothing loaded to save.
+    bool SaveLocalData();
+    void SaveOnQuit();
+
+    // A new forecast, and the day roll-over at every load.
+    void InitWeather();
+    void CheckWeatherGot();
+    void ValidateBentoConfig();
+    void UpdateGameStateAfterOffline();
+
+    // Starting furniture.
+    void AddLoungeItem(LoungeItemType type, int index, int putIndex);
+    void AddOnFirst();
+    // The first house cat, given when the first run ends.
+    void AddFirstCat();
+
+    // Visitor and wild-cat records.
+    void AddVisitor(VisitorType visitorType);
+    void RemoveVisitor(AreaType areaType, int itemType, int itemIndex);
+    void RemoveVisitor(VisitorType visitorType);
+    void RemoveWildCat(AreaType areaType, int itemType, int itemIndex);
+    bool IsVisitorInHere(AreaType areaType, int itemType, int itemIndex) const;
+    bool IsWildCatInHere(AreaType areaType, int itemType, int itemIndex) const;
+    // True when no visitor sits on this item in any area.
+    bool IsDuplicateItemVisitor(int itemType, int itemIndex) const;
+
+    // Setters with side effects.
+    int PlayerHeart() const { return playerHeart_; }
+    void PlayerHeart(int value);
+    const catnook::TutorialCheck& TutorialCheck() const { return tutorialCheck_; }
+    catnook::TutorialCheck& TutorialCheck() { return tutorialCheck_; }
+    void TutorialCheck(catnook::TutorialCheck value);
+    const catnook::PlayerCharacterInfo& PlayerCharacterInfo() const { return playerCharacterInfo_; }
+    void PlayerCharacterInfo(catnook::PlayerCharacterInfo value);
+
+    CATNOOK_PROPERTY(TimePoint, LastTimeQuit)
+    CATNOOK_PROPERTY(bool, IsSoundOn)
+    CATNOOK_PROPERTY(bool, IsMusicOn)
+    CATNOOK_PROPERTY(int, VideoCount)
+    CATNOOK_PROPERTY(int, BentoIndex)
+    CATNOOK_PROPERTY(bool, IsGotWeatherLove)
+    CATNOOK_PROPERTY(bool, IsGotRewardTv)
+    CATNOOK_PROPERTY(TimePoint, TimeConfigWeather)
+    CATNOOK_PROPERTY(std::vector<WeatherType>, Weathers)
+    CATNOOK_PROPERTY(int, PlayerCurFloorIndex)
+    CATNOOK_PROPERTY(int, PlayerCurWallIndex)
+    CATNOOK_PROPERTY(int, PlayerBedroomFloorIndex)
+    CATNOOK_PROPERTY(int, PlayerBedroomWallIndex)
+    CATNOOK_PROPERTY(int, PlayerRooftopFloorIndex)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockFloors)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockWalls)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockBowl)
+    CATNOOK_PROPERTY(std::vector<PlayerCat>, PlayerUnlockCat)
+    CATNOOK_PROPERTY(std::vector<PlayerFood>, PlayerFoods)
+    CATNOOK_PROPERTY(std::vector<PlayerArea>, Areas)
+    CATNOOK_PROPERTY(std::vector<PlayerLoungeItem>, LoungeItems)
+    CATNOOK_PROPERTY(std::vector<PlayerGardenItem>, GardenItems)
+    CATNOOK_PROPERTY(std::vector<PlayerBedroomItem>, BedroomItems)
+    CATNOOK_PROPERTY(std::vector<PlayerRooftopItem>, RooftopItems)
+    CATNOOK_PROPERTY(std::vector<PlayerBowlFoodItem>, BowlFoodItems)
+    CATNOOK_PROPERTY(PlayerMapData, Map)
+    CATNOOK_PROPERTY(PlayerFoodFloorData, FoodFloor)
+    CATNOOK_PROPERTY(PlayerGardenData, Garden)
+    CATNOOK_PROPERTY(PlayerBedroomData, Bedroom)
+    CATNOOK_PROPERTY(PlayerRooftopData, Rooftop)
+    CATNOOK_PROPERTY(::catnook::PlayerWildCatData, PlayerWildCatData)
+    CATNOOK_PROPERTY(::catnook::PlayerVisitorData, PlayerVisitorData)
+
+public:
+    SetupBento bentoConfig;
+    std::vector<int> bentoOpens;
+    bool isConfigCharacter = false;
+    bool IsOnTutorial = false;
+    bool isCanRewardBento = false;
+    AreaType areaType = AreaType::Main;
+    bool isSkipTutorial = true;
+    Temp temp;
+
+private:
+    engine::Storage& storage_;
+    Settings settings_;
+    Hooks hooks_;
+    int playerHeart_ = 0;
+    catnook::TutorialCheck tutorialCheck_;
+    catnook::PlayerCharacterInfo playerCharacterInfo_;
+};
+
+}  // namespace catnook
+
+#undef CATNOOK_PROPERTY

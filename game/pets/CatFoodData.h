@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/common/ContentReferences.h"
+
+namespace catnook {
+
+struct CatFoodInfo {
+    std::array<SpriteName, 2> icons;  // by CatFoodType: round and square bowls
+    int cost = 0;                     // hearts per filling
+    SpriteName iconInShop;
+    int fullTime = 0;                 // seconds a cat stays full after eating it
+};
+
+// The cat food kinds; a food kind is its index in data.
+struct CatFoodData {
+    static constexpr int kOfferedFoods = 4;  // the food popup offers kinds 0 to 3
+    std::vector<CatFoodInfo> data;
+};
+
+}  // namespace catnook

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/common/ContentReader.h"
+#include "game/pets/CatBowlData.h"
+#include "game/pets/CatData.h"
+#include "game/pets/CatFoodData.h"
+
+namespace catnook {
+
+// Read content/pets/cats.json, bowls.json and foods.json (format in content/FORMATS.md).
+CatData ReadCatData(const ContentReader& reader);
+CatBowlData ReadCatBowlData(const ContentReader& reader);
+CatFoodData ReadCatFoodData(const ContentReader& reader);
+
+}  // namespace catnook

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "game/save/EnumJson.h"
+
+namespace catnook {
+
+// One of the two people of the house.
+struct CharacterInfo {
+    std::string playerName;
+    HumanType type = HumanType::Female;
+    int index = 0;
+    int skinColorIndex = 0;
+
+    bool operator==(const CharacterInfo&) const = default;
+};
+CATNOOK_JSON_RECORD(CharacterInfo, playerName, type, index, skinColorIndex)
+
+}  // namespace catnook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/save/EnumJson.h"
+
+namespace catnook {
+
+// Lock state of one area; the list is indexed by AreaType.
+struct PlayerArea {
+    AreaType type = AreaType::Main;
+    AreaState state = AreaState::Lock;
+
+    bool operator==(const PlayerArea&) const = default;
+};
+CATNOOK_JSON_RECORD(PlayerArea, type, state)
+
+}  // namespace catnook

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/save/EnumJson.h"
+
+namespace catnook {
+
+// Kept and saved; nothing in the game adds to this list.
+struct PlayerBowlFoodItem {
+    int bowlIndex = 0;
+    ItemState state = ItemState::Unlock;
+
+    bool operator==(const PlayerBowlFoodItem&) const = default;
+};
+CATNOOK_JSON_RECORD(PlayerBowlFoodItem, bowlIndex, state)
+
+}  // namespace catnook

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "game/save/CharacterInfo.h"
+
+namespace catnook {
+
+// The two chosen people: first and second.
+struct PlayerCharacterInfo {
+    std::vector<CharacterInfo> characterInfos;
+
+    bool operator==(const PlayerCharacterInfo&) const = default;
+};
+CATNOOK_JSON_RECORD(PlayerCharacterInfo, characterInfos)
+
+}  // namespace catnook

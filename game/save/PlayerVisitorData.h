@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/save/PlayerVisitorInfo.h"
+
+namespace catnook {
+
+struct PlayerVisitorData {
+    std::vector<PlayerVisitorInfo> data;
+
+    bool operator==(const PlayerVisitorData&) const = default;
+};
+CATNOOK_JSON_RECORD(PlayerVisitorData, data)
+
+}  // namespace catnook

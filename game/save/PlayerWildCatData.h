@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "game/save/PlayerWildCatInfo.h"
+
+namespace catnook {
+
+struct PlayerWildCatData {
+    std::vector<PlayerWildCatInfo> data;
+
+    bool operator==(const PlayerWildCatData&) const = default;
+};
+CATNOOK_JSON_RECORD(PlayerWildCatData, data)
+
+}  // namespace catnook

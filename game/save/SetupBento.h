@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/save/EnumJson.h"
+
+namespace catnook {
+
+// Today's lunch box: three dishes (-1 = empty) and the day it is for.
+struct SetupBento {
+    std::array<int, 3> foodIndex{-1, -1, -1};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool isRewardLoveYet = false;
+    bool isHuman2Leave = false;
+    std::string timeLeave;
+
+    bool operator==(const SetupBento&) const = default;
+};
+CATNOOK_JSON_RECORD(SetupBento, foodIndex, year, month, day, isRewardLoveYet, isHuman2Leave, timeLeave)
+
+}  // namespace catnook

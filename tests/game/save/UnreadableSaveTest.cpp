@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "game/save/EncryptHelper.h"
+#include "game/save/NewPlayer.h"
+#include "support/FullHouse.h"
+#include "support/GameState.h"
+#include "support/TestGame.h"
+
+namespace {
+
+using namespace catnook;
+using testing_support::TestGame;
+
+class LogLines {
+public:
+    LogLines() {
+        engine::Log::SetSink([this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogLines() { engine::Log::SetSink({}); }
+    bool Mentions(std::string_view text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What can happen to a file of the save, and which item of the state it
+// must fall back on.
+struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string& scrambled);
+};
+
+const Damage kDamages[] = {
+    {"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"binary garbage", [](const std::string&) { return std::string("\x00\xff\x13\x80\x7f garbage\x01", 16); }},
+    {"plain JSON, not scrambled", [](const std::string& s) { return EncryptHelper::DecryptString(s); }},
+    {"wrong types",
+     [](const std::string&) { return EncryptHelper::EncryptString(R"({"items":"none","data":7,"Items":[true]})"); }},
+    {"enum out of range",
+     [](const std::string&) {
+         return EncryptHelper::EncryptString(
+             R"({"Items":[{"type":99,"state":0,"itemIndex":0}]})");
+     }},
+};
+
+struct Target {
+    const char* key;
+    const char* property;
+};
+
+const Target kTargets[] = {
+    {"MapData", "Map"},
+    {"FoodFloorData", "FoodFloor"},
+    {"GardenData", "Garden"},
+    {"RooftopData", "Rooftop"},
+    {"PlayerUnlockCat", "PlayerUnlockCat"},
+    {"PlayerLoungeItemData", "LoungeItems"},
+    {"PlayerAreaData", "Areas"},
+    {"PlayerUnlockBowl", "PlayerUnlockBowl"},
+    {"VisitorInMap", "PlayerVisitorData"},
+    {"WildCatInMap", "PlayerWildCatData"},
+    {"ConfigBento", "bentoConfig"},
+    {"WeatherConfig", "Weathers"},
+};
+
+TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
+    for (const Target& target : kTargets) {
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(std::string(target.key) + ", " + damage.name);
+            TestGame t;
+            t.game().Init();
+            testing_support::FurnishFullHouse(t.game());
+            ASSERT_TRUE(t.game().SaveLocalData());
+            const engine::Json saved = testing_support::StateOf(t.game());
+            // The new player's state gives the value to fall back on.
+            TestGame fresh;
+            fresh.game().Init();
+            const engine::Json newPlayer = testing_support::StateOf(fresh.game());
+
+            const std::string original = *t.storage().ReadFile(target.key);
+            const std::string broken = damage.apply(original);
+            t.storage().WriteFile(target.key, broken);
+
+            LogLines log;
+            GameManager& g = t.Restart();
+            ASSERT_NO_THROW(g.Init());
+            const engine::Json read = testing_support::StateOf(g);
+            for (const auto& [name, value] : saved.items()) {
+                if (name == target.property) {
+                    if (name != "Weathers") {
+                        EXPECT_EQ(read[name], newPlayer[name]);
+                    } else {
+                        EXPECT_EQ(read[name].size(), 5u);  // a fresh forecast
+                    }
+                } else {
+                    EXPECT_EQ(read[name], value) << name;
+                }
+            }
+            EXPECT_TRUE(log.Mentions(target.key));
+            EXPECT_FALSE(t.storage().FileExists(target.key));
+            // The bad file waits in the corner, unchanged.
+            const auto corner = t.folder() / ".unreadable";
+            ASSERT_TRUE(std::filesystem::exists(corner));
+            const auto entry = *std::filesystem::directory_iterator(corner);
+            EXPECT_EQ(ReadWhole(entry.path()), broken);
+            // The next save writes a good file again and keeps the corner.
+            ASSERT_TRUE(g.SaveLocalData());
+            EXPECT_TRUE(t.storage().FileExists(target.key));
+            EXPECT_TRUE(std::filesystem::exists(entry.path()));
+        }
+    }
+}
+
+TEST(UnreadableSave, ALoungeWithoutSlotsIsUnreadable) {
+    TestGame t;
+    t.game().Init();
+    t.game().SaveLocalData();
+    t.storage().WriteFile("MapData", EncryptHelper::EncryptString(R"({"items":[]})"));
+    GameManager& g = t.Restart();
+    g.Init();
+    // Otherwise no save could ever be written again.
+    EXPECT_EQ(g.Map(), NewPlayer::LoungeMap(testing_support::kLoungeSlots));
+    EXPECT_TRUE(g.SaveLocalData());
+}
+
+TEST(UnreadableSave, BadPreferencesFallBackToTheNewPlayer) {
+    struct Case {
+        const char* key;
+        std::string stored;
+        bool scrambled;
+    };
+    const Case cases[] = {
+        {"PlayerHeart", "12x", true},
+        {"PlayerHeart", "", true},
+        {"PlayerHeart", "99999999999999", true},
+        {"IsSoundOn", "on", true},
+        {"LastTimeQuit", "yesterday", true},
+        {"FirstTimeConfigWeather", "2024/02/30 10:00:00", true},
+        {"IsTutCheck", R"({"isTutBento":1})", false},
+        {"BentoOpen", R"({"Items":"0"})", false},
+        {"BentoOpen", std::string("\x00\x01", 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TestGame t;
+        t.game().Init();
+        testing_support::FurnishFullHouse(t.game());
+        t.game().SaveLocalData();
+        t.storage().SetString(c.key, c.scrambled ? EncryptHelper::EncryptString(c.stored) : c.stored);
+        engine::Clock::Instance().Advance(std::chrono::minutes(5));
+
+        LogLines log;
+        GameManager& g = t.Restart();
+        ASSERT_NO_THROW(g.Init());
+        EXPECT_TRUE(log.Mentions(c.key));
+        EXPECT_EQ(g.PlayerUnlockCat().size(), 30u);  // the rest is read
+        const std::string key = c.key;
+        if (key == "PlayerHeart") {
+            EXPECT_EQ(g.PlayerHeart(), 0);
+        }
+        if (key == "IsSoundOn") {
+            EXPECT_TRUE(g.IsSoundOn());
+        }
+        if (key == "LastTimeQuit") {
+            EXPECT_EQ(g.LastTimeQuit(), engine::Clock::Instance().Now());
+        }
+        if (key == "FirstTimeConfigWeather") {
+            EXPECT_EQ(g.TimeConfigWeather(), engine::Clock::Instance().Now());
+        }
+        if (key == "IsTutCheck") {
+            EXPECT_EQ(g.TutorialCheck(), TutorialCheck{});
+        }
+        if (key == "BentoOpen") {
+            EXPECT_EQ(g.bentoOpens, std::vector<int>{0});
+        }
+        ASSERT_TRUE(std::filesystem::exists(t.folder() / ".unreadable"));
+    }
+}
+
+TEST(UnreadableSave, AnIntegerWhereTextBelongsIsUnreadable) {
+    TestGame t;
+    t.game().Init();
+    t.game().SaveLocalData();
+    t.storage().SetInt("PlayerHeart", 5);  // a plain int, not scrambled text
+    LogLines log;
+    GameManager& g = t.Restart();
+    g.Init();
+    EXPECT_EQ(g.PlayerHeart(), 0);
+    EXPECT_TRUE(log.Mentions("PlayerHeart"));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameManager.h"
+#include "support/TempFolder.h"
+
+namespace testing_support {
+
+inline constexpr int kLoungeSlots = 24;
+inline constexpr int kGardenSlots = 16;
+inline constexpr int kBedroomSlots = 18;
+inline constexpr int kRooftopSlots = 20;
+
+// A whole second, so date texts read back exactly.
+inline std::chrono::system_clock::time_point FixedNow() {
+    return std::chrono::system_clock::from_time_t(1718900000);  // a June afternoon in 2024
+}
+
+inline catnook::GameManager::Settings TestSettings(std::string userName = "") {
+    catnook::GameManager::Settings settings;
+    settings.userName = std::move(userName);
+    settings.loungeSlots = kLoungeSlots;
+    settings.gardenSlots = kGardenSlots;
+    settings.bedroomSlots = kBedroomSlots;
+    settings.rooftopSlots = kRooftopSlots;
+    return settings;
+}
+
+// A data folder, its storage and a game manager on it, with "now" and the
+// random generator pinned.
+class TestGame {
+public:
+    explicit TestGame(std::string userName = "") : userName_(std::move(userName)) {
+        engine::Clock::Instance().Set(FixedNow());
+        engine::Random::Instance().Seed(7);
+        storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
+        Restart();
+    }
+    ~TestGame() { engine::Clock::Instance().Reset(); }
+
+    // A new manager on the same storage, as a new start of the game does.
+    catnook::GameManager& Restart(catnook::GameManager::Hooks hooks = {}) {
+        game_.reset();
+        game_ = std::make_unique<catnook::GameManager>(*storage_, TestSettings(userName_), std::move(hooks));
+        return *game_;
+    }
+    // Closes and opens the storage too, as a new process would.
+    catnook::GameManager& Reopen() {
+        game_.reset();
+        storage_.reset();
+        storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
+        return Restart();
+    }
+    void SwitchUser(std::string userName) {
+        userName_ = std::move(userName);
+        Restart();
+    }
+
+    catnook::GameManager& game() { return *game_; }
+    engine::Storage& storage() { return *storage_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+private:
+    TempFolder folder_;
+    std::string userName_;
+    std::unique_ptr<engine::Storage> storage_;
+    std::unique_ptr<catnook::GameManager> game_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,47 @@
+"""Writes content/art/pivots.json: the pivot of every sprite that should not
+turn about its centre.
+
+- Things standing on the floor turn about the middle of their contact
+  shadow (so a position is where the piece touches the floor).
+- The door and the televisions stand on their bottom edge.
+- Cat parts use the rig's pivots (cats.PIVOTS).
+Pivots are fractions: of the width from the left, of the height from the
+bottom.
+"""
+import glob
+import json
+import os
+import re
+import cats
+from svgkit import ROOT
+
+
+def size(text):
+    m = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', text)
+    return float(m.group(1)), float(m.group(2))
+
+
+def main():
+    piv = {}
+    for p in sorted(glob.glob(os.path.join(ROOT, "**", "*.svg"), recursive=True)):
+        name = os.path.relpath(p, ROOT)[:-4]
+        text = open(p).read()
+        w, h = size(text)
+        if name.startswith("cats/skins/"):
+            part = os.path.basename(name)
+            px, py = cats.PIVOTS[part]
+            piv[name] = [round(px / cats.SIZES[part][0], 4), round(1 - py / cats.SIZES[part][1], 4)]
+            continue
+        if name.startswith("lounge/door/") or name.startswith("lounge/television/"):
+            piv[name] = [0.5, round(10 / h, 4) if "television" in name else 0.0]
+            continue
+        m = re.search(r'<ellipse cx="([\d.]+)" cy="([\d.]+)" rx="[\d.]+" ry="[\d.]+" fill="#3A2A2A" opacity="0.12"/>', text)
+        if m and (name.startswith("lounge/") or name.startswith("foodfloor/bowls/")):
+            piv[name] = [round(float(m.group(1)) / w, 4), round(1 - float(m.group(2)) / h, 4)]
+    with open(os.path.join(ROOT, "pivots.json"), "w") as fh:
+        fh.write("{\n" + ",\n".join("  %s: [%s, %s]" % (json.dumps(k), v[0], v[1]) for k, v in sorted(piv.items())) + "\n}\n")
+    return piv
+
+
+if __name__ == "__main__":
+    print(len(main()), "pivots")

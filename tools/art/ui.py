@@ -1,0 +1,228 @@
+"""Interface art: HUD, window frame, buttons, tabs, overlays, icons and the
+cats' bubbles. Frames and buttons keep their corners inside fixed borders so
+they can be stretched as nine-slices (see the README)."""
+import math
+import svgkit as K
+from svgkit import *  # noqa: F401,F403
+
+# ---- glyphs (drawn into a 64x64 box at the given offset and scale) ------
+
+
+def g_heart(col="coral"):
+    return [path(heart_d(32, 30, 20), col), flat(ellipse, 22, 22, 5, 3.5, fill="#FFFFFF", extra=' opacity="0.7"')]
+
+
+def g_menu():
+    return [rect(12, 16 + i * 13, 40, 7, 3.5, "charcoal", stroke="none") for i in range(3)]
+
+
+def g_bowl():
+    return [path("M8 30 Q10 54 32 54 Q54 54 56 30 Z", "sky"), ellipse(32, 30, 24, 6, dark("sky", 0.15)),
+            ellipse(26, 22, 6, 4, "caramel", sw=1.5), ellipse(36, 20, 6, 4, "caramel", sw=1.5), ellipse(31, 27, 6, 4, "walnut", sw=1.5)]
+
+
+def g_bento():
+    return [rect(8, 18, 48, 36, 8, "coral"), rect(13, 23, 18, 26, 4, "snow", sw=2), rect(34, 23, 17, 12, 4, "sage", sw=2),
+            rect(34, 38, 17, 11, 4, "butter", sw=2), rect(6, 12, 52, 10, 5, dark("coral", 0.1))]
+
+
+def g_plus_heart():
+    return g_heart() + [circle(50, 48, 11, "mint"), rect(44, 46, 12, 4, 2, "snow", stroke="none"), rect(48, 42, 4, 12, 2, "snow", stroke="none")]
+
+
+def g_close():
+    return [line("M20 20 L44 44 M44 20 L20 44", "charcoal", 8)]
+
+
+def g_sofa():
+    return [rect(12, 20, 40, 22, 8, "peach"), rect(8, 34, 48, 16, 6, "coral"), rect(4, 28, 12, 24, 6, "peach"), rect(48, 28, 12, 24, 6, "peach"),
+            rect(14, 50, 6, 6, 2, "walnut", sw=1.5), rect(44, 50, 6, 6, 2, "walnut", sw=1.5)]
+
+
+def g_tree():
+    return [rect(28, 38, 8, 20, 3, "walnut", sw=2), circle(32, 26, 18, "sage"), flat(circle, 26, 20, 5, fill=light("sage", 0.4))]
+
+
+def g_roof():
+    return [rounded_poly([(6, 34), (32, 10), (58, 34)], 5, "coral"), rect(14, 32, 36, 24, 4, "cream"), rect(26, 40, 12, 16, 3, "caramel", sw=2)]
+
+
+def g_bed():
+    return [rect(6, 36, 52, 14, 5, "lavender"), rect(6, 22, 10, 32, 4, "walnut"), rect(16, 30, 16, 10, 5, "snow", sw=2),
+            rect(30, 32, 28, 10, 5, "rose", sw=2), rect(52, 34, 6, 20, 3, "walnut", sw=2)]
+
+
+def g_box():
+    return [rect(10, 24, 44, 30, 5, "caramel"), rect(6, 18, 52, 10, 4, light("caramel", 0.2)),
+            poly([(16, 20), (20, 6), (28, 18)], "charcoal", sw=2), poly([(48, 20), (44, 6), (36, 18)], "charcoal", sw=2),
+            line("M22 36 q4 -4 8 0 M34 36 q4 -4 8 0", "cocoa", 2.5)]
+
+
+def g_roller():
+    return [rect(10, 8, 40, 16, 6, "mint"), line("M50 16 h6 v14 h-24 v10", "slate", 4), rect(28, 40, 8, 18, 3, "walnut", sw=2)]
+
+
+def g_lock():
+    return [path("M20 30 V22 a12 12 0 0 1 24 0 V30", "none", stroke="slate", sw=6), rect(14, 28, 36, 28, 6, "butter"), circle(32, 40, 4, "cocoa", stroke="none")]
+
+
+def g_paw():
+    return [ellipse(32, 40, 13, 11, "charcoal", stroke="none")] + [circle(x, y, 6, "charcoal", stroke="none") for x, y in ((16, 26), (26, 16), (38, 16), (48, 26))]
+
+
+def g_gear():
+    pts = []
+    for k in range(16):
+        r = 26 if k % 2 == 0 else 20
+        a = math.radians(k * 22.5)
+        pts.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+    return [rounded_poly(pts, 3, "slate"), circle(32, 32, 8, "snow")]
+
+
+def g_game():
+    return [rect(6, 20, 52, 28, 14, "lavender"), rect(14, 32, 12, 4, 2, "charcoal", stroke="none"), rect(18, 28, 4, 12, 2, "charcoal", stroke="none"),
+            circle(42, 30, 3.5, "coral", sw=1.5), circle(48, 37, 3.5, "butter", sw=1.5)]
+
+
+def glyph(items, x, y, s):
+    return group(items, "translate(%s %s) scale(%s)" % (f(x), f(y), f(s)))
+
+
+# ---- HUD ---------------------------------------------------------------
+
+def round_button(fill, g):
+    it = [circle(40, 43, 34, dark(fill, 0.2), stroke="none"), circle(40, 38, 34, fill), flat(ellipse, 28, 22, 12, 6, fill=light(fill, 0.5))]
+    return 80, 80, it + [glyph(g, 12, 10, 0.875)]
+
+
+def heart_counter():
+    it = [rect(30, 10, 190, 48, 24, "cream", stroke=outline("caramel")), flat(rect, 50, 14, 140, 6, 3, fill="#FFFFFF")]
+    it += [circle(34, 34, 30, "snow", stroke=outline("coral")), glyph(g_heart(), 8, 8, 0.82)]
+    return 230, 68, it
+
+
+# ---- windows and buttons -----------------------------------------------
+
+def frame():
+    # Nine-slice with 40 px borders: corners of radius 28 stay inside them.
+    it = [rect(4, 8, 152, 148, 28, dark("caramel", 0.25), stroke="none"),
+          rect(4, 4, 152, 148, 28, "cream", stroke=outline("caramel"), sw=4),
+          rect(14, 14, 132, 128, 20, "none", stroke=light("caramel", 0.45), sw=3)]
+    return 160, 160, it
+
+
+def title_ribbon():
+    it = [rounded_poly([(6, 14), (30, 14), (30, 50), (18, 58), (14, 40)], 4, dark("coral", 0.15)),
+          rounded_poly([(254, 14), (230, 14), (230, 50), (242, 58), (246, 40)], 4, dark("coral", 0.15)),
+          rect(24, 6, 212, 46, 14, "coral"), flat(rect, 36, 10, 150, 6, 3, fill=light("coral", 0.45))]
+    return 260, 64, it
+
+
+BUTTON_COLOURS = {"mint": "mint", "coral": "coral", "butter": "butter"}
+
+
+def button(col, state):
+    # Nine-slice with 28 px borders.
+    if state == "disabled":
+        col = mix("slate", "#FFFFFF", 0.35)
+    if state == "pressed":
+        top = dark(col, 0.08)
+        it = [rect(4, 10, 172, 58, 22, top), flat(rect, 20, 16, 120, 6, 3, fill=light(top, 0.35))]
+    else:
+        it = [rect(4, 12, 172, 58, 22, dark(col, 0.22), stroke="none"), rect(4, 4, 172, 58, 22, col),
+              flat(rect, 20, 10, 120, 7, 3.5, fill=light(col, 0.5))]
+    return 180, 74, it
+
+
+def tab(active):
+    col = "cream" if active else mix("caramel", "cream", 0.55)
+    it = [path("M4 62 V22 Q4 6 20 6 H140 Q156 6 156 22 V62", col, stroke=outline("caramel"))]
+    if active:
+        it += [flat(rect, 18, 12, 100, 5, 2.5, fill="#FFFFFF"), rect(8, 56, 144, 10, 0, col, stroke="none")]
+    return 160, 64, it
+
+
+def overlay(col, opacity):
+    return 16, 16, ['<rect x="0" y="0" width="16" height="16" fill="%s" opacity="%s"/>' % (c(col), opacity)]
+
+
+def icon(g, disc="snow"):
+    return 96, 96, [circle(48, 50, 44, dark(disc, 0.15), stroke="none"), circle(48, 46, 44, disc, stroke=outline("caramel")),
+                    glyph(g, 16, 14, 1.0)]
+
+
+# ---- cat bubbles --------------------------------------------------------
+# Three different outlines so they read without colour: a round bubble
+# (hungry: a bowl), a spiky burst (about to leave: an exclamation mark) and
+# a star-edged bubble (a game is ready: a ball of yarn).
+
+def bubble_round(fill):
+    return [path("M40 86 L34 72 Q8 68 8 40 Q8 10 40 10 Q72 10 72 40 Q72 68 46 72 Z", fill)]
+
+
+def bubble_burst(fill):
+    pts = []
+    for k in range(20):
+        r = 36 if k % 2 == 0 else 28
+        a = math.radians(k * 18 - 90)
+        pts.append((40 + r * math.cos(a), 40 + r * math.sin(a)))
+    pts.insert(12, (40, 88))
+    return [rounded_poly(pts, 3, fill)]
+
+
+def bubble_star(fill):
+    pts = star_d(40, 41, 38, 28, n=8, rot=-90)
+    pts.insert(9, (40, 88))
+    return [rounded_poly(pts, 6, fill)]
+
+
+def bubble_hungry():
+    return 80, 90, bubble_round("snow") + [glyph(g_bowl(), 14, 16, 0.8)]
+
+
+def bubble_leaving():
+    return 80, 90, bubble_burst("#FFE3DE") + [rect(35, 18, 10, 30, 5, "coral", sw=2), circle(40, 58, 6, "coral", sw=2)]
+
+
+def bubble_game():
+    it = bubble_star("#E7F6EC") + [circle(40, 40, 17, "lavender"),
+                                   line("M27 32 q13 8 26 0 M25 42 q15 8 30 0 M32 24 q10 16 6 33", dark("lavender", 0.3), 2),
+                                   line("M54 48 q8 10 2 16", outline("lavender"), 2)]
+    return 80, 90, it
+
+
+def main():
+    out = []
+    W = lambda rel, res: out.append(write(rel, svg(*res)))
+    W("ui/hud/heart_counter.svg", heart_counter())
+    W("ui/hud/button_menu.svg", round_button("mint", g_menu()))
+    W("ui/hud/button_food_floor.svg", round_button("butter", g_bowl()))
+    W("ui/hud/button_lunch_box.svg", round_button("peach", g_bento()))
+    W("ui/hud/button_more_hearts.svg", round_button("rose", g_plus_heart()))
+    W("ui/hud/button_back.svg", round_button("cream", [rounded_poly([(14, 32), (34, 12), (34, 24), (52, 24), (52, 40), (34, 40), (34, 52)], 4, "charcoal", stroke="none")]))
+    W("ui/window/frame.svg", frame())
+    W("ui/window/title_ribbon.svg", title_ribbon())
+    W("ui/window/button_close.svg", round_button("coral", g_close()))
+    for col in BUTTON_COLOURS:
+        for state in ("normal", "pressed", "disabled"):
+            W("ui/buttons/button_%s_%s.svg" % (col, state), button(col, state))
+    W("ui/tabs/tab_active.svg", tab(True))
+    W("ui/tabs/tab_inactive.svg", tab(False))
+    W("ui/overlays/dim.svg", overlay("charcoal", 0.55))
+    W("ui/overlays/flash.svg", overlay("#FFFFFF", 1))
+    for name, g in (("lounge", g_sofa()), ("food_floor", g_bowl()), ("garden", g_tree()), ("rooftop", g_roof()), ("bedroom", g_bed())):
+        W("ui/icons/area_%s.svg" % name, icon(g))
+    for name, g in (("lounge", g_sofa()), ("garden", g_tree()), ("bedroom", g_bed()), ("rooftop", g_roof()), ("cat_boxes", g_box()),
+                    ("patterns", g_roller()), ("bowls", g_bowl())):
+        W("ui/icons/shop_%s.svg" % name, icon(g, "cream"))
+    for name, g in (("heart", g_heart()), ("lock", g_lock()), ("paw", g_paw()), ("settings", g_gear()), ("minigame", g_game())):
+        W("ui/icons/%s.svg" % name, icon(g))
+    W("cats/bubbles/hungry.svg", bubble_hungry())
+    W("cats/bubbles/leaving.svg", bubble_leaving())
+    W("cats/bubbles/game_ready.svg", bubble_game())
+    return out
+
+
+if __name__ == "__main__":
+    for p in main():
+        print(p)
