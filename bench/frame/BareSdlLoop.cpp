@@ -23,7 +23,7 @@ BareSdlLoop::BareSdlLoop(SDL_Window* window, const std::string& svgPath, const s
     TTF_Init();
     TTF_Font* font = TTF_OpenFont(fontPath.c_str(), BenchScene::kTextPixels);
     if (!font) throw std::runtime_error(TTF_GetError());
-    for (int i = 0; i < kTexts; ++i) {
+    for (int i = 0; i < BenchScene::kTexts; ++i) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, BenchScene::TextOf(i).c_str(), SDL_Color{110, 75, 58, 255});
         texts_.push_back(SDL_CreateTextureFromSurface(renderer_, s));
         const BenchScene::Placement p = BenchScene::TextPlacement(i);
@@ -31,7 +31,7 @@ BareSdlLoop::BareSdlLoop(SDL_Window* window, const std::string& svgPath, const s
         SDL_FreeSurface(s);
     }
     TTF_CloseFont(font);
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < BenchScene::kSprites; ++i) {
         const BenchScene::Motion m = BenchScene::SpriteMotion(i);
         sprites_.push_back({m.x, m.y, m.vx, m.vy, 0, m.spin, m.scale, m.alpha});
     }
@@ -60,6 +60,6 @@ void BareSdlLoop::Frame() {
         SDL_SetTextureAlphaMod(sprite_, static_cast<Uint8>(s.alpha * 255));
         SDL_RenderCopyExF(renderer_, sprite_, nullptr, &dst, s.angle, nullptr, SDL_FLIP_NONE);
     }
-    for (int i = 0; i < kTexts; ++i) SDL_RenderCopyF(renderer_, texts_[i], nullptr, &textRects_[i]);
+    for (int i = 0; i < BenchScene::kTexts; ++i) SDL_RenderCopyF(renderer_, texts_[i], nullptr, &textRects_[i]);
     SDL_RenderPresent(renderer_);
 }

@@ -10,9 +10,6 @@
 // scale and fade; 30 texts are drawn from textures made once.
 class BareSdlLoop {
 public:
-    static constexpr int kSprites = 300;
-    static constexpr int kTexts = 30;
-
     // svgPath: the art every sprite uses, rasterised once at its drawn size.
     BareSdlLoop(SDL_Window* window, const std::string& svgPath, const std::string& fontPath);
     ~BareSdlLoop();

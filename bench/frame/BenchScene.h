@@ -6,6 +6,8 @@
 // The numbers both sides of the frame benchmark share, so the engine and
 // the bare loop draw the same picture.
 struct BenchScene {
+    static constexpr int kSprites = 300;
+    static constexpr int kTexts = 30;
     static constexpr int kSpritePixels = 80;  // drawn side of a sprite at scale 1
     static constexpr int kTextPixels = 22;
 

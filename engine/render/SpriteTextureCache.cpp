@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/SurfaceImage.h"
+#include "engine/render/SvgSize.h"
 
 namespace engine {
 namespace {
@@ -83,10 +84,20 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
 
     const int w = std::max(1, static_cast<int>(std::lround(info.size.x * wanted)));
     const int h = std::max(1, static_cast<int>(std::lround(info.size.y * wanted)));
-    SDL_RWops* file = SDL_RWFromFile(info.path.c_str(), "rb");
-    if (!file) throw std::runtime_error("cannot read SVG " + info.path + ": " + SDL_GetError());
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, w, h);
-    SDL_RWclose(file);
+    size_t length = 0;
+    void* text = SDL_LoadFile(info.path.c_str(), &length);
+    if (!text) throw std::runtime_error("cannot read SVG " + info.path + ": " + SDL_GetError());
+    try {
+        // Our own check first: it says what is wrong, and SDL_image leaks a little on drawings it rejects.
+        ParseSvgSize(std::string_view(static_cast<const char*>(text), length));
+    } catch (const std::runtime_error& e) {
+        SDL_free(text);
+        throw std::runtime_error("broken SVG " + info.path + ": " + e.what());
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(text, static_cast<int>(length));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(memory, w, h);
+    SDL_RWclose(memory);
+    SDL_free(text);
     if (!surface) throw std::runtime_error("broken SVG " + info.path + ": " + IMG_GetError());
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{Upload(surface, info), wanted, info.version};

@@ -22,7 +22,7 @@ protected:
     void TearDown() override {
         renderer_.reset();
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();  // also frees SDL's per-thread error text, which a failing load leaves behind
     }
 
     // The pixel at (x, y) of the last frame, as 0xRRGGBBAA.

@@ -67,6 +67,7 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
     fs::create_directories(dir.Path() / "broken/art");
     std::ofstream(dir.Path() / "broken/art/cat.svg") << "<svg viewBox='0 0 10 10'>";
     const fs::path noSuchParent = dir.Path() / "no/data";
+    const std::string missingParent = (dir.Path() / "no").string();  // outlives the table below
     const std::string data = (dir.Path() / "data").string();
     struct Case {
         std::vector<std::string> args;
@@ -75,7 +76,7 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
     const Case cases[] = {
         {{"--speed", "3"}, "unknown option \"--speed\""},
         {{"--frames", "x"}, "--frames"},
-        {{"--data-dir", noSuchParent.string(), "--headless"}, (dir.Path() / "no").c_str()},
+        {{"--data-dir", noSuchParent.string(), "--headless"}, missingParent.c_str()},
         {{"--script", (dir.Path() / "missing.txt").string(), "--data-dir", data}, "missing.txt"},
         {{"--headless", "--data-dir", data, "--content-dir", (dir.Path() / "broken").string()}, "cat.svg"},
     };
