@@ -261,7 +261,11 @@ def rig_md():
            "Every cat uses the same rig; a skin is a folder of part files under",
            "`content/art/cats/skins/<skin>/` with the same names in each. All numbers",
            "are reference pixels of the part files (made by `tools/art/cats.py`; edit",
-           "the `RIG` table there and regenerate rather than editing this page).", "",
+           "the `RIG` table there and regenerate rather than editing this page).",
+           "Points are (x, y) in the SVG's own pixels: from the top-left corner, y",
+           "pointing down. `content/art/pivots.json` holds the same pivots in the",
+           "sprite format (fractions, y from the bottom). Side poses face left;",
+           "mirror the whole figure to face right.", "",
            "## Parts", "", "| part file | size | pivot (own pixels) |", "|---|---|---|"]
     for name in SIZES:
         w, h = SIZES[name]
