@@ -1,2 +1,9 @@
-// The game's entry point. The window and the house come with the engine.
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game/desktop/GameApp.h"
+
+int main(int argc, char** argv) {
+    return catnook::RunGame(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

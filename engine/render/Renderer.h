@@ -22,6 +22,9 @@ public:
     virtual void Render(const DrawList& list) = 0;  // draw and present one frame
     // The last rendered frame as RGBA; false when this renderer keeps no pixels.
     virtual bool ReadPixels(Image& out) = 0;
+    // Draws a list into an off-screen target of the given size and reads it
+    // back (for pictures made at run time); false when this renderer keeps no pixels.
+    virtual bool RenderToImage(const DrawList& list, int width, int height, Image& out) = 0;
     // Size of a line of text in local units at the given font size.
     virtual Vec2 MeasureText(const std::string& text, const std::string& font, float fontSize) = 0;
 };

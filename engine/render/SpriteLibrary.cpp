@@ -19,6 +19,15 @@ SpriteId SpriteLibrary::Register(SpriteInfo info) {
     return id;
 }
 
+SpriteId SpriteLibrary::RegisterImage(std::string name, Image pixels, Vec2 pivot) {
+    SpriteInfo info;
+    info.name = std::move(name);
+    info.size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    info.pivot = pivot;
+    info.pixels = std::make_shared<const Image>(std::move(pixels));
+    return Register(std::move(info));
+}
+
 SpriteId SpriteLibrary::Find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     return it == byName_.end() ? kNoSprite : it->second;

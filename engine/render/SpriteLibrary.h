@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -20,6 +22,7 @@ struct SpriteInfo {
     Vec2 size;             // reference pixels (an SVG's viewBox size)
     Vec2 pivot{0.5f, 0.5f};
     uint32_t version = 0;  // bumped when a run-time sprite's pixels change
+    std::shared_ptr<const Image> pixels{};  // run-time sprites: the pixels to draw
 };
 
 // Names to sprite ids. Renderers rasterise lazily by id; the null renderer never does.
@@ -28,6 +31,9 @@ public:
     SpriteLibrary();
 
     SpriteId Register(SpriteInfo info);   // replaces an entry of the same name, keeping its id
+    // A run-time sprite drawn from pixels (one reference pixel per pixel).
+    // Registering the same name again swaps the pixels in place.
+    SpriteId RegisterImage(std::string name, Image pixels, Vec2 pivot = {0.5f, 0.5f});
     SpriteId Find(std::string_view name) const;  // kNoSprite when unknown
     const SpriteInfo& Info(SpriteId id) const;   // id must be valid
     SpriteInfo& MutableInfo(SpriteId id);

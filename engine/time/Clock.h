@@ -18,6 +18,9 @@ public:
 
     TimePoint Now() const { return fixed_ ? now_ : std::chrono::system_clock::now() + offset_; }
 
+    // Whether "now" was set (and so moves only by Advance).
+    bool Pinned() const { return fixed_; }
+
     // Pin "now" to a given moment.
     void Set(TimePoint t) { fixed_ = true; now_ = t; }
     // Move "now" forward (pinning it first if it was running free).

@@ -4,6 +4,8 @@
 #include "game/areas/PatternDataLoader.h"
 #include "game/common/ContentError.h"
 #include "game/common/ContentReader.h"
+#include "game/common/RigDataLoader.h"
+#include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 
 namespace catnook {
@@ -27,6 +29,9 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/cats.json", content.catData, ReadCatData);
     read("pets/bowls.json", content.bowlData, ReadCatBowlData);
     read("pets/foods.json", content.foodData, ReadCatFoodData);
+    const size_t before = problems.size();
+    read(CatRig::kFile, content.catRig, ReadRigData);
+    if (problems.size() == before) CatRig::Check(content.catRig, content.catData, problems);
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rig/RigData.h"
 #include "game/areas/AreaContent.h"
 #include "game/areas/PatternData.h"
 #include "game/common/ContentProblem.h"
@@ -27,6 +28,7 @@ struct GameContent {
     CatData catData;
     CatBowlData bowlData;
     CatFoodData foodData;
+    engine::RigData catRig;
 
     // Reads every file; their problems are appended to `problems` and the
     // sprite names they use to `usedSprites`. The result is whole only when

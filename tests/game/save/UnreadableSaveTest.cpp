@@ -43,7 +43,11 @@ struct Damage {
 const Damage kDamages[] = {
     {"truncated", [](const std::string& s) { return s.substr(0, s.size() / 2); }},
     {"empty", [](const std::string&) { return std::string(); }},
-    {"binary garbage", [](const std::string&) { return std::string("\x00\xff\x13\x80\x7f garbage\x01", 16); }},
+    {"binary garbage",
+     [](const std::string&) {
+         static const char kGarbage[] = "\x00\xff\x13\x80\x7f garbage\x01";
+         return std::string(kGarbage, sizeof kGarbage - 1);
+     }},
     {"plain JSON, not scrambled", [](const std::string& s) { return EncryptHelper::DecryptString(s); }},
     {"wrong types",
      [](const std::string&) { return EncryptHelper::EncryptString(R"({"items":"none","data":7,"Items":[true]})"); }},

@@ -1,0 +1,82 @@
+#include "engine/app/Display.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
+
+namespace engine {
+
+Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std::filesystem::path> fontFolders,
+                 int width, int height)
+    : mode_(mode) {
+    if (mode == DisplayMode::None) {
+        renderer_ = std::make_unique<NullRenderer>(width, height);
+        return;
+    }
+    // Without a screen, OpenGL on the offscreen driver beats the software renderer
+    // by far for scaled, faded sprites; an explicit SDL_VIDEODRIVER still wins.
+    if (mode == DisplayMode::Offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+
+    const Uint32 flags = mode == DisplayMode::Window ? SDL_WINDOW_RESIZABLE : 0;
+    window_ = SDL_CreateWindow("Catnook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+    try {
+        renderer_ = std::make_unique<SdlRenderer>(window_, sprites, std::move(fontFolders));
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw;
+    }
+}
+
+Display::~Display() {
+    if (!window_) return;
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Display::Minimised() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED); }
+
+void Display::ToggleFullscreen() {
+    if (mode_ != DisplayMode::Window) return;
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Display::PumpEvents(Input& input, Lifecycle& lifecycle) {
+    if (!window_) return;
+    int pointsW = 0, pointsH = 0;
+    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    const Vec2 output{static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
+    sdlInput_.SetOutput(output, {pointsW > 0 ? output.x / pointsW : 1, pointsH > 0 ? output.y / pointsH : 1});
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: lifecycle.Quit(); break;
+            case SDL_APP_WILLENTERBACKGROUND: lifecycle.Pause(); break;
+            case SDL_APP_DIDENTERFOREGROUND: lifecycle.Resume(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle.Pause();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle.Resume();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+                break;
+            default: break;
+        }
+        sdlInput_.Handle(event, input);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/audio/EffectChannel.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace engine {
+
+EffectChannel::EffectChannel(AudioDevice& device, int index) : device_(device), index_(index) {
+    device_.ReserveEffectChannels(index + 1);
+}
+
+void EffectChannel::Play(const SoundClip& clip, float volume) {
+    if (!device_.IsOpen() || clip.IsEmpty()) return;
+    Mix_Volume(index_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(index_, clip.chunk(), 0);
+}
+
+bool EffectChannel::IsPlaying() const { return device_.IsOpen() && Mix_Playing(index_) != 0; }
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/App.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// A command the running game cannot carry out (no such control, no pixels
+// to take a picture of, ...). The message says what and names the thing.
+class AutomationError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Drives an App the way a player would, for scripts and tests. Simulated
+// frames are 1/60 s long, run as fast as the machine allows, draw nothing,
+// and move a pinned Clock with the game's time.
+class Automation {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit Automation(App& app) : app_(app) {}
+
+    // Press and release on the active interface control named `name` (the
+    // K-th in reading order when k > 0, else the frontmost one a tap at its
+    // centre reaches); when no control has that name, on the centre of the
+    // collider of the active world object named so.
+    void Tap(const std::string& name, int k = 0);
+    // A tap at a world position (world units, y up).
+    void TapWorld(Vec2 world);
+    // A tap at a screen position (pixels, y down).
+    void TapScreen(Vec2 screen);
+    // Press at `from`, move to `to` over `seconds`, release (world units).
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    // Real time passes with frames drawn as usual.
+    void Wait(double seconds);
+    // Game time and "now" move on by whole frames: round(seconds * 60) of them.
+    void Advance(double seconds);
+    // `count` simulated frames with no input.
+    void Frames(int count);
+    // Pin the Clock's "now" (local time).
+    void SetClock(std::chrono::system_clock::time_point now);
+
+    // The current scene as a picture; throws when the renderer keeps no pixels.
+    Image Capture();
+    void Screenshot(const std::filesystem::path& file);
+    // {"scene", "frame", "time", "objects": [...]} of the running scene.
+    nlohmann::ordered_json Dump() const;
+    void Dump(const std::filesystem::path& file) const;
+    void Quit() { app_.Quit(); }
+
+    App& GetApp() { return app_; }
+
+private:
+    World& CurrentWorld() const;
+    void Frame(const std::function<void(Input&)>& feed = {});
+
+    App& app_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FontSet.h"
+
+namespace engine {
+
+// Text rasterised once per (text, font, pixel size, wrap width, alignment)
+// and kept as a white texture that draws tint with vertex colours. Runs not
+// drawn for a while are dropped.
+class GlyphRunCache {
+public:
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        long lastUsed = 0;
+    };
+
+    GlyphRunCache(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~GlyphRunCache();
+    GlyphRunCache(const GlyphRunCache&) = delete;
+    GlyphRunCache& operator=(const GlyphRunCache&) = delete;
+
+    // nullptr for empty text. wrapPixels 0 = one line.
+    const Run* Get(const std::string& text, const std::string& font, int pixelSize, int wrapPixels,
+                   TextAlign align, long frame);
+    // Frees runs not used in the last `keepFrames` frames.
+    void Trim(long frame, long keepFrames);
+    size_t Size() const { return runs_.size(); }
+
+private:
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    std::unordered_map<std::string, Run> runs_;
+    std::string key_;  // reused to build lookup keys without allocating each frame
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/Vec2.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// PNG encode and decode. Both throw std::runtime_error naming the file.
+// Saving writes a temporary file next to the target and renames it, so a
+// failed save never leaves half a picture behind.
+void SavePng(const Image& image, const std::filesystem::path& path);
+Image LoadPng(const std::filesystem::path& path);
+// The size in pixels from the file's header, without decoding it.
+Vec2 ReadPngSize(const std::filesystem::path& path);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace engine {
+
+// GPU textures for sprites, made on first draw. SVG art is rasterised at its
+// reference size times the window's scale, or larger when a sprite is drawn
+// bigger than that (in steps of √2, so a growing tween rasterises a few times,
+// not every frame). PNG files are loaded once; run-time sprites are uploaded
+// again when their version changes.
+class SpriteTextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        float scale = 0;        // texture pixels per reference pixel
+        uint32_t version = 0;
+    };
+
+    SpriteTextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites) : renderer_(renderer), sprites_(sprites) {}
+    ~SpriteTextureCache();
+    SpriteTextureCache(const SpriteTextureCache&) = delete;
+    SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
+
+    // The window's scale against the 1280x720 reference. A large change drops
+    // the SVG rasters so they are redrawn sharp at the new size.
+    void SetWindowScale(float scale);
+
+    // The texture for a sprite drawn at `screenScale` screen pixels per
+    // reference pixel. Throws std::runtime_error naming the file when the art
+    // cannot be loaded.
+    SDL_Texture* Get(SpriteId id, float screenScale);
+
+private:
+    SDL_Texture* Upload(SDL_Surface* surface, const SpriteInfo& info);
+
+    SDL_Renderer* renderer_;
+    const SpriteLibrary& sprites_;
+    std::vector<Entry> entries_;  // index = sprite id
+    float windowScale_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/EffectChannel.h"
+#include "engine/audio/MusicChannel.h"
+#include "game/common/ClipInfo.h"
+#include "game/common/MusicInfo.h"
+
+namespace catnook {
+
+// Music and sound effects, with the player's two switches. Effect channels
+// are made on demand up to maxAudio; a sound with no free channel is dropped.
+class AudioManager {
+public:
+    // The switches (the player's IsSoundOn and IsMusicOn).
+    struct Switches {
+        std::function<bool()> isSoundOn;
+        std::function<bool()> isMusicOn;
+    };
+
+    static AudioManager* ins;
+
+    AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio);
+    ~AudioManager();
+    AudioManager(const AudioManager&) = delete;
+    AudioManager& operator=(const AudioManager&) = delete;
+
+    // Fills clipInfos, musicInfos, clicks and meows from the sounds folder:
+    // clips/<ClipType>.ogg (variants of clicks and meows as _1, _2, ...) and
+    // music/<MusicType>.ogg. A missing file is logged once and plays nothing.
+    void LoadClips(const std::filesystem::path& audioFolder);
+
+    // Publishes ins and empties the effect channels.
+    void OnStart();
+    // When the scene starts running.
+    void Start() { PlayHomeMusic(); }
+
+    void PlayAudio(ClipType type);
+    void PlayClick();
+    void PlayMeow();
+    void PlayMusic(MusicType type);
+    // One of the three home pieces at random.
+    void PlayHomeMusic();
+    // After the music switch flipped: restarts or stops the music.
+    void ChangeMusic();
+    // A free effect channel, or null when all maxAudio are busy.
+    engine::EffectChannel* GetAudio();
+
+    engine::MusicChannel musicAudio;
+    // A deque: channels handed out stay where they are as it grows.
+    std::deque<engine::EffectChannel> audioSources;
+    int maxAudio;
+    std::vector<ClipInfo> clipInfos;
+    std::vector<MusicInfo> musicInfos;
+    std::vector<ClipInfo> clicks;
+    std::vector<ClipInfo> meows;
+
+private:
+    bool SoundOn() const { return switches_.isSoundOn && switches_.isSoundOn(); }
+    bool MusicOn() const { return switches_.isMusicOn && switches_.isMusicOn(); }
+    void PlayOneOf(const std::vector<ClipInfo>& variants);
+
+    engine::AudioDevice& device_;
+    Switches switches_;
+};
+
+}  // namespace catnook

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/audio/MusicClip.h"
+#include "game/core/Enums.h"
+
+namespace catnook {
+
+struct MusicInfo {
+    engine::MusicClip clip;
+    float volume = 1.0f;
+    MusicType type = MusicType::bgs;
+};
+
+}  // namespace catnook

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/app/SceneLoad.h"
+
+namespace catnook {
+
+// Stand-in for the game scene "Main" until the game manager builds the real
+// one: a cat on a rug, a message and a button, enough to see the loop, the
+// interface and the tap order (a control takes a tap before the house does).
+//   messageTxt  the message at the top
+//   petBtn      "Pet the cat": the cat bounces, the message counts the pets
+//   Cat         the cat in the house, with a collider: tapping it says "Meow!"
+void BuildPlaceholderHouse(engine::SceneLoad& load);
+
+}  // namespace catnook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace catnook {
+
+// What the command line asks for. Paths are as given; GamePaths resolves
+// the defaults and checks them.
+struct GameOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentDir;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> script;
+    std::optional<uint64_t> seed;
+    std::optional<long> frames;
+    bool headless = false;
+    bool help = false;
+};
+
+// A command line the game cannot run with; the message is one line naming the flag.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Flags take their value as the next word or after '=' (--seed=7).
+GameOptions ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;
+
+}  // namespace catnook

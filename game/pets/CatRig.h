@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/rig/RigData.h"
+#include "game/common/ContentProblem.h"
+#include "game/pets/CatData.h"
+
+namespace catnook {
+
+// What the game needs of the cats' rig beyond the rig format itself.
+struct CatRig {
+    static constexpr const char* kFile = "rigs/cat.json";
+    // The bone the bubble follows.
+    static constexpr const char* kHeadBone = "head";
+
+    // The skin a cat wears: the decimal text of its index + 1 ("1" for cat 0).
+    static std::string SkinName(int catIndex) { return std::to_string(catIndex + 1); }
+
+    // Appends a problem for each missing piece: the seat poses first in their
+    // order, the eating poses, the head bone, a skin for every cat.
+    static void Check(const engine::RigData& rig, const CatData& cats, std::vector<ContentProblem>& problems);
+};
+
+}  // namespace catnook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/storage/ConnectionPool.h"
+#include "server/storage/Store.h"
+#include "server/storage/postgres/PgConnection.h"
+
+namespace catnook::server {
+
+// PostgreSQL, shared by any number of server instances: every call is one
+// transaction on a pooled connection, concurrent posts of one user are
+// ordered by a lock on the user's row.
+class PostgresStore : public Store {
+public:
+    PostgresStore(const std::string& connectionString, std::size_t connections);
+
+    std::optional<std::int64_t> CreateUser(const std::string& userName, const std::string& email,
+                                           const std::string& passwordHash, const NewSession& session,
+                                           std::int64_t nowMillis) override;
+    std::optional<StoredUser> FindUser(const std::string& userName) override;
+    void AddSession(std::int64_t userId, const NewSession& session, std::int64_t nowMillis) override;
+    std::optional<std::int64_t> FindSessionUser(const std::string& tokenHash,
+                                                std::int64_t nowMillis) override;
+    DataEntries ReadAllData(std::int64_t userId) override;
+    DataEntries ReadData(std::int64_t userId, const std::vector<std::string>& keys) override;
+    std::optional<std::int64_t> WriteData(std::int64_t userId,
+                                          const std::map<std::string, std::string>& values,
+                                          const std::string& permission, std::int64_t nowMillis,
+                                          std::size_t maxKeys) override;
+
+private:
+    std::unique_ptr<ConnectionPool<PgConnection>> pool_;
+};
+
+}  // namespace catnook::server

@@ -1,0 +1,122 @@
+#include "engine/input/SdlInput.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = which;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+class SdlInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { sdl_.SetOutput({200, 100}, {2, 2}); }
+    void Feed(const SDL_Event& e) { sdl_.Handle(e, input_); }
+
+    SdlInput sdl_;
+    Input input_;
+};
+
+TEST_F(SdlInputTest, MouseDrivesThePointerInOutputPixels) {
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    EXPECT_TRUE(input_.Pointer().pressed);
+    EXPECT_TRUE(input_.Pointer().held);
+    EXPECT_EQ(input_.Pointer().position, Vec2(20, 40));
+
+    input_.BeginFrame();
+    Feed(Mouse(SDL_MOUSEMOTION, 30, 5));
+    EXPECT_FALSE(input_.Pointer().pressed);
+    EXPECT_EQ(input_.Pointer().position, Vec2(60, 10));
+
+    Feed(Mouse(SDL_MOUSEBUTTONUP, 31, 6));
+    EXPECT_TRUE(input_.Pointer().released);
+    EXPECT_FALSE(input_.Pointer().held);
+    EXPECT_EQ(input_.TouchCount(), 0);
+}
+
+TEST_F(SdlInputTest, TheFirstFingerIsThePointerAndMadeUpMouseEventsAreIgnored) {
+    Feed(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID));  // SDL's copy of the touch
+    EXPECT_TRUE(input_.Pointer().pressed);
+    EXPECT_EQ(input_.Pointer().position, Vec2(100, 50));
+    EXPECT_EQ(input_.TouchCount(), 1);
+
+    input_.BeginFrame();
+    Feed(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f));     // a second finger is counted, not followed
+    Feed(Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f));
+    Feed(Finger(SDL_FINGERMOTION, 7, 0.25f, 0.75f));
+    EXPECT_FALSE(input_.Pointer().pressed);
+    EXPECT_EQ(input_.TouchCount(), 2);
+    EXPECT_EQ(input_.Pointer().position, Vec2(50, 75));
+
+    Feed(Finger(SDL_FINGERUP, 8, 0.2f, 0.2f));
+    EXPECT_TRUE(input_.Pointer().held);
+    Feed(Finger(SDL_FINGERUP, 7, 0.25f, 0.75f));
+    EXPECT_TRUE(input_.Pointer().released);
+    EXPECT_FALSE(input_.Pointer().held);
+    EXPECT_EQ(input_.TouchCount(), 0);
+}
+
+TEST_F(SdlInputTest, ArrowKeysTiltByOneG) {
+    struct Case {
+        std::vector<SDL_Keycode> held;
+        Vec2 tilt;
+    };
+    const float d = 1 / std::sqrt(2.0f);
+    const Case cases[] = {
+        {{}, {0, 0}},
+        {{SDLK_LEFT}, {-1, 0}},
+        {{SDLK_UP}, {0, 1}},
+        {{SDLK_RIGHT, SDLK_DOWN}, {d, -d}},
+        {{SDLK_LEFT, SDLK_RIGHT}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SdlInput sdl;
+        Input input;
+        for (SDL_Keycode k : c.held) sdl.Handle(Key(SDL_KEYDOWN, k), input);
+        EXPECT_NEAR(input.Acceleration().x, c.tilt.x, 1e-5f);
+        EXPECT_NEAR(input.Acceleration().y, c.tilt.y, 1e-5f);
+    }
+
+    Feed(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    Feed(Key(SDL_KEYUP, SDLK_RIGHT));
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0));
+    Feed(Key(SDL_KEYDOWN, SDLK_UP));
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Feed(focus);
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace engine

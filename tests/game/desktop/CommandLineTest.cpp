@@ -1,0 +1,53 @@
+#include "game/desktop/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace catnook {
+namespace {
+
+TEST(CommandLine, ReadsEveryFlag) {
+    const GameOptions o = ParseCommandLine({"--data-dir", "/tmp/d", "--content-dir=/c", "--headless", "--seed", "42",
+                                            "--frames", "3", "--screenshot", "s.png", "--script", "a.txt"});
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(o.contentDir, std::filesystem::path("/c"));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.screenshot, std::filesystem::path("s.png"));
+    EXPECT_EQ(o.script, std::filesystem::path("a.txt"));
+    EXPECT_FALSE(o.help);
+
+    const GameOptions none = ParseCommandLine({});
+    EXPECT_FALSE(none.headless);
+    EXPECT_FALSE(none.dataDir || none.seed || none.frames || none.script);
+}
+
+TEST(CommandLine, RejectsBadFlagsNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"data"}, "unknown option \"data\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--seed", "12x"}, "--seed needs a whole number"},
+        {{"--frames", "0"}, "--frames needs a whole number from 1"},
+        {{"--frames="}, "--frames needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--script"}, "--script needs a value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << "expected an error";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace catnook

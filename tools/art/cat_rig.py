@@ -1,0 +1,225 @@
+"""The cats' rig file, content/rigs/cat.json, from the RIG table of cats.py.
+
+Converts the art's joints (parent pixels, y down, clockwise degrees) into the
+rig format of content/FORMATS.md (world units from the parent's pivot, y up,
+counter-clockwise degrees) and adds the keyframed moves that keep the cats
+alive: breathing, blinking, tail sway, head tilt, ear twitches, walking legs,
+the eating dip and the playing paw.
+"""
+import json
+import os
+
+import cats as C
+
+PX = 100.0  # reference pixels per world unit
+OUT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content", "rigs", "cat.json"))
+
+
+def r4(v):
+    v = round(v, 4)
+    return 0.0 if v == 0 else v
+
+
+def joint(part_parent, j):
+    """Design-unit joint in the parent's drawing -> world units from the parent's pivot."""
+    px, py = C.PIVOTS[part_parent]
+    return [r4((j[0] - px) * C.SCALE / PX), r4((py - j[1]) * C.SCALE / PX)]
+
+
+HEAD_ORDER = ["ear_left", "ear_right", "head", "eyes"]
+
+
+def pose_bones(pose):
+    """The pose's bones in draw order, each (name, part, parent, position, rotation)."""
+    body_part, order = C.RIG[pose]
+    out = []
+    for entry in order:
+        if entry == "body":
+            out.append(("body", body_part, None, [0.0, 0.0], 0.0))
+            continue
+        name, part, j, rot = entry
+        out.append((name, part, "body", joint(body_part, j), r4(-rot)))
+        if name == "head":
+            out[-1:] = []
+            for cname, cj, crot in C.HEAD_CHILDREN:
+                cpart = C.POSE_EYES.get(pose, "eyes_open") if cname == "eyes" else cname
+                if cname.startswith("ear"):
+                    out.append((cname, cpart, "head", joint("head", cj), r4(-crot)))
+            out.append((name, part, "body", joint(body_part, j), r4(-rot)))
+            cname, cj, crot = C.HEAD_CHILDREN[2]
+            out.append(("eyes", C.POSE_EYES.get(pose, "eyes_open"), "head", joint("head", cj), r4(-crot)))
+    return out
+
+
+def draw_order():
+    """One back-to-front order of every bone that agrees with every pose."""
+    sequences = [[b[0] for b in pose_bones(p)] for p in C.RIG]
+    first_seen = []
+    for seq in sequences:
+        first_seen += [n for n in seq if n not in first_seen]
+    after = {n: set() for n in first_seen}
+    for seq in sequences:
+        for a, b in zip(seq, seq[1:]):
+            after[b].add(a)
+    order = []
+    while len(order) < len(first_seen):
+        ready = [n for n in first_seen if n not in order and after[n] <= set(order)]
+        if not ready:
+            raise SystemExit("the poses' draw orders contradict each other: the rig format has one order")
+        order.append(ready[0])
+    return order
+
+
+# ---- moves ----------------------------------------------------------------
+
+def sway(bone, amp, period, duration, prop="rotation", curve="smooth"):
+    """0, +amp, 0, -amp, ... every quarter period, ending where it starts."""
+    steps = int(round(4 * duration / period))
+    keys = []
+    for k in range(steps + 1):
+        v = [0, amp, 0, -amp][k % 4]
+        keys.append([r4(k * period / 4), r4(v)])
+    return {"bone": bone, "curve": curve, prop: keys}
+
+
+def swing(bone, amp, period, duration):
+    """0 -> amp -> 0 each period (a leg's stride on top of its rest angle)."""
+    keys = []
+    steps = int(round(2 * duration / period))
+    for k in range(steps + 1):
+        keys.append([r4(k * period / 2), r4(amp if k % 2 else 0)])
+    return {"bone": bone, "curve": "smooth", "rotation": keys}
+
+
+def breathe(bone, amount, period, duration):
+    keys = []
+    steps = int(round(2 * duration / period))
+    for k in range(steps + 1):
+        keys.append([r4(k * period / 2), 1, r4(1 + amount) if k % 2 else 1])
+    return {"bone": bone, "curve": "smooth", "scale": keys}
+
+
+def bob(bone, dy, period, duration):
+    keys = []
+    steps = int(round(2 * duration / period))
+    for k in range(steps + 1):
+        keys.append([r4(k * period / 2), 0, r4(dy) if k % 2 else 0])
+    return {"bone": bone, "curve": "smooth", "position": keys}
+
+
+def blink(times):
+    keys = [[0, "eyes_open"]]
+    for t in times:
+        keys += [[t, "eyes_closed"], [r4(t + 0.15), "eyes_open"]]
+    return {"bone": "eyes", "part": keys}
+
+
+def twitch(bones_times, duration):
+    """Quick flicks of the ears now and then; ear_left flicks out counter-clockwise."""
+    out = []
+    for bone, times in bones_times:
+        side = 1 if bone == "ear_left" else -1
+        keys = [[0, 0]]
+        for t in times:
+            keys += [[t, 0], [r4(t + 0.06), 14 * side], [r4(t + 0.14), -4 * side], [r4(t + 0.24), 0]]
+        keys.append([duration, 0])
+        out.append({"bone": bone, "rotation": keys})
+    return out
+
+
+def moves(pose):
+    if pose == "sitting":
+        d = 12
+        return d, [breathe("body", 0.02, 3, d), sway("tail", 10, 4, d), sway("head", 4, 6, d),
+                   blink([2.6, 8.1, 8.5])] + twitch([("ear_left", [5.2]), ("ear_right", [10.3])], d)
+    if pose == "lying":
+        d = 12
+        return d, [breathe("body", 0.025, 4, d), sway("tail", 10, 3, d), sway("head", 3, 6, d),
+                   blink([3.1, 9.4])] + twitch([("ear_right", [6.5])], d)
+    if pose == "sleeping":
+        d = 12
+        return d, [breathe("body", 0.03, 4, d), sway("tail", 4, 6, d)] + twitch([("ear_left", [7.7])], d)
+    if pose == "walking":
+        d = 6
+        return d, [swing("leg_front_near", -28, 1, d), swing("leg_back_far", -28, 1, d),
+                   swing("leg_front_far", 28, 1, d), swing("leg_back_near", 28, 1, d),
+                   bob("body", 0.02, 0.5, d), sway("tail", 8, 2, d), sway("head", 3, 1, d),
+                   blink([3.3])] + twitch([("ear_left", [1.6])], d)
+    if pose == "playing":
+        d = 4
+        return d, [sway("leg_front_right", 22, 1, d), sway("tail", 18, 1, d), sway("head", 8, 2, d),
+                   breathe("body", 0.03, 0.5, d), blink([1.7])] + twitch([("ear_right", [3.1])], d)
+    if pose.startswith("eating"):
+        d = 6
+        return d, [bob("head", -0.04, 1, d), sway("tail", 8, 3, d), breathe("body", 0.015, 3, d),
+                   blink([2.2])] + twitch([("ear_left", [4.4])], d)
+    raise SystemExit("no moves for pose " + pose)
+
+
+# ---- file -----------------------------------------------------------------
+
+def rig():
+    order = draw_order()
+    setup = {}
+    for pose in C.RIG:  # the first pose that shows a bone gives its set-up (sitting first)
+        for name, part, parent, pos, rot in pose_bones(pose):
+            setup.setdefault(name, dict(name=name, parent=parent, part=part, position=pos, rotation=rot,
+                                        visible=pose == "sitting"))
+    bones = []
+    for name in order:
+        b = {k: v for k, v in setup[name].items() if v is not None}
+        if b["visible"]:
+            del b["visible"]
+        bones.append(b)
+    poses = []
+    for pose in C.RIG:
+        shown = pose_bones(pose)
+        overrides = {}
+        for name, part, parent, pos, rot in shown:
+            s = setup[name]
+            o = {}
+            if part != s["part"]:
+                o["part"] = part
+            if pos != s["position"]:
+                o["position"] = pos
+            if rot != s["rotation"]:
+                o["rotation"] = rot
+            if o:
+                overrides[name] = o
+        duration, timelines = moves(pose)
+        entry = {"name": pose, "duration": duration, "loop": True,
+                 "show": [b[0] for b in shown]}
+        if overrides:
+            entry["bones"] = overrides
+        entry["timelines"] = timelines
+        poses.append(entry)
+    return {
+        "_note": "made by tools/art/cat_rig.py from the RIG table of tools/art/cats.py; regenerate, do not edit",
+        "parts": list(C.SIZES),
+        "skins": [{"name": str(k + 1), "folder": "cats/skins/" + s["id"]} for k, s in enumerate(C.SKINS)],
+        "bones": bones,
+        "poses": poses,
+    }
+
+
+def dump(v, indent=0):
+    """JSON with short lists and objects kept on one line."""
+    flat = json.dumps(v, ensure_ascii=False)
+    if len(flat) + indent <= 120 or not isinstance(v, (list, dict)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + dump(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
+    return "{\n" + ",\n".join(pad + json.dumps(k) + ": " + dump(x, indent + 2) for k, x in v.items()) + \
+        "\n" + " " * indent + "}"
+
+
+def main():
+    os.makedirs(os.path.dirname(OUT), exist_ok=True)
+    with open(OUT, "w") as fh:
+        fh.write(dump(rig()) + "\n")
+    return OUT
+
+
+if __name__ == "__main__":
+    print(main())
