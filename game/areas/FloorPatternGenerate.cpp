@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/PatternTiling.h"
-#include "game/areas/TilePool.h"
+#include "game/common/Extension.h"
 #include "game/core/GameManager.h"
 
 namespace catnook {
@@ -38,8 +38,8 @@ void FloorPatternGenerate::GeneratePattern() {
 void FloorPatternGenerate::GeneratePattern(int index) {
     const PatternData* catalogue = Catalogue();
     const char* surface = renoType != 0 ? "wall" : "floor";
-    if (!catalogue || !pattern) {
-        engine::Log::Error(std::string("FloorPatternGenerate: the ") + surface + " tiler has no catalogue or tiles");
+    if (!catalogue || !pattern || !parent) {
+        engine::Log::Error(std::string("FloorPatternGenerate: the ") + surface + " tiler has no catalogue, tile template or parent");
         return;
     }
     if (index < 0 || index >= catalogue->Count()) {
@@ -54,7 +54,7 @@ void FloorPatternGenerate::GeneratePattern(int index) {
                                   ? engine::Vec2{}
                                   : sprites.Info(id).size / engine::SpriteRenderer::kPixelsPerUnit;
 
-    pattern->ClearTiles();
+    Extension::ClearObj(*pattern);
     const auto positions = PatternTiling::Positions(bounds, size);
     if (positions.empty()) {
         engine::Log::Error(std::string("FloorPatternGenerate: ") + surface + " pattern " + std::to_string(index) +
@@ -63,8 +63,12 @@ void FloorPatternGenerate::GeneratePattern(int index) {
     }
     const int order = SortingOrder();
     for (const engine::Vec2 p : positions) {
-        FloorPatternItem* tile = pattern->GetTile(parent);
-        if (!tile) continue;
+        auto* tile = Extension::Cast<FloorPatternItem>(Extension::Spawn(*pattern, parent));
+        if (!tile) {
+            engine::Log::Error("FloorPatternGenerate: the " + std::string(surface) + " template \"" +
+                               pattern->Name() + "\" gives no tile");
+            return;
+        }
         tile->Object().SetLocalPosition(p);
         tile->OnSpawn(sprite, order);
     }

@@ -11,7 +11,7 @@ class GameObject;
 
 namespace catnook {
 
-class TilePool;
+class Prefab;
 
 // Covers one surface of an area (a floor or a wall) with the tiles of a
 // pattern. Each surface has its own tile template: a redraw takes back every
@@ -31,7 +31,7 @@ public:
     const PatternData* Catalogue() const { return renoType != 0 ? wallData : floorData; }
     int SortingOrder() const;
 
-    TilePool* pattern = nullptr;          // the tile template's copies
+    const Prefab* pattern = nullptr;      // the tile template, this surface's own
     engine::GameObject* parent = nullptr; // tiles go here, in local coordinates
     PatternBounds bounds;                 // minWidth, maxWidth, maxHeight, minHeight
     int renoType = 0;                     // 0 floor, 1 wall

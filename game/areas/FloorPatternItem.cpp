@@ -4,15 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 
 namespace catnook {
 
-FloorPatternItem* FloorPatternItem::Create(engine::World& world, engine::GameObject* parent) {
-    engine::GameObject* object = world.CreateObject("FloorPatternItem", parent);
-    auto* tile = object->AddComponent<FloorPatternItem>();
-    tile->render = object->AddComponent<engine::SpriteRenderer>();
-    return tile;
+Prefab FloorPatternItem::Template() {
+    return Prefab::Of<FloorPatternItem>("FloorPatternItem", [](engine::GameObject& object, FloorPatternItem& tile) {
+        tile.render = object.AddComponent<engine::SpriteRenderer>();
+    });
 }
 
 void FloorPatternItem::OnSpawn(std::string_view sprite, int order) {

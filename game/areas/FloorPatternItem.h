@@ -2,21 +2,18 @@
 
 #include <string_view>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/SpriteRenderer.h"
-
-namespace engine {
-class World;
-class GameObject;
-}
+#include "game/common/PoolItem.h"
+#include "game/common/Prefab.h"
 
 namespace catnook {
 
 // One tile of a floor or wall pattern, taken from the pool.
-class FloorPatternItem : public engine::Behaviour {
+class FloorPatternItem : public PoolItem {
 public:
     // The tile template: an object named "FloorPatternItem" with its sprite renderer.
-    static FloorPatternItem* Create(engine::World& world, engine::GameObject* parent = nullptr);
+    // Each surface needs a template of its own: a redraw takes back every copy.
+    static Prefab Template();
 
     void OnSpawn(std::string_view sprite, int order);
 

@@ -12,14 +12,13 @@
 
 namespace catnook {
 
-VisualItem* VisualItem::Create(engine::World& world, engine::GameObject* parent) {
-    engine::GameObject* object = world.CreateObject("VisualItem", parent);
-    object->SetTag("Item");
-    auto* visual = object->AddComponent<VisualItem>();
-    visual->sr = object->AddComponent<engine::SpriteRenderer>();
-    visual->col = object->AddComponent<engine::BoxCollider>();
-    visual->col->SetEnabled(false);
-    return visual;
+Prefab VisualItem::Template() {
+    return Prefab::Of<VisualItem>("VisualItem", [](engine::GameObject& object, VisualItem& visual) {
+        object.SetTag("Item");
+        visual.sr = object.AddComponent<engine::SpriteRenderer>();
+        visual.col = object.AddComponent<engine::BoxCollider>();
+        visual.col->SetEnabled(false);
+    });
 }
 
 void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue) {

@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "engine/anim/TweenHandle.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/areas/IClick.h"
+#include "game/common/PoolItem.h"
+#include "game/common/Prefab.h"
 
 namespace engine {
-class World;
 class GameObject;
 }
 
@@ -19,13 +19,13 @@ namespace catnook {
 // placement. It knows its anchor slot, who sits on it and whether it is the
 // television with a reward waiting or the signboard. Its collider is the tap
 // target (tag "Item"); it is off unless the area turns it on.
-class VisualItem : public engine::Behaviour, public IClick {
+class VisualItem : public PoolItem, public IClick {
 public:
     static constexpr float kHiddenAlpha = 0.3f;  // an item on a position offered for placement
 
     // The visual template: an object named "VisualItem", tagged "Item", with
     // its sprite renderer, box collider and this component.
-    static VisualItem* Create(engine::World& world, engine::GameObject* parent = nullptr);
+    static Prefab Template();
 
     // Ready for a new placement: no occupants or reward flags, the sprite and
     // sorting order set, a pop-in from scale 0, collider off and fitted.

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
 #include "game/areas/SlotFootprint.h"
+#include "game/common/Extension.h"
 #include "SmallLounge.h"
 
 namespace catnook {
@@ -33,12 +34,16 @@ protected:
         for (auto& slot : itemInMaps) {
             if (!slot.isHasItem) continue;
             auto& anchor = itemInMaps[static_cast<size_t>(slot.putIndex)];
-            if (!anchor.item) anchor.item = VisualItem::Create(world);
+            if (!anchor.item) {
+                anchor.item = Extension::Cast<VisualItem>(visualTemplate.Instantiate(world, nullptr));
+                anchor.item->Object().SetActive(true);
+            }
             slot.item = anchor.item;
         }
     }
     VisualItem* VisualOn(int slot) const { return itemInMaps[static_cast<size_t>(slot)].item; }
 
+    Prefab visualTemplate = VisualItem::Template();
     MainHomeData data = test::SmallLounge();
     PlayerMapData saved{std::vector<LoungeMapItem>(test::kSmallLoungeSlots)};
     std::vector<ItemInMap> itemInMaps;  // empty: the area was never opened

@@ -6,41 +6,13 @@
 #include "engine/support/SceneFixture.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/PatternTiling.h"
-#include "game/areas/TilePool.h"
+#include "game/common/Extension.h"
+#include "game/common/Poolers.h"
 #include "support/LogLines.h"
 #include "support/TestGame.h"
 
 namespace catnook {
 namespace {
-
-// A test stand-in for the object pools: reuses inactive tiles, else makes one.
-class TestTilePool : public TilePool {
-public:
-    explicit TestTilePool(engine::World& world) : world_(world) {}
-    FloorPatternItem* GetTile(engine::GameObject* parent) override {
-        for (auto* tile : tiles)
-            if (!tile->Object().ActiveSelf()) {
-                tile->Object().SetParent(parent);
-                tile->Object().SetActive(true);
-                return tile;
-            }
-        tiles.push_back(FloorPatternItem::Create(world_, parent));
-        return tiles.back();
-    }
-    void ClearTiles() override {
-        for (auto* tile : tiles) tile->Object().SetActive(false);
-    }
-    std::vector<FloorPatternItem*> Active() const {
-        std::vector<FloorPatternItem*> active;
-        for (auto* tile : tiles)
-            if (tile->Object().ActiveSelf()) active.push_back(tile);
-        return active;
-    }
-    std::vector<FloorPatternItem*> tiles;
-
-private:
-    engine::World& world_;
-};
 
 class FloorPatternGenerateTest : public engine::test::SceneFixture {
 protected:
@@ -52,7 +24,9 @@ protected:
         walls.data = {"patterns/small", "patterns/big", "patterns/flat"};
         surface = world.CreateObject("Floor");
         tiler = surface->AddComponent<FloorPatternGenerate>();
-        tiler->pattern = &pool;
+        pools = world.CreateObject("Poolers")->AddComponent<Poolers>();
+        pools->OnStart();
+        tiler->pattern = &tileTemplate;
         tiler->parent = surface;
         tiler->floorData = &floors;
         tiler->wallData = &walls;
@@ -64,11 +38,19 @@ protected:
         sprites.Register(info);
     }
     size_t TilesFor(engine::Vec2 tile) const { return PatternTiling::Positions(tiler->bounds, tile).size(); }
+    std::vector<FloorPatternItem*> Active() const {
+        std::vector<FloorPatternItem*> active;
+        for (auto* item : pools->GetList(tileTemplate))
+            if (item->Object().ActiveSelf()) active.push_back(Extension::Cast<FloorPatternItem>(item));
+        return active;
+    }
+    size_t Copies() const { return pools->GetList(tileTemplate).size(); }
 
     testing_support::TestGame t;
     GameManager& game = t.game();
     PatternData floors, walls;
-    TestTilePool pool{world};
+    Poolers* pools = nullptr;
+    Prefab tileTemplate = FloorPatternItem::Template();
     engine::GameObject* surface = nullptr;
     FloorPatternGenerate* tiler = nullptr;
 };
@@ -99,7 +81,7 @@ TEST_F(FloorPatternGenerateTest, EachSurfaceDrawsItsAreasCurrentPatternAtItsOrde
         tiler->areaType = c.area;
         tiler->renoType = c.renoType;
         tiler->GeneratePattern();
-        const auto active = pool.Active();
+        const auto active = Active();
         const float side = sprites.Info(sprites.Find(c.sprite)).size.x / 100.0f;
         ASSERT_EQ(active.size(), TilesFor({side, side}));
         for (auto* tile : active) {
@@ -115,27 +97,27 @@ TEST_F(FloorPatternGenerateTest, TilesGoAtTheTilingPositionsInLocalCoordinates) 
     tiler->bounds = {0, 2, 1, -1};
     tiler->GeneratePattern(1);  // 1x1 tiles
     const auto expected = PatternTiling::Positions(tiler->bounds, {1, 1});
-    const auto active = pool.Active();
+    const auto active = Active();
     ASSERT_EQ(active.size(), expected.size());
     for (size_t i = 0; i < active.size(); ++i) EXPECT_EQ(active[i]->Object().LocalPosition(), expected[i]);
 }
 
 TEST_F(FloorPatternGenerateTest, ARedrawTakesBackTheTilesOfThePreviousPattern) {
     tiler->GeneratePattern(1);
-    const size_t small = pool.Active().size();
+    const size_t small = Active().size();
     tiler->GeneratePattern(0);
-    EXPECT_EQ(pool.Active().size(), TilesFor({2, 2}));
-    EXPECT_EQ(pool.tiles.size(), small);  // the big tiles reused the small ones
+    EXPECT_EQ(Active().size(), TilesFor({2, 2}));
+    EXPECT_EQ(Copies(), small);  // the big tiles reused the small ones
     tiler->GeneratePattern(1);
-    EXPECT_EQ(pool.Active().size(), small);
-    EXPECT_EQ(pool.tiles.size(), small);
+    EXPECT_EQ(Active().size(), small);
+    EXPECT_EQ(Copies(), small);
 }
 
 TEST_F(FloorPatternGenerateTest, ATileWithoutHeightStopsWithAnError) {
     testing_support::LogLines log;
     tiler->renoType = 1;
     tiler->GeneratePattern(2);  // "patterns/flat" is 200 x 0
-    EXPECT_TRUE(pool.Active().empty());
+    EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(log.HasError("cannot cover a surface"));
     EXPECT_TRUE(log.HasError("wall pattern 2 (\"patterns/flat\") was not drawn"));
 }
@@ -144,17 +126,17 @@ TEST_F(FloorPatternGenerateTest, ASpriteMissingFromTheLibraryDrawsNothing) {
     testing_support::LogLines log;
     floors.data[1] = "patterns/missing";
     tiler->GeneratePattern(1);
-    EXPECT_TRUE(pool.Active().empty());
+    EXPECT_TRUE(Active().empty());
     EXPECT_TRUE(log.HasError("floor pattern 1 (\"patterns/missing\") was not drawn"));
 }
 
 TEST_F(FloorPatternGenerateTest, APatternOutsideTheCatalogueKeepsWhatIsDrawn) {
     tiler->GeneratePattern(0);
-    const size_t drawn = pool.Active().size();
+    const size_t drawn = Active().size();
     for (int index : {-1, 2}) {
         testing_support::LogLines log;
         tiler->GeneratePattern(index);
-        EXPECT_EQ(pool.Active().size(), drawn);
+        EXPECT_EQ(Active().size(), drawn);
         EXPECT_TRUE(log.HasError("no floor pattern " + std::to_string(index) + " (the catalogue has 2)"));
     }
 }
@@ -163,7 +145,11 @@ TEST_F(FloorPatternGenerateTest, AnUnwiredTilerComplainsInsteadOfCrashing) {
     testing_support::LogLines log;
     tiler->pattern = nullptr;
     tiler->GeneratePattern(0);
-    EXPECT_TRUE(log.HasError("has no catalogue or tiles"));
+    tiler->pattern = &tileTemplate;
+    tiler->parent = nullptr;
+    tiler->GeneratePattern(0);
+    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_TRUE(log.HasError("has no catalogue, tile template or parent"));
 }
 
 }  // namespace

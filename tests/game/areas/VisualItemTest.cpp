@@ -5,6 +5,8 @@
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
 #include "game/areas/AreaHooks.h"
+#include "game/common/Extension.h"
+#include "game/common/Poolers.h"
 #include "support/LogLines.h"
 #include "support/RecordingController.h"
 #include "support/TestGame.h"
@@ -38,7 +40,7 @@ protected:
         h.isDrawOnShow = [this] { return isDrawOnShow; };
         h.openDrawing = [this] { ++drawingsOpened; };
 
-        visual = VisualItem::Create(world);
+        visual = Extension::Cast<VisualItem>(pools->GetObject(visualTemplate));
         visual->OnSpawn("lounge/sofa_0", 40, 17);
     }
     ~VisualItemTest() override { AreaHooks::ins = {}; }
@@ -51,6 +53,12 @@ protected:
     }
 
     testing_support::TestGame t;  // the game state the reward writes to
+    Poolers* pools = [this] {
+        auto* p = world.CreateObject("Poolers")->AddComponent<Poolers>();
+        p->OnStart();
+        return p;
+    }();
+    Prefab visualTemplate = VisualItem::Template();
     testing_support::RecordingController controller;
     bool isOnEditMode = false, isCanEdit = false, isMoreLovesOnShow = false, isDrawOnShow = false;
     std::vector<int> editSelections;
@@ -148,7 +156,7 @@ TEST_F(VisualItemTest, GoingBackToThePoolForgetsWhoSatOnIt) {
     EXPECT_EQ(visual->cat, nullptr);
 
     // The cat found another seat meanwhile: reusing the visual leaves it alone.
-    visual->Object().SetActive(true);
+    ASSERT_EQ(Extension::Cast<VisualItem>(pools->GetObject(visualTemplate)), visual);
     visual->OnSpawn("lounge/sofa_0", 12, 4);
     EXPECT_TRUE(cat->ActiveSelf());
 }
