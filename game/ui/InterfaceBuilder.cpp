@@ -12,7 +12,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/areas/AreaHooks.h"
+#include "game/menus/UIMenu.h"
+#include "game/menus/UIMenuPopup.h"
+#include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/UIMine.h"
+#include "game/ui/UIMineItem.h"
+#include "game/ui/UIMineView.h"
+#include "game/ui/UITabItem.h"
+#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/UIFoodFloor.h"
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
@@ -38,6 +50,8 @@ constexpr float kRoundButton = 80;
 constexpr float kWindowBorder = 40;
 constexpr float kButtonBorderX = 28;
 constexpr float kButtonBorderY = 24;
+// How far right of its place the settings panel waits while hidden.
+constexpr float kSettingSlide = 280;
 
 // Adds a window's behaviour with its fields wired before its set-up (Awake)
 // runs, as the scene's wiring would be.
@@ -53,7 +67,16 @@ T* AddWired(GameObject* o, Wire wire, Args&&... args) {
 
 class Builder {
 public:
-    explicit Builder(engine::World& world) : world_(world) {}
+    Builder(engine::World& world, InterfaceContent content)
+        : world_(world),
+          content_(std::move(content)),
+          references_(ContentReferences::FromLibrary(world.Sprites(), {})) {
+        if (content_.contentDir.empty()) content_.contentDir = CATNOOK_SOURCE_CONTENT_DIR;
+    }
+
+    LayoutTemplate Layout(const std::string& file) const {
+        return LayoutTemplate::Load(content_.contentDir, file, references_);
+    }
 
     engine::SpriteId Sprite(std::string_view name) const {
         const engine::SpriteId id = world_.Sprites().Find(name);
@@ -189,17 +212,89 @@ public:
         auto* panel = panelObject->AddComponent<engine::ui::Image>();  // flat: its alpha is the whole dim
         panel->SetColor(kPanelColour.WithAlpha(0));
         auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
-        popup->menu = StandInPopup("menu", registry, "Menu");
+        popup->menu = Menu(registry);
         popup->shoppingTab = StandInPopup("shoppingTab", registry, "Shop");
         popup->shoppingPopup = StandInPopup("shoppingPopup", registry, "Shop");
-        popup->mine = StandInPopup("mine", registry, "My items");
-        popup->editMode = StandInPopup("editMode", registry, "Edit");
+        popup->mine = Mine(registry);
+        popup->editMode = EditMode(registry);
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;
+    }
+
+    UIMenu* Menu(GameObject* registry) {
+        WindowLayout layout = Layout("ui/menu.json").Instantiate(world_, registry);
+        GameObject& settingObject = layout.BindObject("setting");
+        auto* setting = AddWired<UISettingPopup>(&settingObject, [&](UISettingPopup& s) {
+            s.moveBtn = &layout.Bind<engine::ui::Button>("moveBtn");
+            s.collapseBtn = &layout.Bind<engine::ui::Button>("collapseBtn");
+            s.t = &settingObject;
+            s.showX = settingObject.LocalPosition().x;
+            s.hideX = s.showX + kSettingSlide;
+        });
+        GameObject& root = layout.Root();
+        auto* buttons = AddWired<UIMenuPopup>(&layout.BindObject("buttons"), [&](UIMenuPopup& m) {
+            m.shopBtn = &layout.Bind<engine::ui::Button>("shopBtn");
+            m.mineBtn = &layout.Bind<engine::ui::Button>("mineBtn");
+            m.settingBtn = &layout.Bind<engine::ui::Button>("settingBtn");
+            m.setting = setting;
+        });
+        BlockTaps(&root);
+        return AddWired<UIMenu>(&root, [&](UIMenu& menu) {
+            menu.group = root.GetComponent<engine::AlphaGroup>();
+            menu.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+            menu.menu = buttons;
+            menu.setting = setting;
+        });
+    }
+
+    UIMine* Mine(GameObject* registry) {
+        WindowLayout layout = Layout("ui/mine.json").Instantiate(world_, registry);
+        GameObject& root = layout.Root();
+        GameObject& viewObject = layout.BindObject("view");
+        auto* view = AddWired<UIMineView>(&viewObject, [&](UIMineView& v) {
+            v.content = &layout.BindObject("rect/content");
+            v.rect = &layout.Bind<engine::ui::ScrollView>("rect");
+            v.catalogue = content_.catalogue;
+            v.itemGo = std::make_unique<LayoutPool<UIMineItem>>(
+                Layout("ui/mineItem.json"), [](const WindowLayout& entry, UIMineItem& item) {
+                    item.icon = &entry.Bind<engine::ui::Image>("icon");
+                    item.itemName = &entry.Bind<engine::ui::Text>("itemName");
+                    item.btn = &entry.Bind<engine::ui::Button>("mineItem");
+                });
+        });
+        BlockTaps(&root);
+        return AddWired<UIMine>(&root, [&](UIMine& mine) {
+            mine.group = root.GetComponent<engine::AlphaGroup>();
+            mine.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+            mine.view = view;
+            mine.content = &layout.BindObject("mine/content");
+            mine.tabItem = std::make_unique<LayoutPool<UITabItem>>(Layout("ui/mineTab.json"), BindTab);
+        });
+    }
+
+    static void BindTab(const WindowLayout& entry, UITabItem& tab) {
+        tab.tabName = &entry.Bind<engine::ui::Text>("tabName");
+        tab.btn = &entry.Bind<engine::ui::Button>("tab");
+        tab.selectGo = &entry.BindObject("selectGo");
+    }
+
+    UIEditMode* EditMode(GameObject* registry) {
+        WindowLayout layout = Layout("ui/editMode.json").Instantiate(world_, registry);
+        GameObject& root = layout.Root();
+        BlockTaps(&root);
+        return AddWired<UIEditMode>(&root, [&](UIEditMode& bar) {
+            bar.group = root.GetComponent<engine::AlphaGroup>();
+            bar.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+            bar.cancelBtn = &layout.Bind<engine::ui::Button>("cancelBtn");
+            bar.cancel2Btn = &layout.Bind<engine::ui::Button>("cancel2Btn");
+            bar.moveMineBtn = &layout.Bind<engine::ui::Button>("moveMineBtn");
+            bar.hasMoveMine = &layout.BindObject("hasMoveMine");
+            bar.hasntMoveMine = &layout.BindObject("hasntMoveMine");
+        });
     }
 
     UIMoreLoves* MoreLoves(GameObject* root) {
@@ -249,12 +344,21 @@ public:
 
 private:
     engine::World& world_;
+    InterfaceContent content_;
+    ContentReferences references_;
 };
+
+// The house asks the edit bar through these.
+void PointAreaHooksAtEditBar(UIEditMode& editMode) {
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.editModeSelectItem = [&editMode](int index) { editMode.OnSelectItem(index); };
+}
 
 }  // namespace
 
-UI& BuildInterface(engine::World& world, UI::Hooks hooks) {
-    Builder b(world);
+UI& BuildInterface(engine::World& world, UI::Hooks hooks, InterfaceContent content) {
+    Builder b(world, std::move(content));
     GameObject* root = b.FullScreen("UI", nullptr);
     auto* ui = root->AddComponent<UI>(kTimeFlash, std::move(hooks));
     ui->raycaster = &world.Canvas().HitTester();
@@ -263,6 +367,7 @@ UI& BuildInterface(engine::World& world, UI::Hooks hooks) {
     ui->areaScreens[static_cast<size_t>(AreaType::FoodFloor)] = b.AreaScreen<UIFoodFloor>("foodFloor", root);
     ui->general = b.General(root);
     ui->popup = b.Popups(root);
+    PointAreaHooksAtEditBar(*ui->popup->editMode);
     ui->popup->moreLoves = b.MoreLoves(root);
     ui->unlockArea = b.UnlockArea(root);
     ui->flashIm = b.Flash(root);

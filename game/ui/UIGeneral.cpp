@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/menus/UIMenu.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"

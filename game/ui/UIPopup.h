@@ -12,6 +12,9 @@ class Image;
 namespace catnook {
 
 class IPopup;
+class UIEditMode;
+class UIMenu;
+class UIMine;
 class UIMoreLoves;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
@@ -27,14 +30,14 @@ public:
     engine::TweenHandle fadeTween;
 
     // The windows. Those typed IPopup are stand-ins until their own classes exist.
-    IPopup* menu = nullptr;
+    UIMenu* menu = nullptr;
     IPopup* bento = nullptr;
-    IPopup* editMode = nullptr;
+    UIEditMode* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
     IPopup* catFoodPop = nullptr;
     IPopup* shoppingTab = nullptr;
     IPopup* shoppingPopup = nullptr;
-    IPopup* mine = nullptr;
+    UIMine* mine = nullptr;
     IPopup* boxCatShop = nullptr;
     IPopup* selectMinigame = nullptr;
     IPopup* reselectCharacter = nullptr;

@@ -12,6 +12,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/CheckedContent.h"
+#include "game/pets/CatPoses.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
@@ -34,7 +36,7 @@ protected:
     InterfaceFixture() {
         harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
-            ui = &catnook::BuildInterface(load.GetWorld(), RecordingHooks());
+            ui = &catnook::BuildInterface(load.GetWorld(), RecordingHooks(), {{}, &Catalogue()});
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Frame");
@@ -59,6 +61,13 @@ protected:
         hooks.onShowHuman = [this] { calls.push_back("OnShowHuman"); };
         hooks.hideBanner = [this] { calls.push_back("HideBanner"); };
         return hooks;
+    }
+
+    // The game's own content, read once for all tests.
+    static const catnook::GameContent& Catalogue() {
+        static const catnook::CheckedContent content =
+            catnook::CheckedContent::Load(CATNOOK_SOURCE_CONTENT_DIR, catnook::CatSeatPoseNames());
+        return content.content;
     }
 
     catnook::UIPopup& popup() { return *ui->popup; }

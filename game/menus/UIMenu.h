@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/ui/IPopup.h"
+
+namespace catnook {
+
+class UIMenuPopup;
+class UISettingPopup;
+
+// The menu opened from the heads-up display.
+class UIMenu : public IPopup {
+public:
+    UIMenuPopup* menu = nullptr;
+    UISettingPopup* setting = nullptr;
+
+    // Opens as a popup; an open settings panel slides in again.
+    void OnShow() override;
+    // Opens as a popup without the opening motion (the way back from the shop).
+    void ShowNotAnim();
+};
+
+}  // namespace catnook

@@ -1,0 +1,211 @@
+#include "game/ui/UIEditMode.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHitTester.h"
+#include "game/areas/AreaHooks.h"
+#include "game/areas/IController.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
+
+namespace catnook {
+
+bool UIEditMode::isOnEditMode = false;
+bool UIEditMode::isEditFromShop = false;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutComplete;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutMine;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutCancel;
+
+namespace {
+
+// Calls the current area, or says why nothing happened.
+template <class Call>
+void OnArea(const char* what, Call call) {
+    if (IController* c = AreaHooks::ins.Controller()) {
+        call(*c);
+    } else {
+        engine::Log::Error(std::string("edit mode: no current area for ") + what);
+    }
+}
+
+void SetCanEdit(bool canEdit) {
+    if (AreaHooks::ins.setCanEdit) AreaHooks::ins.setCanEdit(canEdit);
+}
+
+}  // namespace
+
+UIEditMode::~UIEditMode() {
+    // The bar goes with its scene: the next scene starts closed.
+    isOnEditMode = false;
+    isEditFromShop = false;
+    onPutComplete.clear();
+    onPutMine.clear();
+    onPutCancel.clear();
+}
+
+void UIEditMode::Awake() {
+    IPopup::Awake();
+    cancelBtn->AddListener([this] { CancelSelect(); });
+    cancel2Btn->AddListener([this] { CancelSelect(); });
+    moveMineBtn->AddListener([this] { MoveMine(); });
+}
+
+void UIEditMode::Run(const std::vector<OnPutComplete>& handlers) {
+    // A handler may open the next placement, which empties the lists.
+    const std::vector<OnPutComplete> running = handlers;
+    for (const OnPutComplete& handler : running)
+        if (handler) handler();
+}
+
+void UIEditMode::PanelCatchesTaps(bool catches) {
+    if (UI::ins && UI::ins->popup && UI::ins->popup->panel) UI::ins->popup->panel->SetRaycastTarget(catches);
+}
+
+void UIEditMode::ShowHud() {
+    if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(true);
+}
+
+void UIEditMode::SetGroups(bool moveMine) {
+    hasMoveMine->SetActive(moveMine);
+    hasntMoveMine->SetActive(false);
+}
+
+void UIEditMode::ShowOverHouse(bool isFromShop) {
+    IPopup::OnShow();
+    isEditFromShop = isFromShop;
+    PanelCatchesTaps(false);
+    if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(false);
+    isOnEditMode = true;
+}
+
+void UIEditMode::OnShow() {
+    ShowOverHouse(false);
+    SetCanEdit(true);
+    OnArea("OnOpenCollider2D", [](IController& c) { c.OnOpenCollider2D(); });
+    SetGroups(false);
+}
+
+void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
+    onPutComplete.clear();
+    onPutMine.clear();
+    onPutCancel.clear();
+    ShowOverHouse(true);
+    SetCanEdit(true);
+    OnArea("OnSelectItemFromShop", [&](IController& c) { c.OnSelectItemFromShop(itemType, itemIndex); });
+    SetGroups(true);
+}
+
+void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController& c) {
+    onPutComplete.clear();
+    onPutMine.clear();
+    onPutCancel.clear();
+    // Taps on the house stay as the area has them: a pattern needs no hint.
+    ShowOverHouse(true);
+    c.OnChangeFloorWallOnEdit(revoType, itemIndex);
+    SetGroups(true);
+}
+
+void UIEditMode::OnSelectItem(int index) {
+    selectIndex = index;
+    hasMoveMine->SetActive(true);
+}
+
+void UIEditMode::OnCompleteEdit() {
+    hasMoveMine->SetActive(false);
+    hasntMoveMine->SetActive(false);
+}
+
+void UIEditMode::OnCompletePut() { SetGroups(true); }
+
+void UIEditMode::ApplyAreaTapRule() {
+    // On the food floor and the rooftop the house is always tappable.
+    const bool areaKeepsTaps = GameManager::ins && (GameManager::ins->areaType == AreaType::FoodFloor ||
+                                                    GameManager::ins->areaType == AreaType::Rooftop);
+    if (!areaKeepsTaps) SetCanEdit(false);
+}
+
+void UIEditMode::ResetEditState() {
+    ApplyAreaTapRule();
+    PanelCatchesTaps(true);
+    isOnEditMode = false;
+    isEditFromShop = false;
+}
+
+void UIEditMode::OnClose() {
+    if (isEditFromShop) {
+        Run(onPutComplete);
+        ResetEditState();
+        // The window that comes back takes the popup slot over.
+        Object().SetActive(false);
+    } else {
+        ResetEditState();
+        IPopup::OnClose();
+        ShowHud();
+        OnArea("OnExitCollider2D", [](IController& c) { c.OnExitCollider2D(); });
+    }
+    OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
+}
+
+void UIEditMode::MoveMine() {
+    if (UI::ins) UI::ins->PlayAudio(ClipType::Click);
+    if (isEditFromShop) {
+        Run(onPutMine);
+        Run(onPutCancel);
+        ResetEditState();
+        Object().SetActive(false);
+        OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
+    } else {
+        SetGroups(false);
+        OnArea("OnMoveMineObject", [this](IController& c) { c.OnMoveMineObject(selectIndex); });
+    }
+}
+
+void UIEditMode::CancelSelect() {
+    if (UI::ins) UI::ins->PlayAudio(ClipType::Click);
+    if (isEditFromShop) {
+        Run(onPutCancel);
+        ResetEditState();
+        Object().SetActive(false);
+        OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
+    } else {
+        SetGroups(false);
+        OnArea("OnCancelSelect", [this](IController& c) { c.OnCancelSelect(selectIndex); });
+    }
+}
+
+void UIEditMode::OnExitNotClosePopup() {
+    // Giving the slot away ends the placement mode only: the exit that
+    // follows (confirm, store, cancel) still runs with the bar's state.
+    PanelCatchesTaps(true);
+    ApplyAreaTapRule();
+    isEditFromShop = false;
+    IPopup::OnExitNotClosePopup();
+    ShowHud();
+    OnArea("OnExitCollider2D", [](IController& c) { c.OnExitCollider2D(); });
+}
+
+void UIEditMode::OnCloseInTutorial() {
+    // Stand-in: the tutorial's third step will follow here once the tutorial exists.
+    EndTutorialEdit();
+}
+
+void UIEditMode::OnCloseInTutorialBowl() {
+    EndTutorialEdit();
+    if (UI::ins && UI::ins->raycaster) UI::ins->raycaster->SetEnabled(true);
+}
+
+void UIEditMode::EndTutorialEdit() {
+    Run(onPutComplete);
+    ResetEditState();
+    IPopup::OnClose();
+    ShowHud();
+    if (UI::ins && UI::ins->general) UI::ins->general->ControlNavigationBar(true);
+    OnArea("OnExitCollider2D", [](IController& c) { c.OnExitCollider2D(); });
+    OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
+}
+
+}  // namespace catnook

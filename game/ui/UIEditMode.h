@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/ui/IPopup.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+}
+
+namespace catnook {
+
+class IController;
+
+// The thin bar that stays on screen while the player works in the house.
+// Free editing (from the settings panel): tap a placed item, then a hint to
+// move it there, or store it, or drop the selection. Placement (from the
+// shop or the owned items): one item, pattern or bowl is previewed, and the
+// outcome goes to whoever opened the bar through the three handler lists.
+//
+// The lists are cleared only when a placement opens, never after they run:
+// a handler set before the interaction must still be there when it ends.
+class UIEditMode : public IPopup {
+public:
+    using OnPutComplete = std::function<void()>;
+
+    // The bar is open in either mode.
+    static bool isOnEditMode;
+    // Placement mode, as opposed to free editing.
+    static bool isEditFromShop;
+    // Confirmed; kept in storage (followed by onPutCancel); cancelled.
+    static std::vector<OnPutComplete> onPutComplete;
+    static std::vector<OnPutComplete> onPutMine;
+    static std::vector<OnPutComplete> onPutCancel;
+
+    ~UIEditMode() override;
+
+    engine::ui::Button* cancelBtn = nullptr;
+    engine::ui::Button* cancel2Btn = nullptr;
+    engine::ui::Button* moveMineBtn = nullptr;
+    // The storage and cancel buttons.
+    engine::GameObject* hasMoveMine = nullptr;
+    // A group without the storage button; kept hidden.
+    engine::GameObject* hasntMoveMine = nullptr;
+    // The map slot of the item selected in free editing.
+    int selectIndex = 0;
+
+    // Free editing.
+    void OnShow() override;
+    // Placement of (itemType, itemIndex) in the current area; item type -1
+    // is a bowl on the food floor. Empties the three lists: the caller adds
+    // its handlers right after.
+    void ShowFromShop(int itemType, int itemIndex);
+    // Placement of a floor (0) or wall (1) pattern, previewed by `c`.
+    void ShowRenovationFromShop(int revoType, int itemIndex, IController& c);
+
+    // A placed item or a bowl on slot `index` was tapped.
+    void OnSelectItem(int index);
+    // A moved item has landed.
+    void OnCompleteEdit();
+    // The previewed new item was dropped on a slot.
+    void OnCompletePut();
+
+    // Close or confirm.
+    void OnClose() override;
+    void MoveMine();
+    void CancelSelect();
+    void OnExitNotClosePopup() override;
+
+    // Stand-ins for the tutorial's own exits: they end the bar as the
+    // tutorial will, without its next steps.
+    void OnCloseInTutorial();
+    void OnCloseInTutorialBowl();
+
+    // Runs a handler list in the order appended; the list stays as it is.
+    static void Run(const std::vector<OnPutComplete>& handlers);
+
+protected:
+    void Awake() override;
+
+private:
+    // Opens the bar over the house, whose taps reach the scene.
+    void ShowOverHouse(bool isFromShop);
+    // Back to closed: taps on the house off (except where the area keeps
+    // them), the dim panel catches taps again, both flags down.
+    void ResetEditState();
+    // Taps on the house off, except on the areas that always keep them.
+    static void ApplyAreaTapRule();
+    void EndTutorialEdit();
+    void SetGroups(bool moveMine);
+    static void ShowHud();
+    static void PanelCatchesTaps(bool catches);
+};
+
+}  // namespace catnook
