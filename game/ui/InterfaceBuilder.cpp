@@ -1,5 +1,6 @@
 #include "game/ui/InterfaceBuilder.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>

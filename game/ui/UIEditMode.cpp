@@ -1,5 +1,7 @@
 #include "game/ui/UIEditMode.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include "game/ui/UIMineView.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>

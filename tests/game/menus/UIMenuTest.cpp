@@ -66,9 +66,9 @@ TEST_F(UIMenuTest, AnOpenSettingsPanelSlidesInAgainWithTheMenuAndCollapses) {
     harness.Tap("collapseBtn");
     harness.Advance(0.3);
     EXPECT_FALSE(UISettingPopup::isOnShow);
-    EXPECT_FALSE(Shown(&setting()));
+    EXPECT_FALSE(Shown(&setting().Object()));
     menu().OnShow();
-    EXPECT_FALSE(Shown(&setting()));
+    EXPECT_FALSE(Shown(&setting().Object()));
 }
 
 }  // namespace

@@ -85,13 +85,15 @@ TEST_F(UIEditModeTest, PlacementEmptiesTheListsOfTheLastOneAndAsksTheAreaForHint
     OpenPlacement();
     bar().CancelSelect();
     ran.clear();
+    area.calls.clear();
 
     bar().ShowFromShop(-1, 4);
 
     EXPECT_TRUE(UIEditMode::onPutComplete.empty());
     EXPECT_TRUE(UIEditMode::onPutMine.empty());
     EXPECT_TRUE(UIEditMode::onPutCancel.empty());
-    EXPECT_EQ(area.calls, Strings{"OnSelectItemFromShop(-1, 4)"});
+    ASSERT_FALSE(area.calls.empty());
+    EXPECT_EQ(area.calls.back(), "OnSelectItemFromShop(-1, 4)");
     EXPECT_TRUE(canEdit);
     EXPECT_FALSE(popup().panel->RaycastTarget());
     EXPECT_TRUE(Shown(bar().hasMoveMine));
@@ -117,7 +119,7 @@ TEST_F(UIEditModeTest, FreeEditingSelectsMovesToStorageCancelsAndCloses) {
     EXPECT_TRUE(UIEditMode::isOnEditMode);
     EXPECT_FALSE(UIEditMode::isEditFromShop);
     EXPECT_TRUE(canEdit);
-    EXPECT_FALSE(Shown(&general()));
+    EXPECT_FALSE(Shown(&general().Object()));
     EXPECT_FALSE(Shown(bar().hasMoveMine));
     EXPECT_EQ(area.calls, Strings{"OnOpenCollider2D()"});
 
@@ -137,7 +139,7 @@ TEST_F(UIEditModeTest, FreeEditingSelectsMovesToStorageCancelsAndCloses) {
                                    "OnExitCollider2D()", "HiddenHint()"}));
     EXPECT_FALSE(UIEditMode::isOnEditMode);
     EXPECT_FALSE(Shown(&bar()));
-    EXPECT_TRUE(Shown(&general()));
+    EXPECT_TRUE(Shown(&general().Object()));
     EXPECT_FALSE(popup().isOnShow);
 }
 

@@ -208,7 +208,9 @@ TEST_P(UIMinePatternTest, APatternGoesToTheLoungeOrBedroomThePlayerIsIn) {
     EXPECT_EQ(area.calls, Strings{"OnChangeFloorWallOnEdit(0, 2)"});
 
     bar().OnClose();
-    EXPECT_EQ(area.calls.back(), "OnPutFromMine(0, 2)");
+    // The window comes back (the bar gives way) before the hints go.
+    EXPECT_EQ(area.calls, (Strings{"OnChangeFloorWallOnEdit(0, 2)", "OnPutFromMine(0, 2)", "OnExitCollider2D()",
+                                   "HiddenHint()"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, UIMinePatternTest,
@@ -223,7 +225,7 @@ TEST_F(UIMineTest, ACancelledPatternIsRedrawnOnceTheWindowIsBack) {
     area.calls.clear();
 
     bar().CancelSelect();
-    EXPECT_EQ(area.calls, Strings{"HiddenHint()"});
+    EXPECT_EQ(area.calls, (Strings{"OnExitCollider2D()", "HiddenHint()"}));
     harness.Advance(0.3);
     EXPECT_EQ(area.calls.back(), "OnCancelPutFloorOrWall(1)");
 }
