@@ -114,7 +114,7 @@ void World::ForEachActive(F&& visit) const {
 
 void World::Step(float unscaledDt, const Input& input) {
     time_.Advance(unscaledDt);
-    canvas_->ProcessPointer(input);
+    canvas_->ProcessInput(input);
 
     // Behaviours made during this step wait for the next frame.
     std::vector<Behaviour*> behaviours;
@@ -187,8 +187,15 @@ void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
     for (const Pending& p : world) p.drawable->Draw(context, worldToScreen * p.matrix, p.alpha, out);
 
     const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);
-    canvas_->VisitDrawables([&](const Drawable& d, const Affine& m, float alpha) {
-        d.Draw(context, canvasToScreen * m, alpha, out);
+    canvas_->VisitDrawables([&](const Drawable& d, const ui::CanvasDrawState& state) {
+        const size_t first = out.items.size();
+        d.Draw(context, canvasToScreen * state.matrix, state.alpha, out);
+        if (!state.clip) return;
+        const PixelRect clip = ui::Canvas::ToScreenPixels(*state.clip, widthPx, heightPx);
+        for (size_t i = first; i < out.items.size(); ++i) {
+            out.items[i].clip = true;
+            out.items[i].clipRect = clip;
+        }
     });
 }
 

@@ -31,6 +31,7 @@ using engine::ui::Anchor;
 constexpr float kTimeFlash = 0.6f;
 constexpr float kHeartCountTime = 0.5f;
 constexpr engine::Color kTextColour = engine::Color::Hex(0x6E4B3A);
+constexpr engine::Color kPanelColour = engine::Color::Hex(0x4A4453);
 constexpr engine::Color kTitleColour = engine::Color::Hex(0xFFF4E0);
 constexpr float kMargin = 20;
 constexpr float kRoundButton = 80;
@@ -76,8 +77,7 @@ public:
     }
 
     engine::ui::Image* Picture(GameObject* o, std::string_view sprite) {
-        auto* image = o->AddComponent<engine::ui::Image>(Sprite(sprite));
-        return image;
+        return o->AddComponent<engine::ui::Image>(Sprite(sprite));
     }
 
     engine::ui::Text* Label(GameObject* o, std::string text, float size, engine::Color colour) {
@@ -186,8 +186,8 @@ public:
         GameObject* registry = FullScreen("popup", root);
         BlockTaps(registry);
         GameObject* panelObject = FullScreen("panel", registry);
-        engine::ui::Image* panel = Picture(panelObject, "ui/overlays/dim");
-        panel->SetAlpha(0);
+        auto* panel = panelObject->AddComponent<engine::ui::Image>();  // flat: its alpha is the whole dim
+        panel->SetColor(kPanelColour.WithAlpha(0));
         auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
         popup->menu = StandInPopup("menu", registry, "Menu");
         popup->shoppingTab = StandInPopup("shoppingTab", registry, "Shop");

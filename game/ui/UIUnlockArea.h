@@ -39,8 +39,6 @@ public:
     void BuyArea();
     void Close();
 
-    AreaType type() const { return type_; }
-
 protected:
     void Awake() override;
 
