@@ -5,14 +5,16 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Behaviour.h"
+#include "game/areas/IController.h"
 #include "game/core/Enums.h"
 
 namespace catnook {
 
-// What the game manager asks of an area, until the areas themselves are
-// built: a stand-in on the area's root object that knows its area, draws
-// its background and counts how often it was opened.
-class AreaControllerStandIn : public engine::Behaviour {
+// An area until its controller is built: a stand-in on the area's root
+// object that knows its area, draws its background, counts how often it was
+// opened, hides and shows with a minigame, and answers every other call of
+// the area interface with nothing.
+class AreaControllerStandIn : public engine::Behaviour, public IController {
 public:
     // One sprite of the background, at its place in the area.
     struct BackgroundPiece {
@@ -23,12 +25,33 @@ public:
     AreaControllerStandIn(AreaType areaType, std::vector<BackgroundPiece> background)
         : areaType_(areaType), background_(std::move(background)) {}
 
-    // The area becomes current: rebuilt from its saved map.
-    void OnOpenMap() { ++openMapCalls; }
-    AreaType GetAreaType() const { return areaType_; }
-    // A minigame hides the area and shows it again afterwards.
-    void HiddenMap();
-    void ShowMap();
+    void OnOpenMap() override { ++openMapCalls; }
+    AreaType GetAreaType() override { return areaType_; }
+    void HiddenMap() override;
+    void ShowMap() override;
+
+    void SetVisualItem(int) override {}
+    void OnExitCollider2D() override {}
+    void OnOpenCollider2D() override {}
+    void OnSelectItem(int) override {}
+    void OnCancelSelect(int) override {}
+    void OnMoveMineObject(int) override {}
+    void OnSelectItemFromShop(int, int) override {}
+    void OnCancelPutItemFromShop(int, int) override {}
+    void SetVisualItemFromShop(int) override {}
+    void HiddenHint() override {}
+    void GeneratePattern() override {}
+    bool CheckHasItem(int) override { return false; }
+    std::optional<int> PutHumanPosition(HumanItem&, int, bool) override { return std::nullopt; }
+    void PutHumanPosition(HumanItem&, int, int, bool) override {}
+    std::optional<CatPositionInMap> PutCat() override { return std::nullopt; }
+    std::optional<CatPositionInMap> PutCat(int, int) override { return std::nullopt; }
+    std::optional<VisitorPositionInMap> PutVisitor(int, int, VisitorType) override { return std::nullopt; }
+    void OnChangeFloorWallOnEdit(int, int) override {}
+    void OnUnlockNewWallOrFloor(int, int) override {}
+    void OnPutMineFloorOrWall(int, int) override {}
+    void OnCancelPutFloorOrWall(int) override {}
+    void OnPutFromMine(int, int) override {}
 
     int openMapCalls = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/areas/HintItem.h"
 #include "game/areas/IClick.h"
 #include "game/common/AudioManager.h"
 #include "game/people/HumanController.h"
@@ -99,8 +100,9 @@ void GameController::HandleTap() {
     // and the top one stays remembered so the next tap does too.
     engine::GameObject& below = hits[1]->Object();
     if (below.Tag() == kPlatformTag) {
-        if (setVisual && setVisual(below)) {
+        if (HintItem* hint = below.GetComponent<HintItem>()) {
             PlayClick();
+            hint->SetVisual();
             lastPlatformId = id0;
         }
     } else if (top.Tag() == kItemTag) {
@@ -115,8 +117,9 @@ void GameController::HandleTap() {
 void GameController::TapOne(engine::Collider& hit) {
     engine::GameObject& object = hit.Object();
     if (object.Tag() == kPlatformTag) {
-        if (setVisual && setVisual(object)) {
+        if (HintItem* hint = object.GetComponent<HintItem>()) {
             PlayClick();
+            hint->SetVisual();
             lastPlatformId = object.InstanceId();
         }
     } else if (object.Tag() == kItemTag) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
@@ -52,9 +50,6 @@ public:
     HumanController* humanController = nullptr;
     AudioManager* audioManager = nullptr;
     UI* ui = nullptr;
-    // Calls SetVisual on the hint marker of a tapped object; false when it
-    // carries none. Set in the scene to the areas' HintItem.
-    std::function<bool(engine::GameObject&)> setVisual;
 
 protected:
     // After every other behaviour, and always after the interface saw the pointer.

@@ -271,6 +271,7 @@ bool GameManager::SaveLocalData() {
         engine::Commit commit = storage_.BeginCommit();
         LocalSave::Write(*this, commit);
         commit.Apply();
+        engine::Log::Info("Saved the game of \"" + settings_.userName + "\"");
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The save was not written: ") + e.what());

@@ -42,6 +42,7 @@ class App;
 namespace catnook {
 
 class AreaControllerStandIn;
+class IController;
 class AudioManager;
 class BedroomController;
 class CatController;
@@ -141,7 +142,7 @@ public:
 
     // --- the game scene
     // The current area's controller; null before the first SetController.
-    AreaControllerStandIn* GetController() const { return controller; }
+    IController* GetController() const { return controller; }
     // Makes the area current: shows its root, hides the other four, sets
     // whether taps reach the house and opens its map. Throws
     // std::out_of_range ("areaType") for a value outside AreaType.
@@ -255,7 +256,7 @@ public:
     GameController* gameController = nullptr;
     AudioManager* audioManager = nullptr;
     UIChooseCharacter* chooseCharacter = nullptr;
-    AreaControllerStandIn* controller = nullptr;
+    IController* controller = nullptr;
 
 protected:
     // The scene is being made: every step before the first frame.

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/areas/AreaHooks.h"
 #include "game/areas/BedroomController.h"
 #include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
@@ -45,6 +46,8 @@ T* AreaRoot(engine::World& world, const char* name) {
     return root->AddComponent<T>();
 }
 
+IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
+
 UI::Hooks InterfaceHooks() {
     UI::Hooks hooks;
     hooks.setController = [](AreaType area) {
@@ -57,12 +60,20 @@ UI::Hooks InterfaceHooks() {
         if (AudioManager::ins) AudioManager::ins->PlayHomeMusic();
     };
     hooks.hiddenMap = [] {
-        if (GameManager::ins && GameManager::ins->GetController()) GameManager::ins->GetController()->HiddenMap();
+        if (IController* area = CurrentArea()) area->HiddenMap();
     };
     hooks.showMap = [] {
-        if (GameManager::ins && GameManager::ins->GetController()) GameManager::ins->GetController()->ShowMap();
+        if (IController* area = CurrentArea()) area->ShowMap();
     };
     return hooks;
+}
+
+// What the house's tappable objects reach through the areas' hooks.
+void WireAreaHooks() {
+    AreaHooks::ins = {};
+    AreaHooks::ins.getController = [] { return CurrentArea(); };
+    AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
+    AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
 }
 
 }  // namespace
@@ -116,6 +127,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     gameController->audioManager = audio;
     gameController->ui = &ui;
 
+    WireAreaHooks();
     UseGameContent(*setup.content, setup.settings, setup.hooks);
     setup.hooks.updateLove = [](int) {
         if (UI::ins && UI::ins->general) UI::ins->general->UpdateLove();
