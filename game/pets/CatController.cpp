@@ -46,20 +46,23 @@ CatController::~CatController() {
 
 void CatController::OnStart() {
     ins = this;
+    engine::Log::Info("CatController started");
     for (CatArea& area : putAreas) area.minWidth += MultiResolution::scaleWidth;
 }
 
 // ---- placement
 
 void CatController::PutCat() {
-    if (!catItem || !Poolers::ins) {
+    const bool canShow = catItem && Poolers::ins;
+    if (canShow) Poolers::ins->ClearItemAndParentNull(*catItem);
+    putPosition.clear();
+    floorPutPositions.clear();
+    // The strays have their own template: they take their seats first either way.
+    if (hooks_.putWildCat) hooks_.putWildCat();
+    if (!canShow) {
         engine::Log::Error("CatController: cannot place cats without the cat template and the pools");
         return;
     }
-    Poolers::ins->ClearItemAndParentNull(*catItem);
-    putPosition.clear();
-    floorPutPositions.clear();
-    if (hooks_.putWildCat) hooks_.putWildCat();
     PutAllCat();
 }
 
