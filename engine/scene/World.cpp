@@ -1,8 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Drawable.h"
@@ -97,19 +97,13 @@ void World::DestroyNow(GameObject* object) {
 template <class F>
 void World::ForEachActive(F&& visit) const {
     // Depth-first over active objects: world roots, then the interface.
-    std::vector<const GameObject*> stack;
-    auto walk = [&](const GameObject* top) {
-        stack.push_back(top);
-        while (!stack.empty()) {
-            const GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->ActiveSelf()) continue;
-            visit(*o);
-            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
-        }
+    auto walk = [&](auto&& self, const GameObject& o) -> void {
+        if (!o.ActiveSelf()) return;
+        visit(o);
+        for (const auto& child : o.children_) self(self, *child);
     };
-    for (const auto& root : roots_) walk(root.get());
-    walk(canvasRoot_.get());
+    for (const auto& root : roots_) walk(walk, *root);
+    walk(walk, *canvasRoot_);
 }
 
 void World::Step(float unscaledDt, const Input& input) {
@@ -117,10 +111,11 @@ void World::Step(float unscaledDt, const Input& input) {
     canvas_->ProcessPointer(input);
 
     // Behaviours made during this step wait for the next frame.
-    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*>& behaviours = stepBehaviours_;
+    behaviours.clear();
     ForEachActive([&](const GameObject& o) {
-        for (const auto& c : o.Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Enabled()) behaviours.push_back(b);
+        for (Behaviour* b : o.Behaviours()) {
+            if (b->Enabled()) behaviours.push_back(b);
         }
     });
     auto runnable = [](const Behaviour* b) { return b->IsActiveAndEnabled() && !b->Object().IsDestroyPending(); };
@@ -156,35 +151,36 @@ void World::RunLateActions() {
 }
 
 void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
-    const DrawContext context{sprites_};
-    struct Pending {
-        int order;
-        int id;
-        const Drawable* drawable;
-        Affine matrix;
-        float alpha;
-    };
-    std::vector<Pending> world;
+    std::vector<PendingDraw>& pending = pendingDraws_;
+    std::vector<DrawOrder>& order = drawOrder_;
+    pending.clear();
+    order.clear();
     auto walk = [&](auto&& self, const GameObject& o, const Affine& parent, float parentAlpha) -> void {
         if (!o.ActiveSelf()) return;
         const Affine m = parent * o.LocalMatrix();
-        float alpha = parentAlpha;
-        for (const auto& c : o.Components()) {
-            if (auto* g = dynamic_cast<const AlphaGroup*>(c.get()); g && g->Enabled()) alpha *= g->Alpha();
+        const float alpha = o.AlphaBelow(parentAlpha);
+        for (const Drawable* d : o.Drawables()) {
+            if (!d->Enabled()) continue;
+            const uint64_t orderThenId = (uint64_t{static_cast<uint32_t>(o.SortingOrder()) ^ 0x80000000u} << 32) |
+                                         static_cast<uint32_t>(o.InstanceId());
+            order.push_back({orderThenId, static_cast<uint32_t>(pending.size())});
+            pending.push_back({d, m, alpha});
         }
-        for (const auto& c : o.Components()) {
-            if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->Enabled()) {
-                world.push_back({o.SortingOrder(), o.InstanceId(), d, m, alpha});
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i), m, alpha);
+        for (const auto& child : o.children_) self(self, *child, m, alpha);
     };
     for (const auto& root : roots_) walk(walk, *root, Affine{}, 1.0f);
-    std::stable_sort(world.begin(), world.end(), [](const Pending& a, const Pending& b) {
-        return a.order != b.order ? a.order < b.order : a.id < b.id;
+    // Sorting order, then creation; the walk position breaks the tie between
+    // drawables of one object, so no two keys are equal and a plain sort is stable.
+    std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        return a.orderThenId != b.orderThenId ? a.orderThenId < b.orderThenId : a.walkIndex < b.walkIndex;
     });
+
+    const DrawContext context{sprites_};
     const Affine worldToScreen = camera_.WorldToScreenMatrix(widthPx, heightPx);
-    for (const Pending& p : world) p.drawable->Draw(context, worldToScreen * p.matrix, p.alpha, out);
+    for (const DrawOrder& o : order) {
+        const PendingDraw& p = pending[o.walkIndex];
+        p.drawable->Draw(context, worldToScreen * p.matrix, p.alpha, out);
+    }
 
     const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);
     canvas_->VisitDrawables([&](const Drawable& d, const Affine& m, float alpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +20,9 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
+class Drawable;
 
 // One running scene: its objects (world and interface), camera, canvas,
 // frame time, routines and tweens. The app makes one per loaded scene and
@@ -108,6 +111,21 @@ private:
     std::unordered_map<int, GameObject*> byId_;
     std::vector<int> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
+
+    // Working lists of the frame, kept between frames so that a frame
+    // allocates nothing once the scene has settled.
+    struct PendingDraw {
+        const Drawable* drawable;
+        Affine matrix;
+        float alpha;
+    };
+    struct DrawOrder {
+        uint64_t orderThenId;  // sorting order in the high half, instance id in the low
+        uint32_t walkIndex;    // into pendingDraws_
+    };
+    std::vector<Behaviour*> stepBehaviours_;
+    mutable std::vector<PendingDraw> pendingDraws_;
+    mutable std::vector<DrawOrder> drawOrder_;
 };
 
 }  // namespace engine

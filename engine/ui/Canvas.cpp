@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Drawable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -75,14 +74,9 @@ void Visit(const GameObject& object, const Affine& parentMatrix, float parentAlp
            const Canvas::DrawableVisitor& visit) {
     if (!object.ActiveSelf()) return;
     const Affine matrix = parentMatrix * object.LocalMatrix();
-    float alpha = parentAlpha;
-    for (const auto& c : object.Components()) {
-        if (auto* group = dynamic_cast<const AlphaGroup*>(c.get()); group && group->Enabled()) alpha *= group->Alpha();
-    }
-    for (const auto& c : object.Components()) {
-        if (auto* drawable = dynamic_cast<const Drawable*>(c.get()); drawable && drawable->Enabled()) {
-            visit(*drawable, matrix, alpha);
-        }
+    const float alpha = object.AlphaBelow(parentAlpha);
+    for (const Drawable* drawable : object.Drawables()) {
+        if (drawable->Enabled()) visit(*drawable, matrix, alpha);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), matrix, alpha, visit);
 }
