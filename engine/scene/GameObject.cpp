@@ -153,12 +153,22 @@ void GameObject::SetPosition(Vec2 position) {
     SetLocalPosition(parentWorld.Inverse().Apply(position) - anchor);
 }
 
+void GameObject::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    const int old = sortingOrder_;
+    sortingOrder_ = order;
+    if (!drawables_.empty()) world_.MoveInDrawOrder(*this, old);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component* raw = component.get();
     if (auto* rect = dynamic_cast<ui::RectTransform*>(raw); rect && !rect_) rect_ = rect;
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(behaviour);
-    if (auto* drawable = dynamic_cast<Drawable*>(raw)) drawables_.push_back(drawable);
+    if (auto* drawable = dynamic_cast<Drawable*>(raw)) {
+        drawables_.push_back(drawable);
+        world_.AddToDrawOrder(*drawable);
+    }
     if (auto* group = dynamic_cast<AlphaGroup*>(raw)) alphaGroups_.push_back(group);
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) raw->OnActivation(true);

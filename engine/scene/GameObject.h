@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -100,7 +101,7 @@ public:
     // Draw and hit order among world objects: higher is in front; equal orders
     // put the later-created object in front. Not inherited by children.
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     // --- components
     template <class T, class... Args>
@@ -198,6 +199,10 @@ private:
     // always made fresh).
     mutable Affine localMatrix_;
     mutable bool localMatrixStale_ = true;
+    // What the world's last draw-list walk found here (see World::BuildDrawList).
+    mutable uint64_t walkedInBuild_ = 0;
+    mutable Affine walkedMatrix_;
+    mutable float walkedAlpha_ = 1;
     int sortingOrder_ = 0;
 };
 

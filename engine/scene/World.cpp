@@ -77,11 +77,48 @@ std::vector<std::unique_ptr<GameObject>>& World::RootList(const GameObject& obje
 }
 
 void World::Forget(GameObject& object) {
+    if (!object.Drawables().empty()) {
+        const auto [first, last] = DrawOrderRun(DrawOrderKey(object.SortingOrder(), object.InstanceId()));
+        drawOrder_.erase(first, last);
+    }
     byId_.erase(object.InstanceId());
     tweens_.KillObject(object);
     routines_.StopAll(&object);
     for (const auto& c : object.Components()) routines_.StopAll(c.get());
     canvas_->Forget(object);
+}
+
+uint64_t World::DrawOrderKey(int sortingOrder, int instanceId) {
+    // Flipping the sign bit makes unsigned order match signed order.
+    return (uint64_t{static_cast<uint32_t>(sortingOrder) ^ 0x80000000u} << 32) | static_cast<uint32_t>(instanceId);
+}
+
+std::pair<std::vector<World::DrawOrderEntry>::iterator, std::vector<World::DrawOrderEntry>::iterator>
+World::DrawOrderRun(uint64_t key) {
+    return std::equal_range(drawOrder_.begin(), drawOrder_.end(), DrawOrderEntry{key, nullptr},
+                            [](const DrawOrderEntry& a, const DrawOrderEntry& b) { return a.orderThenId < b.orderThenId; });
+}
+
+void World::AddToDrawOrder(Drawable& drawable) {
+    const GameObject& o = drawable.Object();
+    // An object already forgotten on its way out is never drawn again.
+    if (!byId_.contains(o.InstanceId())) return;
+    const uint64_t key = DrawOrderKey(o.SortingOrder(), o.InstanceId());
+    drawOrder_.insert(DrawOrderRun(key).second, {key, &drawable});  // after the object's earlier drawables
+}
+
+void World::MoveInDrawOrder(const GameObject& object, int oldSortingOrder) {
+    const uint64_t oldKey = DrawOrderKey(oldSortingOrder, object.InstanceId());
+    const uint64_t newKey = DrawOrderKey(object.SortingOrder(), object.InstanceId());
+    const auto [first, last] = DrawOrderRun(oldKey);
+    const auto to = DrawOrderRun(newKey).first;
+    for (auto it = first; it != last; ++it) it->orderThenId = newKey;
+    // Slide the object's run over the entries between its old and new place.
+    if (newKey > oldKey) {
+        std::rotate(first, last, to);
+    } else {
+        std::rotate(to, first, last);
+    }
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -151,35 +188,25 @@ void World::RunLateActions() {
 }
 
 void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
-    std::vector<PendingDraw>& pending = pendingDraws_;
-    std::vector<DrawOrder>& order = drawOrder_;
-    pending.clear();
-    order.clear();
+    // The walk finds which objects are drawn, with their matrices and alphas;
+    // the draw order list then gives the order without sorting.
+    const uint64_t build = ++drawListBuilds_;
     auto walk = [&](auto&& self, const GameObject& o, const Affine& parent, float parentAlpha) -> void {
         if (!o.ActiveSelf()) return;
-        const Affine m = parent * o.LocalMatrix();
-        const float alpha = o.AlphaBelow(parentAlpha);
-        for (const Drawable* d : o.Drawables()) {
-            if (!d->Enabled()) continue;
-            const uint64_t orderThenId = (uint64_t{static_cast<uint32_t>(o.SortingOrder()) ^ 0x80000000u} << 32) |
-                                         static_cast<uint32_t>(o.InstanceId());
-            order.push_back({orderThenId, static_cast<uint32_t>(pending.size())});
-            pending.push_back({d, m, alpha});
-        }
-        for (const auto& child : o.children_) self(self, *child, m, alpha);
+        o.walkedInBuild_ = build;
+        o.walkedMatrix_ = parent * o.LocalMatrix();
+        o.walkedAlpha_ = o.AlphaBelow(parentAlpha);
+        for (const auto& child : o.children_) self(self, *child, o.walkedMatrix_, o.walkedAlpha_);
     };
     for (const auto& root : roots_) walk(walk, *root, Affine{}, 1.0f);
-    // Sorting order, then creation; the walk position breaks the tie between
-    // drawables of one object, so no two keys are equal and a plain sort is stable.
-    std::sort(order.begin(), order.end(), [](const DrawOrder& a, const DrawOrder& b) {
-        return a.orderThenId != b.orderThenId ? a.orderThenId < b.orderThenId : a.walkIndex < b.walkIndex;
-    });
 
     const DrawContext context{sprites_};
     const Affine worldToScreen = camera_.WorldToScreenMatrix(widthPx, heightPx);
-    for (const DrawOrder& o : order) {
-        const PendingDraw& p = pending[o.walkIndex];
-        p.drawable->Draw(context, worldToScreen * p.matrix, p.alpha, out);
+    for (const DrawOrderEntry& entry : drawOrder_) {
+        const Drawable& d = *entry.drawable;
+        const GameObject& o = d.Object();
+        if (o.walkedInBuild_ != build || !d.Enabled()) continue;
+        d.Draw(context, worldToScreen * o.walkedMatrix_, o.walkedAlpha_, out);
     }
 
     const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);

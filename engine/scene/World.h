@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/TweenManager.h"
@@ -92,6 +93,8 @@ public:
     // --- for GameObject
     std::vector<std::unique_ptr<GameObject>>& RootList(const GameObject& object);
     void Forget(GameObject& object);
+    void AddToDrawOrder(Drawable& drawable);
+    void MoveInDrawOrder(const GameObject& object, int oldSortingOrder);
 
 private:
     GameObject* Register(std::unique_ptr<GameObject> object, GameObject* parent);
@@ -112,20 +115,22 @@ private:
     std::vector<int> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
 
-    // Working lists of the frame, kept between frames so that a frame
-    // allocates nothing once the scene has settled.
-    struct PendingDraw {
-        const Drawable* drawable;
-        Affine matrix;
-        float alpha;
-    };
-    struct DrawOrder {
+    // Every drawable of the world, kept in draw order as objects get drawables,
+    // change sorting order or go: sorting order, then creation, then attach order
+    // within an object. The draw-list walk of the world roots marks what is drawn
+    // this time (never the interface's, which the canvas draws in hierarchy order).
+    struct DrawOrderEntry {
         uint64_t orderThenId;  // sorting order in the high half, instance id in the low
-        uint32_t walkIndex;    // into pendingDraws_
+        Drawable* drawable;
     };
+    static uint64_t DrawOrderKey(int sortingOrder, int instanceId);
+    // The entries of the object with this key (an empty range where they would go).
+    std::pair<std::vector<DrawOrderEntry>::iterator, std::vector<DrawOrderEntry>::iterator> DrawOrderRun(uint64_t key);
+    std::vector<DrawOrderEntry> drawOrder_;
+    mutable uint64_t drawListBuilds_ = 0;
+
+    // Kept between frames so that a step allocates nothing once the scene has settled.
     std::vector<Behaviour*> stepBehaviours_;
-    mutable std::vector<PendingDraw> pendingDraws_;
-    mutable std::vector<DrawOrder> drawOrder_;
 };
 
 }  // namespace engine
