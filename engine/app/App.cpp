@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ void App::LoadScene(const std::string& name) {
     pending->name = name;
     pending->world = std::make_unique<World>(sprites_);
     pending->world->SetScreenSize(GetRenderer().Width(), GetRenderer().Height());
+    ConnectPlatform(pending->world->Canvas());
     pending->load = std::make_unique<SceneLoad>(*this, *pending->world, name);
     loading_ = std::move(pending);
     builder->second(*loading_->load);
@@ -40,6 +44,24 @@ void App::LoadScene(const std::string& name) {
         // Nothing to show meanwhile: build the first scene in one go.
         while (loading_) ContinueLoading();
     }
+}
+
+void App::ConnectPlatform(ui::Canvas& canvas) {
+    canvas.SetTextMeasure([this](std::string_view text, const std::string& font, float fontSize) {
+        return GetRenderer().MeasureText(std::string(text), font, fontSize).x;
+    });
+    canvas.SetClipboard([] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+    });
+    // SDL types into nothing until a field asks; on a phone this raises the keyboard.
+    SDL_StopTextInput();
+    canvas.SetTextInputHook([](bool active) {
+        if (active) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    });
 }
 
 float App::LoadProgress() const {

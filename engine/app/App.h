@@ -81,6 +81,8 @@ private:
     struct PendingScene;
     void Step(float dt);
     void ContinueLoading();
+    // Text measuring, the clipboard and the platform's text input for a scene's interface.
+    void ConnectPlatform(ui::Canvas& canvas);
     void BuildDrawList();
 
     const SpriteLibrary& sprites_;

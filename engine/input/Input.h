@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -12,6 +15,18 @@ struct PointerState {
     bool released = false;  // went up this frame
 };
 
+// Editing keys a text field reacts to. Paste asks the canvas's clipboard hook
+// for the text, so the app sends it for Ctrl+V (or a phone's paste action).
+enum class TextKey { Backspace, Delete, Left, Right, Home, End, Submit, Paste };
+
+// One thing typed this frame, in the order it happened: text (UTF-8, from
+// the platform's text input events) or an editing key.
+struct TextEvent {
+    std::string text;  // empty for a key
+    TextKey key = TextKey::Backspace;
+    bool IsKey() const { return text.empty(); }
+};
+
 // Input as the game reads it. The app fills it from SDL events; the harness
 // fills it directly. Touches act as the pointer.
 class Input {
@@ -22,7 +37,11 @@ public:
     Vec2 Acceleration() const { return acceleration_; }
 
     // Called once at the start of every frame, before events are fed.
-    void BeginFrame() { pointer_.pressed = false; pointer_.released = false; }
+    void BeginFrame() {
+        pointer_.pressed = false;
+        pointer_.released = false;
+        textEvents_.clear();
+    }
 
     void PointerDown(Vec2 p) { pointer_.position = p; pointer_.pressed = true; pointer_.held = true; }
     void PointerMove(Vec2 p) { pointer_.position = p; }
@@ -30,10 +49,18 @@ public:
     void SetTouchCount(int n) { touchCount_ = n; }
     void SetAcceleration(Vec2 a) { acceleration_ = a; }
 
+    // Typing this frame; the focused input field takes it.
+    const std::vector<TextEvent>& TextEvents() const { return textEvents_; }
+    void TypeText(std::string utf8) {
+        if (!utf8.empty()) textEvents_.push_back({std::move(utf8), TextKey::Backspace});
+    }
+    void PressTextKey(TextKey key) { textEvents_.push_back({{}, key}); }
+
 private:
     PointerState pointer_;
     int touchCount_ = 0;
     Vec2 acceleration_;
+    std::vector<TextEvent> textEvents_;
 };
 
 }  // namespace engine

@@ -43,9 +43,13 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
             input.SetTouchCount(static_cast<int>(fingers_.size()));
             return;
         }
+        case SDL_TEXTINPUT:
+            input.TypeText(event.text.text);
+            return;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
+            if (down) HandleEditingKey(event.key.keysym, input);
             switch (event.key.keysym.sym) {
                 case SDLK_LEFT: left_ = down; break;
                 case SDLK_RIGHT: right_ = down; break;
@@ -65,6 +69,23 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
             return;
         default:
             return;
+    }
+}
+
+void SdlInput::HandleEditingKey(const SDL_Keysym& key, Input& input) {
+    switch (key.sym) {
+        case SDLK_BACKSPACE: input.PressTextKey(TextKey::Backspace); return;
+        case SDLK_DELETE: input.PressTextKey(TextKey::Delete); return;
+        case SDLK_LEFT: input.PressTextKey(TextKey::Left); return;
+        case SDLK_RIGHT: input.PressTextKey(TextKey::Right); return;
+        case SDLK_HOME: input.PressTextKey(TextKey::Home); return;
+        case SDLK_END: input.PressTextKey(TextKey::End); return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.PressTextKey(TextKey::Submit); return;
+        case SDLK_v:
+            if (key.mod & KMOD_CTRL) input.PressTextKey(TextKey::Paste);
+            return;
+        default: return;
     }
 }
 

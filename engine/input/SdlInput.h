@@ -12,7 +12,8 @@ namespace engine {
 // the primary pointer: the first finger down is the pointer until it lifts;
 // mouse events SDL makes up from touches are ignored so a tap counts once.
 // On desktop the arrow keys stand in for tilting the device: each held arrow
-// tilts 1 g its way (diagonals normalised to 1 g).
+// tilts 1 g its way (diagonals normalised to 1 g). Typing and the editing
+// keys go to Input's text events for the focused input field.
 class SdlInput {
 public:
     // Pointer positions are wanted in output pixels; pixelsPerPoint converts
@@ -22,6 +23,7 @@ public:
     void Handle(const SDL_Event& event, Input& input);
 
 private:
+    static void HandleEditingKey(const SDL_Keysym& key, Input& input);
     void UpdateTilt(Input& input) const;
 
     Vec2 output_{1280, 720};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/TextRenderer.h"
@@ -35,15 +36,7 @@ std::optional<Rect> SceneInspector::ScreenRect(const GameObject& object) const {
     if (!rect) return std::nullopt;
     const ui::Canvas& canvas = world_.Canvas();
     const Affine m = ui::Canvas::CanvasToScreenMatrix(canvas.ScreenWidth(), canvas.ScreenHeight()) * object.WorldMatrix();
-    const Rect local = rect->LocalRect();
-    const Vec2 corners[4] = {m.Apply(local.Min()), m.Apply({local.x + local.w, local.y}), m.Apply(local.Max()),
-                             m.Apply({local.x, local.y + local.h})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return TransformedBounds(m, rect->LocalRect());
 }
 
 std::optional<Vec2> SceneInspector::ColliderWorldCenter(const GameObject& object) const {

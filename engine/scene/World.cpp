@@ -145,7 +145,7 @@ void World::ForEachActive(F&& visit) const {
 
 void World::Step(float unscaledDt, const Input& input) {
     time_.Advance(unscaledDt);
-    canvas_->ProcessPointer(input);
+    canvas_->ProcessInput(input);
 
     // Behaviours made during this step wait for the next frame.
     std::vector<Behaviour*>& behaviours = stepBehaviours_;
@@ -210,8 +210,15 @@ void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
     }
 
     const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);
-    canvas_->VisitDrawables([&](const Drawable& d, const Affine& m, float alpha) {
-        d.Draw(context, canvasToScreen * m, alpha, out);
+    canvas_->VisitDrawables([&](const Drawable& d, const ui::CanvasDrawState& state) {
+        const size_t first = out.items.size();
+        d.Draw(context, canvasToScreen * state.matrix, state.alpha, out);
+        if (!state.clip) return;
+        const PixelRect clip = ui::Canvas::ToScreenPixels(*state.clip, widthPx, heightPx);
+        for (size_t i = first; i < out.items.size(); ++i) {
+            out.items[i].clip = true;
+            out.items[i].clipRect = clip;
+        }
     });
 }
 

@@ -1,10 +1,17 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Bounds.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Drawable.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/DragHandler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -46,48 +53,144 @@ Selectable* Canvas::ControlAt(Vec2 screen) const {
     return nullptr;
 }
 
+void Canvas::ProcessInput(const Input& input) {
+    ProcessPointer(input);
+    ProcessTyping(input);
+}
+
+void Canvas::ReleasePress() {
+    if (pressed_) std::exchange(pressed_, nullptr)->PointerUp();
+    if (dragging_) std::exchange(dragging_, nullptr)->EndDrag();
+    pressOrigin_ = nullptr;
+}
+
+DragHandler* Canvas::DragHandlerFor(Vec2 delta) const {
+    for (GameObject* o = pressOrigin_; o; o = o->Parent()) {
+        for (DragHandler* h : o->GetComponents<DragHandler>()) {
+            if (h->IsActiveAndEnabled() && h->AcceptsDrag(delta)) return h;
+        }
+    }
+    return nullptr;
+}
+
 void Canvas::ProcessPointer(const Input& input) {
     selected_ = nullptr;
     const PointerState& pointer = input.Pointer();
+    const Vec2 point = ScreenToCanvas(pointer.position);
     if (pointer.pressed) {
-        if (pressed_) pressed_->PointerUp();
+        ReleasePress();
+        Graphic* hit = hitTester_.Raycast(pointer.position);
+        pressOrigin_ = hit ? &hit->Object() : nullptr;
+        pressStart_ = point;
         pressed_ = ControlAt(pointer.position);
-        if (pressed_ && pressed_->Interactable()) {
+        if (pressed_ && !pressed_->Interactable()) pressed_ = nullptr;
+        if (focused_ && pressed_ != static_cast<Selectable*>(focused_)) Focus(nullptr);
+        if (pressed_) {
             pressed_->PointerDown();
-        } else {
-            pressed_ = nullptr;
+            if (pressed_->TakesDrag()) pressed_->PointerDrag(point);
+        }
+    } else if (pointer.held) {
+        if (pressed_ && pressed_->TakesDrag()) {
+            pressed_->PointerDrag(point);
+        } else if (dragging_) {
+            dragging_->Drag(point);
+        } else if (pressOrigin_ && (point - pressStart_).Length() > kDragThreshold) {
+            if (DragHandler* handler = DragHandlerFor(point - pressStart_)) {
+                if (pressed_) std::exchange(pressed_, nullptr)->PointerUp();
+                dragging_ = handler;
+                handler->BeginDrag(pressStart_);
+                handler->Drag(point);
+            }
         }
     }
-    if (pointer.released && pressed_) {
-        Selectable* control = std::exchange(pressed_, nullptr);
-        control->PointerUp();
-        if (ControlAt(pointer.position) == control && control->Interactable()) {
-            selected_ = &control->Object();
-            control->PointerClick();
+    if (pointer.released) {
+        if (dragging_) {
+            DragHandler* handler = std::exchange(dragging_, nullptr);
+            handler->Drag(point);
+            handler->EndDrag();
+            selected_ = &handler->Object();
+        } else if (pressed_) {
+            Selectable* control = std::exchange(pressed_, nullptr);
+            if (control->TakesDrag()) control->PointerDrag(point);
+            control->PointerUp();
+            if (ControlAt(pointer.position) == control && control->Interactable()) {
+                selected_ = &control->Object();
+                control->PointerClick();
+            }
         }
+        pressOrigin_ = nullptr;
     }
+}
+
+void Canvas::ProcessTyping(const Input& input) {
+    if (focused_ && (!focused_->IsActiveAndEnabled() || !focused_->Interactable())) Focus(nullptr);
+    for (const TextEvent& event : input.TextEvents()) {
+        if (!focused_) return;
+        focused_->Apply(event);
+    }
+}
+
+void Canvas::Focus(InputField* field) {
+    if (field == focused_) return;
+    InputField* previous = std::exchange(focused_, field);
+    if (previous) previous->FocusChanged(false);
+    if (field) field->FocusChanged(true);
+    if (textInputHook_ && (previous == nullptr) != (focused_ == nullptr)) textInputHook_(focused_ != nullptr);
+}
+
+float Canvas::MeasureText(std::string_view text, const std::string& font, float fontSize) const {
+    if (textMeasure_) return textMeasure_(text, font, fontSize);
+    return static_cast<float>(utf8::CountCharacters(text)) * fontSize * 0.5f;
+}
+
+PixelRect Canvas::ToScreenPixels(const Rect& r, int widthPx, int heightPx) {
+    const Affine m = CanvasToScreenMatrix(widthPx, heightPx);
+    const Vec2 a = m.Apply(r.Min());
+    const Vec2 b = m.Apply(r.Max());
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 namespace {
 
-void Visit(const GameObject& object, const Affine& parentMatrix, float parentAlpha,
-           const Canvas::DrawableVisitor& visit) {
+void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit) {
     if (!object.ActiveSelf()) return;
-    const Affine matrix = parentMatrix * object.LocalMatrix();
-    const float alpha = object.AlphaBelow(parentAlpha);
-    for (const Drawable* drawable : object.Drawables()) {
-        if (drawable->Enabled()) visit(*drawable, matrix, alpha);
+    CanvasDrawState state = parent;
+    state.matrix = parent.matrix * object.LocalMatrix();
+    for (const auto& c : object.Components()) {
+        if (auto* group = dynamic_cast<const AlphaGroup*>(c.get()); group && group->Enabled()) {
+            state.alpha *= group->Alpha();
+            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+        }
+        if (auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && mask->Enabled() && object.Rect()) {
+            const Rect own = TransformedBounds(state.matrix, object.Rect()->LocalRect());
+            state.clip = state.clip ? Intersection(*state.clip, own) : own;
+        }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), matrix, alpha, visit);
+    for (const auto& c : object.Components()) {
+        if (auto* drawable = dynamic_cast<const Drawable*>(c.get()); drawable && drawable->Enabled()) {
+            visit(*drawable, state);
+        }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), state, visit);
 }
 
 }  // namespace
 
-void Canvas::VisitDrawables(const DrawableVisitor& visit) const { Visit(root_, Affine{}, 1.0f, visit); }
+void Canvas::VisitDrawables(const DrawableVisitor& visit) const { Visit(root_, CanvasDrawState{}, visit); }
 
 void Canvas::Forget(const GameObject& object) {
     if (pressed_ && &pressed_->Object() == &object) pressed_ = nullptr;
     if (selected_ == &object) selected_ = nullptr;
+    if (dragging_ && &dragging_->Object() == &object) dragging_ = nullptr;
+    if (pressOrigin_ == &object) pressOrigin_ = nullptr;
+    if (focused_ && &focused_->Object() == &object) {
+        focused_ = nullptr;
+        if (textInputHook_) textInputHook_(false);
+    }
 }
 
 }  // namespace engine::ui

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Affine.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/PointerHitTester.h"
 
 namespace engine {
@@ -15,7 +20,17 @@ class World;
 
 namespace engine::ui {
 
+class DragHandler;
+class InputField;
 class Selectable;
+
+// What the canvas knows of an interface drawable while it walks the tree.
+struct CanvasDrawState {
+    Affine matrix;               // canvas units from the object's local space
+    float alpha = 1;             // product of the alpha groups above
+    bool blocksRaycasts = true;  // false below an alpha group that lets taps through
+    std::optional<Rect> clip;    // canvas-space clip of the masks above, if any
+};
 
 // The interface layer over the world. Laid out in canvas units on a
 // 1280x720 reference: the scale is the smaller of width/1280 and
@@ -27,6 +42,9 @@ class Selectable;
 // Each frame's interface step gives the pointer to the controls; a press and
 // release on one control clicks it and makes its object the frame's selected
 // object, so world tap handlers running later in the frame can leave the tap alone.
+// A press that moves past the drag threshold goes to the drag handler above
+// it instead (the pressed control gets no click); its release also leaves
+// the handler's object selected. Typing goes to the focused input field.
 class Canvas {
 public:
     static constexpr float kReferenceWidth = 1280;
@@ -67,17 +85,45 @@ public:
         if (clickSound_) clickSound_();
     }
 
-    // Every enabled drawable on an active interface object, back to front
-    // (hierarchy order), with its object's canvas matrix and alpha-group product.
-    using DrawableVisitor = std::function<void(const Drawable&, const Affine& canvasMatrix, float alpha)>;
-    void VisitDrawables(const DrawableVisitor& visit) const;
+    // The platform's clipboard text, for pasting into input fields; the app sets it.
+    void SetClipboard(std::function<std::string()> read) { clipboard_ = std::move(read); }
+    std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
+    // Width in canvas units of one line of text; the renderer's measure once
+    // the app sets it, until then half the font size a character.
+    using TextMeasure = std::function<float(std::string_view text, const std::string& font, float fontSize)>;
+    void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
+    float MeasureText(std::string_view text, const std::string& font, float fontSize) const;
+    // Told true when an input field takes the focus and false when none has
+    // it, so the app can start and stop the platform's text input (the phone keyboard).
+    void SetTextInputHook(std::function<void(bool active)> hook) { textInputHook_ = std::move(hook); }
 
-    // The frame's interface step (World::Step calls it first).
-    void ProcessPointer(const Input& input);
+    // The input field that takes typing, or nullptr. A tap on the field
+    // focuses it; a press anywhere else, Submit, or the field going inactive drops it.
+    InputField* FocusedField() const { return focused_; }
+    void Focus(InputField* field);
+
+    // A press moving further than this (canvas units) starts a drag.
+    static constexpr float kDragThreshold = 10;
+    DragHandler* ActiveDrag() const { return dragging_; }
+
+    // Every enabled drawable on an active interface object, back to front
+    // (hierarchy order), with what the walk knows at its object.
+    using DrawableVisitor = std::function<void(const Drawable&, const CanvasDrawState&)>;
+    void VisitDrawables(const DrawableVisitor& visit) const;
+    // A canvas-space rect in pixels of a screen of the given size (for draw clipping).
+    static PixelRect ToScreenPixels(const Rect& canvasRect, int widthPx, int heightPx);
+
+    // The frame's interface step (World::Step calls it first): pointer, then typing.
+    void ProcessInput(const Input& input);
     // An object is going away: drop every reference to it.
     void Forget(const GameObject& object);
 
 private:
+    void ProcessPointer(const Input& input);
+    void ProcessTyping(const Input& input);
+    DragHandler* DragHandlerFor(Vec2 delta) const;
+    void ReleasePress();
+
     GameObject& root_;
     PointerHitTester hitTester_;
     int width_ = 1280;
@@ -85,6 +131,13 @@ private:
     Selectable* pressed_ = nullptr;
     GameObject* selected_ = nullptr;
     std::function<void()> clickSound_;
+    std::function<std::string()> clipboard_;
+    TextMeasure textMeasure_;
+    std::function<void(bool)> textInputHook_;
+    InputField* focused_ = nullptr;
+    DragHandler* dragging_ = nullptr;
+    GameObject* pressOrigin_ = nullptr;  // the object first hit by the press, for drag handlers
+    Vec2 pressStart_;                    // canvas units
 };
 
 }  // namespace engine::ui

@@ -9,10 +9,11 @@ std::vector<Graphic*> PointerHitTester::RaycastAll(Vec2 screen) const {
     std::vector<Graphic*> hits;
     if (!enabled_) return hits;
     const Vec2 point = canvas_.ScreenToCanvas(screen);
-    canvas_.VisitDrawables([&](const Drawable& drawable, const Affine& matrix, float) {
+    canvas_.VisitDrawables([&](const Drawable& drawable, const CanvasDrawState& state) {
         auto* graphic = dynamic_cast<const Graphic*>(&drawable);
-        if (!graphic || !graphic->RaycastTarget()) return;
-        if (graphic->LocalRect().Contains(matrix.Inverse().Apply(point))) hits.push_back(const_cast<Graphic*>(graphic));
+        if (!graphic || !graphic->RaycastTarget() || !state.blocksRaycasts) return;
+        if (state.clip && !state.clip->Contains(point)) return;
+        if (graphic->LocalRect().Contains(state.matrix.Inverse().Apply(point))) hits.push_back(const_cast<Graphic*>(graphic));
     });
     return {hits.rbegin(), hits.rend()};
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine::ui {
 
 class Graphic;
 
-// Base of the interface controls that take taps (Button now; toggles,
-// sliders and input fields later). The canvas gives a control the pointer
+// Base of the interface controls that take taps (buttons, toggles, sliders,
+// input fields). The canvas gives a control the pointer
 // when the frontmost raycast target under it is one of the control's own
 // graphics or lies below the control's object.
 class Selectable : public Behaviour {
@@ -27,6 +28,11 @@ public:
     void PointerDown();
     void PointerUp();
     void PointerClick();
+    // A control that takes drags (a slider) gets the pointer, in canvas units,
+    // on the press and every frame it is held; drag handlers above it then
+    // never see the drag.
+    virtual bool TakesDrag() const { return false; }
+    virtual void PointerDrag(Vec2 /*canvasPoint*/) {}
 
 protected:
     // Show the look of the current state (normal, pressed or disabled).

@@ -5,6 +5,11 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+
 namespace catnook {
 
 std::string GameHelper::ChangeIntValue(int value) { return ChangeLongValue(value); }
@@ -63,6 +68,40 @@ std::vector<int> GameHelper::RandomPositions(int length, int count) {
         if (std::find(positions.begin(), positions.end(), position) == positions.end()) positions.push_back(position);
     }
     return positions;
+}
+
+engine::SequenceHandle GameHelper::DoScaleAnim(engine::ui::Image* im, float baseScale, float maxScale, float time1,
+                                               float time2) {
+    if (!im) return {};
+    engine::GameObject* object = &im->Object();
+    engine::TweenManager& tweens = im->GetWorld().Tweens();
+    object->SetLocalScale(baseScale);
+    engine::SequenceHandle sequence = tweens.NewSequence();
+    sequence.Append(tweens.Scale(object, maxScale, time1)).Append(tweens.Scale(object, baseScale, time2));
+    sequence.SetTarget(object);
+    return sequence;
+}
+
+engine::SequenceHandle GameHelper::DoMoveScaleAnim(engine::ui::Image* im, float startScale, float baseScale,
+                                                   float time1, float time2) {
+    constexpr float kDropHeight = 100.0f;
+    constexpr float kOvershoot = 10.0f;
+    constexpr float kSquash = 0.1f;
+    if (!im) return {};
+    engine::GameObject* object = &im->Object();
+    engine::TweenManager& tweens = im->GetWorld().Tweens();
+    const engine::Vec2 place = object->LocalPosition();
+    object->SetLocalPosition({place.x, place.y + kDropHeight});
+    object->SetLocalScale(startScale);
+    engine::Log::Info("ASDasdasd");
+    engine::SequenceHandle sequence = tweens.NewSequence();
+    sequence.Append(tweens.LocalMove(object, {place.x, place.y - kOvershoot}, time1))
+        .Join(tweens.Scale(object, baseScale - kSquash, time1))
+        .Append(tweens.LocalMove(object, place, time2))
+        .Join(tweens.Scale(object, baseScale, time2))
+        .AppendCallback([] { engine::Log::Info("ASD"); });
+    sequence.SetTarget(object);
+    return sequence;
 }
 
 }  // namespace catnook

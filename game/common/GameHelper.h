@@ -7,7 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/TweenHandle.h"
 #include "engine/core/Random.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace catnook {
 
@@ -43,6 +48,15 @@ public:
         for (int last = static_cast<int>(list.size()) - 1; last >= 1; --last)
             std::swap(list[last], list[random.Range(0, last + 1)]);
     }
+
+    // A pulse: from baseScale up to maxScale over time1, back over time2.
+    static engine::SequenceHandle DoScaleAnim(engine::ui::Image* im, float baseScale, float maxScale, float time1,
+                                              float time2);
+    // A drop into place: from 100 units above its anchored position and
+    // startScale, a little past the place and under baseScale over time1,
+    // then settled over time2. Nothing for a null image.
+    static engine::SequenceHandle DoMoveScaleAnim(engine::ui::Image* im, float startScale, float baseScale,
+                                                  float time1, float time2);
 
 private:
     static std::vector<int> RandomPositions(int length, int count);

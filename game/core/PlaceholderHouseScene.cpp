@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/InterfaceBuilder.h"
+#include "game/ui/UIGeneral.h"
 
 namespace catnook {
 namespace {
@@ -51,11 +53,20 @@ private:
 void BuildPlaceholderHouse(SceneLoad& load) {
     World& world = load.GetWorld();
 
-    GameObject* rug = world.CreateObject("Rug");
+    GameObject* lounge = world.CreateObject("Lounge");
+    GameObject* foodFloor = world.CreateObject("FoodFloor");
+    foodFloor->SetActive(false);
+    for (float x : {-2.0f, 0.0f, 2.0f}) {
+        GameObject* bowl = world.CreateObject("Bowl", foodFloor);
+        bowl->AddComponent<SpriteRenderer>()->SetSprite("foodfloor/bowls/bowl_0");
+        bowl->SetLocalPosition({x, -1.5f});
+    }
+
+    GameObject* rug = world.CreateObject("Rug", lounge);
     rug->AddComponent<SpriteRenderer>()->SetSprite("placeholder/rug");
     rug->SetLocalPosition({0, -1.7f});
 
-    GameObject* cat = world.CreateObject("Cat");
+    GameObject* cat = world.CreateObject("Cat", lounge);
     auto* catSprite = cat->AddComponent<SpriteRenderer>();
     catSprite->SetSprite("placeholder/cat");
     cat->AddComponent<BoxCollider>(catSprite->Size());
@@ -94,6 +105,18 @@ void BuildPlaceholderHouse(SceneLoad& load) {
     });
 
     world.CreateObject("HouseTaps")->AddComponent<HouseTaps>(load.GetApp().GetInput(), *message);
+
+    // The interface over it; its flash switches between the two areas.
+    UI::Hooks hooks;
+    hooks.setController = [lounge, foodFloor](AreaType area) {
+        lounge->SetActive(area == AreaType::Main);
+        foodFloor->SetActive(area == AreaType::FoodFloor);
+    };
+    UI& ui = BuildInterface(world, std::move(hooks));
+    ui.OnStart(AreaType::Main);
+    ui.FadeOnStart();  // nothing to load here
+    ui.general->Object().SetActive(true);
+    ui.Open(AreaType::Main);
 }
 
 }  // namespace catnook

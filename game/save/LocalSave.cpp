@@ -11,6 +11,7 @@
 #include "game/save/EncryptHelper.h"
 #include "game/save/JsonHelper.h"
 #include "game/save/NewPlayer.h"
+#include "game/save/SavedMapFit.h"
 #include "game/save/SaveKeys.h"
 
 namespace catnook {
@@ -215,6 +216,11 @@ void LocalSave::Load(GameManager& g, engine::Storage& in) {
     g.BedroomItems(r.List<PlayerBedroomItem>(k::PlayerBedroomItemData, {}));
     g.RooftopItems(r.List<PlayerRooftopItem>(k::PlayerRooftopItemData, {}, true));
     g.BowlFoodItems(r.List<PlayerBowlFoodItem>(k::PlayerBowlItemData, {}));
+    // The areas' slot counts may have changed with the content since this save.
+    FitSavedMap("Lounge", g.Map(), g.LoungeItems(), s.loungeSlots);
+    FitSavedMap("Garden", g.Garden(), g.GardenItems(), s.gardenSlots);
+    FitSavedMap("Bedroom", g.Bedroom(), g.BedroomItems(), s.bedroomSlots);
+    FitSavedMap("Rooftop", g.Rooftop(), g.RooftopItems(), s.rooftopSlots);
 
     g.TimeConfigWeather(r.Date(k::FirstTimeConfigWeather));
     g.Weathers(r.List(k::WeatherConfig, NewPlayer::Weathers()));

@@ -17,6 +17,13 @@ struct SetupBento {
     bool isHuman2Leave = false;
     std::string timeLeave;
 
+    // A box is prepared: some dish is chosen.
+    bool IsHasBento() const {
+        for (int food : foodIndex)
+            if (food != -1) return true;
+        return false;
+    }
+
     bool operator==(const SetupBento&) const = default;
 };
 CATNOOK_JSON_RECORD(SetupBento, foodIndex, year, month, day, isRewardLoveYet, isHuman2Leave, timeLeave)

@@ -118,5 +118,30 @@ TEST_F(SdlInputTest, ArrowKeysTiltByOneG) {
     EXPECT_EQ(input_.Acceleration(), Vec2(0, 0));
 }
 
+TEST_F(SdlInputTest, TypingAndEditingKeysBecomeTextEventsInOrder) {
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "mi\xc3\xa8u", sizeof typed.text.text);
+    Feed(typed);
+    Feed(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Feed(Key(SDL_KEYUP, SDLK_BACKSPACE));  // a release is no second press
+    Feed(Key(SDL_KEYDOWN, SDLK_v));        // plain v arrives as text, not as a paste
+    SDL_Event paste = Key(SDL_KEYDOWN, SDLK_v);
+    paste.key.keysym.mod = KMOD_LCTRL;
+    Feed(paste);
+    Feed(Key(SDL_KEYDOWN, SDLK_RETURN));
+
+    const auto& events = input_.TextEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].text, "mi\xc3\xa8u");
+    EXPECT_TRUE(events[1].IsKey());
+    EXPECT_EQ(events[1].key, TextKey::Backspace);
+    EXPECT_EQ(events[2].key, TextKey::Paste);
+    EXPECT_EQ(events[3].key, TextKey::Submit);
+
+    input_.BeginFrame();
+    EXPECT_TRUE(input_.TextEvents().empty());
+}
+
 }  // namespace
 }  // namespace engine

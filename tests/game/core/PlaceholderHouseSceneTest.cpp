@@ -16,6 +16,7 @@ protected:
         harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         RegisterGameScenes(harness.GetApp());
         harness.Load("Main");
+        harness.Advance(0.5);  // the interface's start-up cover fades out first
     }
 
     std::string Message() { return harness.Find("messageTxt")->GetComponent<engine::ui::Text>()->GetText(); }

@@ -48,7 +48,7 @@ protected:
 TEST_F(GameAppTest, AScriptTapsTheButtonAndDumpsAndPicturesTheScene) {
     const fs::path dump = dir.Path() / "scene.json";
     const fs::path shot = dir.Path() / "shot.png";
-    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\ntap petBtn\nadvance 2\ndump " + dump.string() +
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nadvance 0.5\ntap petBtn\nadvance 2\ndump " + dump.string() +
                                   "\nscreenshot " + shot.string() + "\nquit\n"))),
               0)
         << err.str();
@@ -91,10 +91,10 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
 
 TEST_F(GameAppTest, AFailingScriptLineStopsTheRunAndIsNamed) {
     const fs::path dump = dir.Path() / "after.json";
-    EXPECT_EQ(Run(Headless(Script("tap petBtn\n\ntap menuBtn\ndump " + dump.string() + "\n"))), 2);
+    EXPECT_EQ(Run(Headless(Script("advance 0.5\ntap petBtn\ntap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
     const std::string line = OneErrorLine();
     EXPECT_NE(line.find("script.txt: line 3: "), std::string::npos) << line;
-    EXPECT_NE(line.find("menuBtn"), std::string::npos) << line;
+    EXPECT_NE(line.find("noSuchBtn"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(dump)) << "commands after the failing line ran";
 
     // A line that is not a command is caught before the game starts.

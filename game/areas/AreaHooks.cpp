@@ -1,0 +1,7 @@
+#include "game/areas/AreaHooks.h"
+
+namespace catnook {
+
+AreaHooks AreaHooks::ins;
+
+}  // namespace catnook

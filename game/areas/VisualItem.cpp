@@ -1,0 +1,154 @@
+#include "game/areas/VisualItem.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/areas/AreaHooks.h"
+#include "game/areas/IController.h"
+#include "game/areas/SpriteBox.h"
+#include "game/core/GameManager.h"
+
+namespace catnook {
+
+Prefab VisualItem::Template() {
+    return Prefab::Of<VisualItem>("VisualItem", [](engine::GameObject& object, VisualItem& visual) {
+        object.SetTag("Item");
+        visual.sr = object.AddComponent<engine::SpriteRenderer>();
+        visual.col = object.AddComponent<engine::BoxCollider>();
+        visual.col->SetEnabled(false);
+    });
+}
+
+void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue) {
+    isRewardTv = false;
+    isDrawable = false;
+    // Whoever sat on the previous piece leaves with it.
+    if (isHasCat && cat) cat->SetActive(false);
+    isHasCat = false;
+    if (isHasHuman1 && human1) human1->SetActive(false);
+    isHasHuman1 = false;
+    if (isHasHuman2 && human2) human2->SetActive(false);
+    isHasHuman2 = false;
+    isHasVisitor = false;
+    cat = human1 = human2 = nullptr;
+
+    indexOfMap = indexOfMapValue;
+    if (sr && !sr->SetSprite(sprite))
+        engine::Log::Error("VisualItem: no sprite \"" + std::string(sprite) + "\" for slot " +
+                           std::to_string(indexOfMap));
+    Object().SetSortingOrder(order);
+
+    Object().SetLocalScale(0.0f);
+    if (sr) sr->SetAlpha(1.0f);
+    spawnTween.Kill();
+    auto& tweens = GetWorld().Tweens();
+    spawnTween = tweens.NewSequence()
+                     .Append(tweens.Scale(&Object(), 1.1f, 0.2f))
+                     .Append(tweens.Scale(&Object(), 1.0f, 0.05f));
+
+    AutoFillingCollider();
+    SetColliderOn(false);
+}
+
+void VisualItem::ShowInMap() {
+    if (sr) sr->SetAlpha(1.0f);
+}
+
+void VisualItem::HiddenInMap() {
+    if (sr) sr->SetAlpha(kHiddenAlpha);
+}
+
+void VisualItem::ShowCollider2D() { SetColliderOn(true); }
+
+void VisualItem::HiddenCollider2D() {
+    if (!isRewardTv) SetColliderOn(false);
+}
+
+void VisualItem::AutoFillingCollider() {
+    if (col && sr) FitBoxToSprite(*col, *sr);
+}
+
+void VisualItem::SetUpCat(engine::GameObject& catObject) {
+    cat = &catObject;
+    isHasCat = true;
+}
+
+void VisualItem::SetUpHuman1(engine::GameObject& person) {
+    human1 = &person;
+    isHasHuman1 = true;
+}
+
+void VisualItem::SetUpHuman2(engine::GameObject& person) {
+    human2 = &person;
+    isHasHuman2 = true;
+}
+
+void VisualItem::SetUpVisitor() { isHasVisitor = true; }
+
+void VisualItem::ShowColliderTv() {
+    isRewardTv = true;
+    SetColliderOn(true);
+}
+
+void VisualItem::HideColliderTv() {
+    isRewardTv = false;
+    if (!AreaHooks::Ask(AreaHooks::ins.isCanEdit)) SetColliderOn(false);
+}
+
+void VisualItem::ShowColliderDraw() {
+    isDrawable = true;
+    SetColliderOn(true);
+}
+
+void VisualItem::HideColliderDraw() {
+    isDrawable = false;
+    if (!AreaHooks::Ask(AreaHooks::ins.isCanEdit)) SetColliderOn(false);
+}
+
+void VisualItem::OnClick() {
+    const AreaHooks& hooks = AreaHooks::ins;
+    if (isRewardTv) {
+        OpenTvReward();
+        return;
+    }
+    if (!isDrawable || AreaHooks::Ask(hooks.isOnEditMode)) {
+        if (IController* controller = hooks.Controller()) controller->OnSelectItem(indexOfMap);
+        if (hooks.editModeSelectItem) hooks.editModeSelectItem(indexOfMap);
+        return;
+    }
+    if (AreaHooks::Ask(hooks.isMoreLovesOnShow) || AreaHooks::Ask(hooks.isDrawOnShow)) return;
+    if (hooks.openDrawing) hooks.openDrawing();
+}
+
+void VisualItem::OpenTvReward() {
+    const AreaHooks& hooks = AreaHooks::ins;
+    if (AreaHooks::Ask(hooks.isMoreLovesOnShow)) return;
+    engine::Log::Info("Reward Loves");
+    if (hooks.setCanEdit) hooks.setCanEdit(false);
+    if (!hooks.showTvReward) return;
+    // The window may outlive this visual: find it again by id when the reward comes.
+    engine::World& world = GetWorld();
+    const int id = Object().InstanceId();
+    hooks.showTvReward([&world, id] {
+        const AreaHooks& h = AreaHooks::ins;
+        if (AreaHooks::Ask(h.isOnEditMode) && h.setCanEdit) h.setCanEdit(true);
+        if (GameManager::ins) GameManager::ins->IsGotRewardTv(true);
+        if (engine::GameObject* object = world.FindById(id))
+            if (auto* tv = object->GetComponent<VisualItem>()) tv->HideColliderTv();
+        if (h.updateTelevision) h.updateTelevision();
+    });
+}
+
+void VisualItem::OnDisable() {
+    isDrawable = false;
+    isHasHuman1 = isHasHuman2 = isHasCat = isHasVisitor = false;
+    cat = human1 = human2 = nullptr;
+}
+
+void VisualItem::SetColliderOn(bool on) {
+    if (col) col->SetEnabled(on);
+}
+
+}  // namespace catnook

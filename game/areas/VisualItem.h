@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/anim/TweenHandle.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "game/areas/IClick.h"
+#include "game/common/PoolItem.h"
+#include "game/common/Prefab.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace catnook {
+
+// One placed piece of furniture on screen, taken from the pool for every
+// placement. It knows its anchor slot, who sits on it and whether it is the
+// television with a reward waiting or the signboard. Its collider is the tap
+// target (tag "Item"); it is off unless the area turns it on.
+class VisualItem : public PoolItem, public IClick {
+public:
+    static constexpr float kHiddenAlpha = 0.3f;  // an item on a position offered for placement
+
+    // The visual template: an object named "VisualItem", tagged "Item", with
+    // its sprite renderer, box collider and this component.
+    static Prefab Template();
+
+    // Ready for a new placement: no occupants or reward flags, the sprite and
+    // sorting order set, a pop-in from scale 0, collider off and fitted.
+    void OnSpawn(std::string_view sprite, int order, int indexOfMap);
+
+    void ShowInMap();    // alpha 1
+    void HiddenInMap();  // alpha 0.3
+    void ShowCollider2D();
+    // Off, except while the television's reward waits.
+    void HiddenCollider2D();
+    void AutoFillingCollider();
+
+    void SetUpCat(engine::GameObject& cat);
+    void SetUpHuman1(engine::GameObject& person);
+    void SetUpHuman2(engine::GameObject& person);
+    void SetUpVisitor();
+
+    void ShowColliderTv();
+    // The reward is gone; the collider stays on only while the tap loop is.
+    void HideColliderTv();
+    void ShowColliderDraw();
+    void HideColliderDraw();
+
+    // The reward television opens its reward; in edit mode (and for any
+    // item but the signboard) the tap selects the item for editing; the
+    // signboard outside edit mode opens the drawing screen.
+    void OnClick() override;
+
+    engine::SpriteRenderer* sr = nullptr;
+    engine::TweenHandle spawnTween;
+    engine::BoxCollider* col = nullptr;
+    int indexOfMap = 0;
+    bool isHasHuman1 = false;
+    bool isHasHuman2 = false;
+    bool isHasCat = false;
+    bool isHasVisitor = false;
+    // The occupants' objects (a cat figure, the people's HumanItem objects).
+    engine::GameObject* cat = nullptr;
+    engine::GameObject* human1 = nullptr;
+    engine::GameObject* human2 = nullptr;
+    bool isRewardTv = false;
+    bool isDrawable = false;
+
+protected:
+    // Back to the pool or hidden: it no longer carries anyone.
+    void OnDisable() override;
+
+private:
+    void OpenTvReward();
+    void SetColliderOn(bool on);
+};
+
+}  // namespace catnook

@@ -1,0 +1,60 @@
+#include "game/ui/IPopup.h"
+
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIMoreLoves.h"
+#include "game/ui/UIPopup.h"
+
+namespace catnook {
+
+void IPopup::Awake() {
+    if (closeBtn) closeBtn->AddListener([this] { OnClose(); });
+}
+
+void IPopup::OnShow() {
+    Object().SetActive(true);
+    if (UIMoreLoves::isOnShow && UI::ins->popup->moreLoves) UI::ins->popup->moreLoves->OnClose();
+    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+    // Registering again while shown started our own fade-out: this one replaces it.
+    fadeTween.Kill();
+    fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn);
+}
+
+void IPopup::OnClose() {
+    UI::ins->PlayAudio(ClipType::Click);
+    UI::ins->popup->OnClose();
+    Object().SetActive(false);
+}
+
+void IPopup::OnExitNotClosePopup() {
+    fadeTween.Kill();
+    fadeTween = GetWorld().Tweens().Fade(group, 0, timeFadeOut).OnComplete([this] { Object().SetActive(false); });
+}
+
+void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) {
+    Object().SetActive(true);
+    flashIm->Object().SetActive(true);
+    engine::TweenManager& tweens = GetWorld().Tweens();
+    suddenFlashTween_.Kill();
+    engine::SequenceHandle flash = tweens.NewSequence();
+    flash.Append(tweens.Fade(flashIm, 1, kSuddenFlashIn))
+        .AppendCallback([this, work = std::move(work)] {
+            if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
+            UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+            fadeTween.Kill();
+            group->SetAlpha(1);
+            if (work) work();
+        })
+        .AppendInterval(kSuddenFlashHold)
+        .Append(tweens.Fade(flashIm, 0, kSuddenFlashOut))
+        .AppendCallback([flashIm] { flashIm->Object().SetActive(false); });
+    flash.LinkTo(Object());
+    suddenFlashTween_ = flash;
+}
+
+}  // namespace catnook

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/TweenHandle.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class AlphaGroup;
+}
+namespace engine::ui {
+class Button;
+class Image;
+}  // namespace engine::ui
+
+namespace catnook {
+
+// Base of the regular popups: fades its own alpha group in and out, closes
+// from its close button and registers with the popup registry, so that only
+// one popup is visible at a time over the dim panel.
+class IPopup : public engine::Behaviour {
+public:
+    static constexpr float kSuddenFlashIn = 0.25f;
+    static constexpr float kSuddenFlashHold = 0.25f;
+    static constexpr float kSuddenFlashOut = 0.3f;
+
+    engine::AlphaGroup* group = nullptr;
+    float timeFadeIn = 0.2f;
+    float timeFadeOut = 0.2f;
+    engine::ui::Button* closeBtn = nullptr;
+    engine::TweenHandle fadeTween;
+
+    // Closes at once (no fade) and takes the dim panel away.
+    virtual void OnClose();
+    virtual void OnShow();
+    // Fades out and hides, leaving the dim panel: another popup takes over.
+    virtual void OnExitNotClosePopup();
+
+protected:
+    // Runs once, when the popup first becomes active: binds the close button.
+    // An override calls this first, then binds its own buttons.
+    void Awake() override;
+
+    // Comes back over the house after the player placed or cancelled an item:
+    // the popup's own flash image turns white, the popup registers and shows
+    // at once behind it and `work` runs, then the flash fades away.
+    void SuddenShow(engine::ui::Image* flashIm, std::function<void()> work);
+
+private:
+    engine::TweenHandle suddenFlashTween_;
+};
+
+}  // namespace catnook

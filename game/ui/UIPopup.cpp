@@ -1,0 +1,42 @@
+#include "game/ui/UIPopup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "game/ui/IPopup.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIMoreLoves.h"
+
+namespace catnook {
+
+void UIPopup::OnShow(std::function<void()> close) {
+    Object().SetActive(true);
+    if (isOnShow) {
+        if (closeCachePopup) closeCachePopup();
+    } else {
+        isOnShow = true;
+        fadeTween.Kill();
+        panel->SetAlpha(0);
+        fadeTween = GetWorld().Tweens().Fade(panel, kPanelAlpha, timeFade);
+    }
+    closeCachePopup = std::move(close);
+    UI::isOnShowUI = true;
+}
+
+void UIPopup::OnClose() {
+    UI::isOnShowUI = false;
+    isOnShow = false;
+    fadeTween.Kill();
+    fadeTween = GetWorld().Tweens().Fade(panel, 0, timeFade).OnComplete([this] { Object().SetActive(false); });
+}
+
+void UIPopup::HiddenOnStart() {
+    for (IPopup* p : {menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
+                      reselectCharacter}) {
+        if (p) p->Object().SetActive(false);
+    }
+    if (moreLoves) moreLoves->Object().SetActive(false);
+    Object().SetActive(false);
+}
+
+}  // namespace catnook

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/TweenHandle.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine::ui {
+class Image;
+}
+
+namespace catnook {
+
+class IPopup;
+class UIMoreLoves;
+
+// Remembers which popup is on screen and keeps the dim panel behind it:
+// opening a second popup fades the first out while the panel stays. Its own
+// object (the parent of the popups) is shown while any popup is open.
+class UIPopup : public engine::Behaviour {
+public:
+    static constexpr float kPanelAlpha = 0.3f;
+
+    bool isOnShow = false;
+    engine::ui::Image* panel = nullptr;
+    float timeFade = 0.2f;
+    engine::TweenHandle fadeTween;
+
+    // The windows. Those typed IPopup are stand-ins until their own classes exist.
+    IPopup* menu = nullptr;
+    IPopup* bento = nullptr;
+    IPopup* editMode = nullptr;
+    UIMoreLoves* moreLoves = nullptr;
+    IPopup* catFoodPop = nullptr;
+    IPopup* shoppingTab = nullptr;
+    IPopup* shoppingPopup = nullptr;
+    IPopup* mine = nullptr;
+    IPopup* boxCatShop = nullptr;
+    IPopup* selectMinigame = nullptr;
+    IPopup* reselectCharacter = nullptr;
+
+    // How to fade out the popup registered now.
+    std::function<void()> closeCachePopup;
+
+    // Registers a popup; `close` fades it out when the next one comes.
+    void OnShow(std::function<void()> close);
+    void OnClose();
+    // The popups are laid out shown; this puts them away.
+    void HiddenOnStart();
+};
+
+}  // namespace catnook

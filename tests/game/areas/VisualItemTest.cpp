@@ -1,0 +1,254 @@
+#include "game/areas/VisualItem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/support/SceneFixture.h"
+#include "game/areas/AreaHooks.h"
+#include "game/common/Extension.h"
+#include "game/common/Poolers.h"
+#include "support/LogLines.h"
+#include "support/RecordingController.h"
+#include "support/TestGame.h"
+
+namespace catnook {
+namespace {
+
+using engine::test::VecNear;
+
+// A visual in a world with a 200x100 px sofa sprite standing on its bottom
+// edge, and every hook of the house recording what it is asked.
+class VisualItemTest : public engine::test::SceneFixture {
+protected:
+    VisualItemTest() {
+        engine::SpriteInfo sofa;
+        sofa.name = "lounge/sofa_0";
+        sofa.size = {200, 100};
+        sofa.pivot = {0.5f, 0.0f};
+        sprites.Register(sofa);
+
+        AreaHooks::ins = {};
+        auto& h = AreaHooks::ins;
+        h.getController = [this] { return &controller; };
+        h.isOnEditMode = [this] { return isOnEditMode; };
+        h.editModeSelectItem = [this](int slot) { editSelections.push_back(slot); };
+        h.isCanEdit = [this] { return isCanEdit; };
+        h.setCanEdit = [this](bool on) { isCanEdit = on; };
+        h.isMoreLovesOnShow = [this] { return isMoreLovesOnShow; };
+        h.showTvReward = [this](std::function<void()> onReward) { rewardWindow = std::move(onReward); };
+        h.updateTelevision = [this] { ++televisionUpdates; };
+        h.isDrawOnShow = [this] { return isDrawOnShow; };
+        h.openDrawing = [this] { ++drawingsOpened; };
+
+        visual = Extension::Cast<VisualItem>(pools->GetObject(visualTemplate));
+        visual->OnSpawn("lounge/sofa_0", 40, 17);
+    }
+    ~VisualItemTest() override { AreaHooks::ins = {}; }
+
+    // What a tap at the sofa's middle reaches, as the tap handler finds it.
+    IClick* TapTarget() {
+        for (auto* collider : world.QueryPoint(visual->Object().Position() + engine::Vec2{0, 0.5f}))
+            if (collider->Tag() == "Item") return collider->Object().GetComponent<IClick>();
+        return nullptr;
+    }
+
+    testing_support::TestGame t;  // the game state the reward writes to
+    Poolers* pools = [this] {
+        auto* p = world.CreateObject("Poolers")->AddComponent<Poolers>();
+        p->OnStart();
+        return p;
+    }();
+    Prefab visualTemplate = VisualItem::Template();
+    testing_support::RecordingController controller;
+    bool isOnEditMode = false, isCanEdit = false, isMoreLovesOnShow = false, isDrawOnShow = false;
+    std::vector<int> editSelections;
+    std::function<void()> rewardWindow;
+    int televisionUpdates = 0, drawingsOpened = 0;
+    VisualItem* visual = nullptr;
+};
+
+TEST_F(VisualItemTest, TheTemplateIsATappableItemNamedForScripts) {
+    EXPECT_EQ(visual->Object().Name(), "VisualItem");
+    EXPECT_EQ(visual->Object().Tag(), "Item");
+    ASSERT_NE(visual->sr, nullptr);
+    ASSERT_NE(visual->col, nullptr);
+}
+
+TEST_F(VisualItemTest, SpawningSetsTheSpriteOrderAndSlotAndPopsIn) {
+    EXPECT_EQ(visual->sr->Sprite(), sprites.Find("lounge/sofa_0"));
+    EXPECT_EQ(visual->Object().SortingOrder(), 40);
+    EXPECT_EQ(visual->indexOfMap, 17);
+    EXPECT_EQ(visual->Object().LocalScale().x, 0.0f);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(visual->Object().LocalScale().x, 1.1f, 0.02f);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(VecNear(visual->Object().LocalScale(), {1, 1}));
+    EXPECT_FALSE(visual->spawnTween.IsActive());
+}
+
+TEST_F(VisualItemTest, TheColliderCoversTheSpriteAndStartsOff) {
+    EXPECT_TRUE(VecNear(visual->col->Size(), {2, 1}));
+    EXPECT_TRUE(VecNear(visual->col->Offset(), {0, 0.5f}));  // the pivot is the bottom edge
+    StepSeconds(0.3f);
+    EXPECT_EQ(TapTarget(), nullptr);
+    visual->ShowCollider2D();
+    EXPECT_EQ(TapTarget(), visual);
+    visual->HiddenCollider2D();
+    EXPECT_EQ(TapTarget(), nullptr);
+}
+
+TEST_F(VisualItemTest, AlphaIsFullInTheMapAndFadedOnAnOfferedPosition) {
+    visual->HiddenInMap();
+    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 0.3f);
+    visual->ShowInMap();
+    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 1.0f);
+    visual->HiddenInMap();
+    visual->OnSpawn("lounge/sofa_0", 40, 17);
+    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 1.0f);
+}
+
+TEST_F(VisualItemTest, AWaitingTvRewardKeepsTheTvTappable) {
+    visual->ShowColliderTv();
+    visual->HiddenCollider2D();  // edit mode turning every item off
+    EXPECT_TRUE(visual->col->Enabled());
+
+    struct Case { bool isCanEdit; bool stays; };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        isCanEdit = c.isCanEdit;
+        visual->ShowColliderTv();
+        visual->HideColliderTv();
+        EXPECT_FALSE(visual->isRewardTv);
+        EXPECT_EQ(visual->col->Enabled(), c.stays) << "tap loop " << c.isCanEdit;
+        visual->ShowColliderDraw();
+        visual->HideColliderDraw();
+        EXPECT_FALSE(visual->isDrawable);
+        EXPECT_EQ(visual->col->Enabled(), c.stays) << "tap loop " << c.isCanEdit;
+    }
+}
+
+TEST_F(VisualItemTest, AReusedVisualCarriesNoOccupantsOrRewards) {
+    engine::GameObject* cat = world.CreateObject("Cat");
+    engine::GameObject* mother = world.CreateObject("Human");
+    engine::GameObject* father = world.CreateObject("Human");
+    visual->SetUpCat(*cat);
+    visual->SetUpHuman1(*mother);
+    visual->SetUpHuman2(*father);
+    visual->SetUpVisitor();
+    visual->ShowColliderTv();
+    visual->ShowColliderDraw();
+
+    visual->OnSpawn("lounge/sofa_0", 12, 4);
+    EXPECT_FALSE(visual->isHasCat || visual->isHasHuman1 || visual->isHasHuman2 || visual->isHasVisitor);
+    EXPECT_FALSE(visual->isRewardTv || visual->isDrawable);
+    EXPECT_FALSE(visual->col->Enabled());
+    EXPECT_FALSE(cat->ActiveSelf());  // the occupants leave with the old piece
+    EXPECT_FALSE(mother->ActiveSelf());
+    EXPECT_FALSE(father->ActiveSelf());
+}
+
+TEST_F(VisualItemTest, GoingBackToThePoolForgetsWhoSatOnIt) {
+    engine::GameObject* cat = world.CreateObject("Cat");
+    visual->SetUpCat(*cat);
+    visual->SetUpVisitor();
+    visual->ShowColliderDraw();
+    visual->Object().SetActive(false);
+    EXPECT_FALSE(visual->isHasCat || visual->isHasVisitor || visual->isDrawable);
+    EXPECT_EQ(visual->cat, nullptr);
+
+    // The cat found another seat meanwhile: reusing the visual leaves it alone.
+    ASSERT_EQ(Extension::Cast<VisualItem>(pools->GetObject(visualTemplate)), visual);
+    visual->OnSpawn("lounge/sofa_0", 12, 4);
+    EXPECT_TRUE(cat->ActiveSelf());
+}
+
+TEST_F(VisualItemTest, AnUnknownSpriteIsLogged) {
+    testing_support::LogLines log;
+    visual->OnSpawn("lounge/missing", 1, 3);
+    EXPECT_TRUE(log.HasError("no sprite \"lounge/missing\" for slot 3"));
+    EXPECT_TRUE(VecNear(visual->col->Size(), {0, 0}));
+}
+
+TEST_F(VisualItemTest, TappingAnItemSelectsItForEditing) {
+    StepSeconds(0.3f);
+    visual->ShowCollider2D();
+    IClick* target = TapTarget();
+    ASSERT_EQ(target, visual);
+    target->OnClick();
+    EXPECT_EQ(controller.calls, std::vector<std::string>{"OnSelectItem(17)"});
+    EXPECT_EQ(editSelections, std::vector<int>{17});
+}
+
+TEST_F(VisualItemTest, TappingTheWaitingTvOpensTheRewardEvenInEditMode) {
+    testing_support::LogLines log;
+    isOnEditMode = true;
+    isCanEdit = true;
+    StepSeconds(0.3f);
+    visual->ShowColliderTv();
+    ASSERT_EQ(TapTarget(), visual);
+    TapTarget()->OnClick();
+    EXPECT_TRUE(controller.calls.empty());
+    EXPECT_TRUE(editSelections.empty());
+    EXPECT_FALSE(isCanEdit);
+    EXPECT_TRUE(log.HasInfo("Reward Loves"));
+    ASSERT_TRUE(rewardWindow);
+
+    rewardWindow();  // the reward is taken
+    EXPECT_TRUE(isCanEdit);  // back in edit mode's tap loop
+    EXPECT_TRUE(t.game().IsGotRewardTv());
+    EXPECT_FALSE(visual->isRewardTv);
+    EXPECT_TRUE(visual->col->Enabled());  // the tap loop is on, so items stay tappable
+    EXPECT_EQ(televisionUpdates, 1);
+}
+
+TEST_F(VisualItemTest, TheTakenTvRewardTurnsTheTvOffOutsideEditMode) {
+    visual->ShowColliderTv();
+    visual->OnClick();
+    ASSERT_TRUE(rewardWindow);
+    rewardWindow();
+    EXPECT_FALSE(isCanEdit);
+    EXPECT_FALSE(visual->col->Enabled());
+    EXPECT_EQ(televisionUpdates, 1);
+}
+
+TEST_F(VisualItemTest, TheTvWaitsWhileTheMoreHeartsWindowIsOpen) {
+    isMoreLovesOnShow = true;
+    isCanEdit = true;
+    visual->ShowColliderTv();
+    visual->OnClick();
+    EXPECT_FALSE(rewardWindow);
+    EXPECT_TRUE(isCanEdit);
+    EXPECT_TRUE(controller.calls.empty());
+}
+
+TEST_F(VisualItemTest, TheSignboardDrawsOutsideEditModeAndIsSelectedInIt) {
+    visual->ShowColliderDraw();
+    visual->OnClick();
+    EXPECT_EQ(drawingsOpened, 1);
+    EXPECT_TRUE(controller.calls.empty());
+
+    isDrawOnShow = true;
+    visual->OnClick();
+    isDrawOnShow = false;
+    isMoreLovesOnShow = true;
+    visual->OnClick();
+    EXPECT_EQ(drawingsOpened, 1);
+
+    isOnEditMode = true;
+    visual->OnClick();
+    EXPECT_EQ(drawingsOpened, 1);
+    EXPECT_EQ(controller.calls, std::vector<std::string>{"OnSelectItem(17)"});
+}
+
+TEST_F(VisualItemTest, ATapWithNoAreaOrWindowsWiredDoesNoHarm) {
+    AreaHooks::ins = {};
+    visual->OnClick();
+    visual->ShowColliderTv();
+    visual->OnClick();
+    visual->ShowColliderDraw();
+    visual->isRewardTv = false;
+    visual->OnClick();
+    EXPECT_TRUE(controller.calls.empty());
+}
+
+}  // namespace
+}  // namespace catnook

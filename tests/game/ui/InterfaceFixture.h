@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/automation/Harness.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/IPopup.h"
+#include "game/ui/InterfaceBuilder.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
+#include "support/TestGame.h"
+
+namespace testing_support {
+
+inline std::string AreaName(catnook::AreaType a) {
+    static const char* names[] = {"Main", "FoodFloor", "Garden", "Rooftop", "Bedroom"};
+    return names[static_cast<int>(a)];
+}
+
+// A game manager and the interface in a running scene, with every call the
+// interface makes into the rest of the game written to `calls`, and the
+// start-up cover already gone (the scene has run past HiddenOnStart).
+class InterfaceFixture : public ::testing::Test {
+protected:
+    InterfaceFixture() {
+        harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
+        harness.AddScene("Frame", [this](engine::SceneLoad& load) {
+            ui = &catnook::BuildInterface(load.GetWorld(), RecordingHooks());
+            ui->OnStart(catnook::AreaType::Main);
+        });
+        harness.Load("Frame");
+        harness.Advance(0.25);
+        ui->FadeOnStart();
+        harness.Advance(0.35);
+        calls.clear();
+    }
+
+    catnook::UI::Hooks RecordingHooks() {
+        catnook::UI::Hooks hooks;
+        hooks.setController = [this](catnook::AreaType a) { calls.push_back("SetController " + AreaName(a)); };
+        hooks.playAudio = [this](catnook::ClipType c) {
+            calls.push_back(c == catnook::ClipType::Click    ? "sound Click"
+                            : c == catnook::ClipType::Reward ? "sound Reward"
+                                                             : "sound " + std::to_string(static_cast<int>(c)));
+        };
+        hooks.playHomeMusic = [this] { calls.push_back("PlayHomeMusic"); };
+        hooks.hiddenMap = [this] { calls.push_back("HiddenMap"); };
+        hooks.showMap = [this] { calls.push_back("ShowMap"); };
+        hooks.hiddenHuman = [this] { calls.push_back("HiddenHuman"); };
+        hooks.onShowHuman = [this] { calls.push_back("OnShowHuman"); };
+        hooks.hideBanner = [this] { calls.push_back("HideBanner"); };
+        return hooks;
+    }
+
+    catnook::UIPopup& popup() { return *ui->popup; }
+    catnook::UIGeneral& general() { return *ui->general; }
+    float PanelAlpha() { return popup().panel->Alpha(); }
+    static float GroupAlpha(const catnook::IPopup* p) { return p->group->Alpha(); }
+    static bool Shown(const catnook::IPopup* p) { return p->Object().ActiveInHierarchy(); }
+    bool FlashShown() { return ui->flashIm->Object().ActiveInHierarchy(); }
+    float FlashAlpha() { return ui->flashIm->Alpha(); }
+    // Shows the heads-up display, as the game does once the player has a character.
+    void ShowHud() { general().Object().SetActive(true); }
+    // The interface took the last tap (the house tap handler leaves it alone).
+    bool TapStayedInInterface() { return harness.GetWorld().Canvas().SelectedObject() != nullptr; }
+
+    // Declared first: "now" is pinned before the scene exists and the
+    // manager outlives the interface that reads it.
+    TestGame game;
+    std::vector<std::string> calls;
+    engine::Harness harness;
+    catnook::UI* ui = nullptr;
+};
+
+}  // namespace testing_support
