@@ -23,6 +23,8 @@
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
 #include "game/ui/InterfaceBuilder.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/UIPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/world/TimeController.h"
@@ -74,6 +76,11 @@ void WireAreaHooks() {
     AreaHooks::ins.getController = [] { return CurrentArea(); };
     AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
     AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.editModeSelectItem = [](int index) {
+        if (UI::ins && UI::ins->popup->editMode) UI::ins->popup->editMode->OnSelectItem(index);
+    };
 }
 
 }  // namespace
@@ -113,7 +120,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>(*setup.audioDevice, switches, setup.maxAudio);
     audio->LoadClips(setup.audioFolder);
 
-    UI& ui = BuildInterface(world, InterfaceHooks());
+    UI& ui = BuildInterface(world, InterfaceHooks(), {setup.contentDir, setup.content});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
 #include "game/menus/UIMenu.h"
 #include "game/menus/UIMenuPopup.h"
 #include "game/menus/UISettingPopup.h"
@@ -349,13 +348,6 @@ private:
     ContentReferences references_;
 };
 
-// The house asks the edit bar through these.
-void PointAreaHooksAtEditBar(UIEditMode& editMode) {
-    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
-    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
-    AreaHooks::ins.editModeSelectItem = [&editMode](int index) { editMode.OnSelectItem(index); };
-}
-
 }  // namespace
 
 UI& BuildInterface(engine::World& world, UI::Hooks hooks, InterfaceContent content) {
@@ -368,7 +360,6 @@ UI& BuildInterface(engine::World& world, UI::Hooks hooks, InterfaceContent conte
     ui->areaScreens[static_cast<size_t>(AreaType::FoodFloor)] = b.AreaScreen<UIFoodFloor>("foodFloor", root);
     ui->general = b.General(root);
     ui->popup = b.Popups(root);
-    PointAreaHooksAtEditBar(*ui->popup->editMode);
     ui->popup->moreLoves = b.MoreLoves(root);
     ui->unlockArea = b.UnlockArea(root);
     ui->flashIm = b.Flash(root);

@@ -33,7 +33,6 @@ struct InterfaceContent {
 //     moreLoves       the more-hearts window
 //     unlockArea      the window that sells a locked area
 //     flashIm         the white flash, in front of everything
-// Also points the house's edit-mode hooks (AreaHooks) at the edit bar.
 // Throws std::runtime_error naming a sprite the art folder lacks, and
 // ContentError for a layout that does not fit its window.
 UI& BuildInterface(engine::World& world, UI::Hooks hooks = {}, InterfaceContent content = {});

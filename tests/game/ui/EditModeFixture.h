@@ -21,6 +21,7 @@ protected:
     EditModeFixture() {
         catnook::AreaHooks::ins.getController = [this] { return &area; };
         catnook::AreaHooks::ins.setCanEdit = [this](bool on) { canEdit = on; };
+        catnook::AreaHooks::ins.editModeSelectItem = [this](int index) { bar().OnSelectItem(index); };
         ui->hooks().setController = [this](catnook::AreaType a) {
             calls.push_back("SetController " + AreaName(a));
             game.game().areaType = a;
