@@ -1,20 +1,13 @@
 #include "game/ui/UITabItem.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UI.h"
-#include "game/ui/layout/LayoutPrefab.h"
 
 namespace catnook {
-
-std::unique_ptr<Prefab> UITabItem::Template(const LayoutTemplate& part) {
-    return LayoutPrefab<UITabItem>(part, [](const WindowLayout& layout, UITabItem& tab) {
-        tab.tabName = &layout.Bind<engine::ui::Text>("tabName");
-        tab.btn = &layout.Bind<engine::ui::Button>("btn");
-        tab.selectGo = &layout.BindObject("selectGo");
-    });
-}
 
 void UITabItem::Awake() {
     btn->AddListener([this] {
@@ -24,8 +17,8 @@ void UITabItem::Awake() {
     });
 }
 
-void UITabItem::OnShow(const std::string& tab, std::function<void()> a) {
-    tabName->SetText(tab);
+void UITabItem::OnShow(std::string tab, std::function<void()> a) {
+    tabName->SetText(std::move(tab));
     onSelect = std::move(a);
 }
 

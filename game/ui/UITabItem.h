@@ -1,11 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "game/common/PoolItem.h"
-#include "game/common/Prefab.h"
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 class GameObject;
@@ -17,22 +15,17 @@ class Text;
 
 namespace catnook {
 
-class LayoutTemplate;
-
-// One tab of a tab row (the shop's and the owned-items window's), pooled.
-// A tap clicks, runs onSelect and then shows the tab's own selection mark,
-// so onSelect can first hide the marks of all tabs.
-class UITabItem : public PoolItem {
+// One tab of a window's tab row (pooled): a caption, a button and the mark
+// that shows it is the selected one.
+class UITabItem : public engine::Behaviour {
 public:
     engine::ui::Text* tabName = nullptr;
     engine::ui::Button* btn = nullptr;
     engine::GameObject* selectGo = nullptr;
+    // What a tap on the tab does, before the tab marks itself selected.
     std::function<void()> onSelect;
 
-    // Copies of the layout part `part`, which holds the widgets tabName, btn and selectGo.
-    static std::unique_ptr<Prefab> Template(const LayoutTemplate& part);
-
-    void OnShow(const std::string& tab, std::function<void()> a);
+    void OnShow(std::string tab, std::function<void()> a);
     void ShowSelectGo();
     void HiddenSelectGo();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/common/ContentReferences.h"
 #include "game/core/GameContent.h"
 #include "game/ui/UI.h"
@@ -41,6 +42,12 @@ T* AddWired(engine::GameObject& o, Wire wire) {
     return behaviour;
 }
 
+void BindTab(const WindowLayout& entry, UITabItem& tab) {
+    tab.tabName = &entry.Bind<engine::ui::Text>("tabName");
+    tab.btn = &entry.Bind<Button>("tabViewGo");
+    tab.selectGo = &entry.BindObject("selectGo");
+}
+
 engine::AlphaGroup& Group(const WindowLayout& layout) {
     if (auto* group = layout.Root().GetComponent<engine::AlphaGroup>()) return *group;
     return *layout.Root().AddComponent<engine::AlphaGroup>(0.0f);
@@ -71,8 +78,9 @@ UIShoppingPopup* BuildShoppingPopup(engine::World& world, engine::GameObject& re
 
     engine::GameObject& shopViewObject = layout.BindObject("shopView");
     auto* shopView = AddWired<UIShopItemView>(shopViewObject, [&](UIShopItemView& view) {
-        view.itemGo = UIShopItem::Template(file.Part("itemGo"));
-        view.renovationGo = UIShopRenovationItem::Template(file.Part("renovationGo"));
+        view.itemGo = std::make_unique<LayoutPool<UIShopItem>>(file.Part("itemGo"), UIShopItem::Bind);
+        view.renovationGo =
+            std::make_unique<LayoutPool<UIShopRenovationItem>>(file.Part("renovationGo"), UIShopRenovationItem::Bind);
         view.content = &layout.BindObject("shopView/viewport/content");
         view.rect = &layout.Bind<engine::ui::ScrollView>("shopView");
         view.loungeData = &content.lounge.visualData;
@@ -83,7 +91,7 @@ UIShoppingPopup* BuildShoppingPopup(engine::World& world, engine::GameObject& re
         view.wallData = &content.wallData;
     });
     auto* tabView = AddWired<UITabView>(layout.BindObject("tabView"), [&](UITabView& view) {
-        view.tabViewGo = UITabItem::Template(file.Part("tabViewGo"));
+        view.tabViewGo = std::make_unique<LayoutPool<UITabItem>>(file.Part("tabViewGo"), BindTab);
         view.content = &layout.BindObject("tabView/content");
         view.shopView = shopView;
         view.loungeShopData = &content.lounge.shopData;

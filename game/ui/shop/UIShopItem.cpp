@@ -15,21 +15,19 @@
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
-#include "game/ui/layout/LayoutPrefab.h"
+#include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopPurchase.h"
 #include "game/ui/shop/UIShoppingPopup.h"
 
 namespace catnook {
 
-std::unique_ptr<Prefab> UIShopItem::Template(const LayoutTemplate& part) {
-    return LayoutPrefab<UIShopItem>(part, [](const WindowLayout& layout, UIShopItem& item) {
-        item.im = &layout.Bind<engine::ui::Image>("im");
-        item.itemName = &layout.Bind<engine::ui::Text>("itemName");
-        item.boughtGo = &layout.BindObject("boughtGo");
-        item.buyBtn = &layout.Bind<engine::ui::Button>("buyBtn");
-        item.costValueTxt = &layout.Bind<engine::ui::Text>("costValueTxt");
-    });
+void UIShopItem::Bind(const WindowLayout& entry, UIShopItem& item) {
+    item.im = &entry.Bind<engine::ui::Image>("im");
+    item.itemName = &entry.Bind<engine::ui::Text>("itemName");
+    item.boughtGo = &entry.BindObject("boughtGo");
+    item.buyBtn = &entry.Bind<engine::ui::Button>("buyBtn");
+    item.costValueTxt = &entry.Bind<engine::ui::Text>("costValueTxt");
 }
 
 void UIShopItem::OnShow(AreaType area, const SpriteName& icon, const std::string& name, int cost,

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "game/common/ContentReferences.h"
-#include "game/common/PoolItem.h"
-#include "game/common/Prefab.h"
+#include "engine/scene/Behaviour.h"
 #include "game/core/Enums.h"
 
 namespace engine {
@@ -19,13 +17,13 @@ class Text;
 
 namespace catnook {
 
-class LayoutTemplate;
+class WindowLayout;
 
-// A furniture offer of an area's shop, pooled. Its buy button takes the
+// A furniture offer of an area's shop (a pooled list entry). Its buy button takes the
 // player to the area and opens the edit bar with the item; the purchase is
 // recorded and paid only when the placement is confirmed or the item is
 // kept in storage.
-class UIShopItem : public PoolItem {
+class UIShopItem : public engine::Behaviour {
 public:
     // Seconds between a confirmed purchase and the chance of a guest.
     static constexpr float kSpawnCheckDelay = 1;
@@ -36,8 +34,8 @@ public:
     engine::ui::Button* buyBtn = nullptr;
     engine::ui::Text* costValueTxt = nullptr;
 
-    // Copies of the layout part `part` (widgets im, itemName, boughtGo, buyBtn, costValueTxt).
-    static std::unique_ptr<Prefab> Template(const LayoutTemplate& part);
+    // Binds the fields to an entry's widgets im, itemName, boughtGo, buyBtn and costValueTxt.
+    static void Bind(const WindowLayout& entry, UIShopItem& item);
 
     // Offer `index` of the area's item type `type`. std::out_of_range
     // ("area") for the food floor or a value outside AreaType.

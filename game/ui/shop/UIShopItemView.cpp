@@ -7,17 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollView.h"
 #include "game/areas/PatternData.h"
-#include "game/common/Extension.h"
 #include "game/core/GameManager.h"
 #include "game/core/OwnedItems.h"
-#include "game/ui/shop/UIShopItem.h"
-#include "game/ui/shop/UIShopRenovationItem.h"
 
 namespace catnook {
 
 void UIShopItemView::Clear() {
-    Extension::ClearObj(*itemGo);
-    Extension::ClearObj(*renovationGo);
+    itemGo->ClearItem();
+    renovationGo->ClearItem();
     // The list runs left to right: its start is the left end.
     rect->StopMovement();
     rect->SetHorizontalNormalizedPosition(0);
@@ -39,9 +36,7 @@ void UIShopItemView::ShowItems(AreaType area, const Data* data, const std::vecto
         const int count = std::min(visual.VariantCount(), static_cast<int>(visual.items.size()));
         for (int i = 0; i < count; ++i) {
             const ItemInfo& info = visual.items[static_cast<size_t>(i)];
-            auto* offer = Extension::Cast<UIShopItem>(Extension::Spawn(*itemGo, content));
-            offer->Object().SetAsLastSibling();
-            offer->OnShow(area, visual.icons[static_cast<size_t>(i)], info.itemName, info.cost, info.scaleSizeInShop,
+            itemGo->Get(*content).OnShow(area, visual.icons[static_cast<size_t>(i)], info.itemName, info.cost, info.scaleSizeInShop,
                           static_cast<int>(type), i, OwnedItems::Has(game, area, static_cast<int>(type), i));
         }
     }
@@ -66,9 +61,7 @@ void UIShopItemView::ShowRenovation(int index) {
     const int count = std::min(patterns->Count(), static_cast<int>(patterns->infos.size()));
     for (int p = 0; p < count; ++p) {
         const PatternInfo& info = patterns->infos[static_cast<size_t>(p)];
-        auto* offer = Extension::Cast<UIShopRenovationItem>(Extension::Spawn(*renovationGo, content));
-        offer->Object().SetAsLastSibling();
-        offer->OnShow(patterns->data[static_cast<size_t>(p)], info.patternName, info.cost, type, p,
+        renovationGo->Get(*content).OnShow(patterns->data[static_cast<size_t>(p)], info.patternName, info.cost, type, p,
                       std::find(owned.begin(), owned.end(), p) != owned.end());
     }
 }

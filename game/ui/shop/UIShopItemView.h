@@ -5,8 +5,10 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/areas/AreaVisualData.h"
-#include "game/common/Prefab.h"
 #include "game/core/Enums.h"
+#include "game/ui/layout/LayoutPool.h"
+#include "game/ui/shop/UIShopItem.h"
+#include "game/ui/shop/UIShopRenovationItem.h"
 
 namespace engine {
 class GameObject;
@@ -24,8 +26,8 @@ struct PatternData;
 // catalogue and the player's possessions, scrolled back to its start.
 class UIShopItemView : public engine::Behaviour {
 public:
-    std::unique_ptr<Prefab> itemGo;        // UIShopItem template
-    std::unique_ptr<Prefab> renovationGo;  // UIShopRenovationItem template
+    std::unique_ptr<LayoutPool<UIShopItem>> itemGo;
+    std::unique_ptr<LayoutPool<UIShopRenovationItem>> renovationGo;
     engine::GameObject* content = nullptr;
     engine::ui::ScrollView* rect = nullptr;
     // The areas' catalogues (their item types' icons and ItemInfo) and the patterns.

@@ -13,7 +13,7 @@
 #include "game/pets/CatBowlData.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
-#include "game/ui/layout/LayoutPrefab.h"
+#include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/ShopPurchase.h"
 
 namespace catnook {
@@ -23,14 +23,12 @@ namespace {
 constexpr int kBowlItemType = -1;
 }  // namespace
 
-std::unique_ptr<Prefab> UIShopRenovationItem::Template(const LayoutTemplate& part) {
-    return LayoutPrefab<UIShopRenovationItem>(part, [](const WindowLayout& layout, UIShopRenovationItem& item) {
-        item.im = &layout.Bind<engine::ui::Image>("im");
-        item.itemName = &layout.Bind<engine::ui::Text>("itemName");
-        item.boughtGo = &layout.BindObject("boughtGo");
-        item.buyBtn = &layout.Bind<engine::ui::Button>("buyBtn");
-        item.costValueTxt = &layout.Bind<engine::ui::Text>("costValueTxt");
-    });
+void UIShopRenovationItem::Bind(const WindowLayout& entry, UIShopRenovationItem& item) {
+    item.im = &entry.Bind<engine::ui::Image>("im");
+    item.itemName = &entry.Bind<engine::ui::Text>("itemName");
+    item.boughtGo = &entry.BindObject("boughtGo");
+    item.buyBtn = &entry.Bind<engine::ui::Button>("buyBtn");
+    item.costValueTxt = &entry.Bind<engine::ui::Text>("costValueTxt");
 }
 
 void UIShopRenovationItem::Awake() { buyBtn->AddListener([this] { OnBuy(); }); }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "game/common/ContentReferences.h"
-#include "game/common/PoolItem.h"
-#include "game/common/Prefab.h"
+#include "engine/scene/Behaviour.h"
 
 namespace engine {
 class GameObject;
@@ -19,14 +17,14 @@ class Text;
 namespace catnook {
 
 class IController;
-class LayoutTemplate;
+class WindowLayout;
 struct BowlInfo;
 
-// A floor pattern, wall pattern or bowl offer, pooled. Patterns are tried
+// A floor pattern, wall pattern or bowl offer (a pooled list entry). Patterns are tried
 // on in the lounge or the bedroom, bowls on the food floor, through the
 // edit bar; the price is taken when the player confirms or keeps the item
 // in storage.
-class UIShopRenovationItem : public PoolItem {
+class UIShopRenovationItem : public engine::Behaviour {
 public:
     static constexpr int kFloor = 0;
     static constexpr int kWall = 1;
@@ -41,8 +39,8 @@ public:
     int index = 0;
     int cost = 0;
 
-    // Copies of the layout part `part` (widgets im, itemName, boughtGo, buyBtn, costValueTxt).
-    static std::unique_ptr<Prefab> Template(const LayoutTemplate& part);
+    // Binds the fields to an entry's widgets im, itemName, boughtGo, buyBtn and costValueTxt.
+    static void Bind(const WindowLayout& entry, UIShopRenovationItem& item);
 
     // A pattern (type kFloor or kWall).
     void OnShow(const SpriteName& sprite, const std::string& patternName, int cost, int type, int index,

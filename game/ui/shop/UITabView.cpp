@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/areas/PatternData.h"
-#include "game/common/Extension.h"
 #include "game/ui/UITabItem.h"
 #include "game/ui/shop/UIShopItemView.h"
 
@@ -13,7 +12,7 @@ namespace catnook {
 
 void UITabView::ClearTabs() {
     items.clear();
-    Extension::ClearObj(*tabViewGo);
+    tabViewGo->ClearItem();
 }
 
 void UITabView::HiddenSelectGos() {
@@ -21,8 +20,7 @@ void UITabView::HiddenSelectGos() {
 }
 
 UITabItem* UITabView::AddTab(const std::string& tabName, std::function<void()> onSelect) {
-    auto* tab = Extension::Cast<UITabItem>(Extension::Spawn(*tabViewGo, content));
-    tab->Object().SetAsLastSibling();
+    UITabItem* tab = &tabViewGo->Get(*content);
     tab->OnShow(tabName, std::move(onSelect));
     items.push_back(tab);
     return tab;

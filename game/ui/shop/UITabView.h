@@ -7,8 +7,9 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/areas/ShopTabData.h"
-#include "game/common/Prefab.h"
 #include "game/core/Enums.h"
+#include "game/ui/UITabItem.h"
+#include "game/ui/layout/LayoutPool.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,6 @@ class GameObject;
 namespace catnook {
 
 class UIShopItemView;
-class UITabItem;
 struct CatBowlData;
 struct PatternData;
 
@@ -25,7 +25,7 @@ struct PatternData;
 // types in the offer list, or the floor and wall tabs of the renovation page.
 class UITabView : public engine::Behaviour {
 public:
-    std::unique_ptr<Prefab> tabViewGo;  // UITabItem template
+    std::unique_ptr<LayoutPool<UITabItem>> tabViewGo;
     engine::GameObject* content = nullptr;
     UIShopItemView* shopView = nullptr;
     const LoungeShopData* loungeShopData = nullptr;

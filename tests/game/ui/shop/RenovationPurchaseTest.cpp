@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common/Extension.h"
 #include "game/ui/shop/ShopFixture.h"
 #include "game/ui/shop/UIShopItemView.h"
 #include "support/GameState.h"
@@ -90,7 +89,7 @@ TEST_F(RenovationPurchaseTest, ACancelledPatternPutsThePreviousOneBackUnderTheWh
 
 TEST_F(RenovationPurchaseTest, AWallKeptInStorageIsOwnedAndPaid) {
     StartIn(AreaType::Main);
-    harness.Tap("btn", 2);  // walls
+    harness.Tap("tabViewGo", 2);  // walls
     UIShopRenovationItem* wall = nullptr;
     for (UIShopRenovationItem* offer : Offers<UIShopRenovationItem>())
         if (!wall && Shown(offer->buyBtn)) wall = offer;
@@ -125,9 +124,7 @@ protected:
         OpenShop(ShopTabType::Lounge);  // a list to show the offer in
         const int bowl = static_cast<int>(content.bowlData.data.size()) - 1;
         EXPECT_GE(bowl, CatBowlData::kNewPlayerBowls) << "a bowl a new player lacks";
-        auto* made = Extension::Cast<UIShopRenovationItem>(
-            Extension::Spawn(*shop().shopView->renovationGo, shop().shopView->content));
-        offer = made;
+        offer = &shop().shopView->renovationGo->Get(*shop().shopView->content);
         const BowlInfo& info = content.bowlData.data[static_cast<size_t>(bowl)];
         offer->OnShow(info.icon, info, UIShopRenovationItem::kBowl, bowl, false);
         player().PlayerHeart(info.cost);

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/areas/AreaHooks.h"
-#include "game/common/Poolers.h"
 #include "game/core/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 #include "game/ui/InterfaceBuilder.h"
@@ -35,7 +34,7 @@
 namespace testing_support {
 
 // The interface with the real shop windows built from content/, the game's
-// catalogue, a new player, the pools, and one recording area per AreaType:
+// catalogue, a new player and one recording area per AreaType:
 // the area switch of a flash makes that area current, so a test sees which
 // area every call of the shop reached. Calls of the interface into the rest
 // of the game go to `calls`.
@@ -52,7 +51,6 @@ protected:
         ResetEditBar();
         harness.AddScene("Shop", [this, contentDir](engine::SceneLoad& load) {
             engine::World& world = load.GetWorld();
-            world.CreateObject("Poolers")->AddComponent<catnook::Poolers>()->OnStart();
             ui = &catnook::BuildInterface(world, Hooks());
             catnook::BuildShopWindows(world, *ui, content, contentDir);
             ui->OnStart(catnook::AreaType::Main);

@@ -55,7 +55,7 @@ TEST_F(ShoppingPopupTest, TheLoungeShopListsTheFirstTabWithTheTwoButtonHeader) {
     EXPECT_EQ(Listed(), LoungeVariants(tabs[0].types));
 
     // The second tab: its own offers and only its mark.
-    harness.Tap("btn", 2);
+    harness.Tap("tabViewGo", 2);
     EXPECT_EQ(Listed(), LoungeVariants(tabs[1].types));
     marks.assign(tabs.size(), false);
     marks[1] = true;
@@ -126,7 +126,7 @@ TEST_F(ShoppingPopupTest, RenovationListsFloorsThenWallsWithOwnedPatternsBought)
         }
     };
     check(content.floorData, {0, 2}, UIShopRenovationItem::kFloor);
-    harness.Tap("btn", 2);
+    harness.Tap("tabViewGo", 2);
     check(content.wallData, {1}, UIShopRenovationItem::kWall);
 
     // Back to furniture: the first tab again.
@@ -171,9 +171,9 @@ TEST_F(ShoppingPopupTest, ATypeOutsideTheShopsIsRefused) {
 
 TEST_F(ShoppingPopupTest, ReopeningReusesThePooledEntries) {
     OpenShop(ShopTabType::Lounge);
-    const size_t made = Poolers::ins->GetList(*shop().shopView->itemGo).size();
+    const size_t made = shop().shopView->itemGo->Entries().size();
     for (int i = 0; i < 3; ++i) OpenShop(ShopTabType::Lounge);
-    EXPECT_EQ(Poolers::ins->GetList(*shop().shopView->itemGo).size(), made);
+    EXPECT_EQ(shop().shopView->itemGo->Entries().size(), made);
 }
 
 TEST_F(ShoppingPopupTest, TheShopWindowsArePutAwayAtStartUp) {
