@@ -65,6 +65,10 @@ Prefab LoungeController::TvLoveTemplate() {
 void LoungeController::OnStart(PlayerMapData& savedMap) {
     ins = this;
     Init(savedMap);
+    const auto placed = std::count_if(itemInMaps.begin(), itemInMaps.end(),
+                                      [](const ItemInMap& slot) { return AreaQueries::IsDrawn(slot); });
+    engine::Log::Info("LoungeController started: " + std::to_string(itemInMaps.size()) + " slots, " +
+                      std::to_string(placed) + " filled");
 }
 
 // --- building the slots
@@ -121,9 +125,12 @@ void LoungeController::Init(PlayerMapData& savedMap) {
         const int p = *data.PositionIndex(saved.putIndex);
         const BearingPosition& bearing = data.bearings[static_cast<size_t>(p)];
         // A footprint repeats its item on every slot, so it is spawned once per
-        // slot: the earlier copies are hidden here and their slots relinked below.
+        // slot: the earlier copies are hidden here and their slots relinked
+        // below. Another item in the cleared set stays: it was placed later by
+        // a position that did not clear this one.
         for (int c : bearing.posIds) {
             if (c < 0 || c >= slot || !IsOccupied(c)) continue;
+            if (!itemInMaps[static_cast<size_t>(c)].SameItemAs(itemInMaps[k])) continue;
             Extension::Hide(&itemInMaps[static_cast<size_t>(c)].item->Object());
             itemInMaps[static_cast<size_t>(c)].isHasItem = false;
         }

@@ -34,9 +34,10 @@ FloorPatternGenerate* Surface(engine::World& world, engine::GameObject* root, co
 
 }  // namespace
 
-LoungeController& BuildLounge(engine::World& world, engine::GameObject* parent, const LoungeContent& content,
-                              const PatternData& floorData, const PatternData& wallData) {
-    engine::GameObject* root = world.CreateObject("Lounge", parent);
+LoungeController& BuildLounge(engine::World& world, const LoungeContent& content, const PatternData& floorData,
+                              const PatternData& wallData) {
+    engine::GameObject* root = world.CreateObject("Lounge");
+    root->SetActive(false);
     auto& lounge = *root->AddComponent<LoungeController>();
     lounge.map = content.map;
     lounge.visualData = &content.visualData;

@@ -338,6 +338,13 @@ TEST_F(LoungeControllerTest, InitRelinksAMultiSlotFootprintToItsLastCopy) {
     ExpectDrawnOnceEach();
 }
 
+TEST_F(LoungeControllerTest, InitKeepsAnItemPlacedLaterInsideAnothersClearedSet) {
+    // The clock at 12 clears {12, 1, 3, 4, 6}; these came later, from places that do not clear it.
+    Build({{kDongHo, 0, 12}, {kTreoTuong, 0, 1}, {kLoSuoi, 0, 6}});
+    EXPECT_EQ(Layout(), "1=22@1 6=4@6 7=4@6 12=16@12");
+    ExpectDrawnOnceEach();
+}
+
 TEST_F(LoungeControllerTest, FrontItemsStandUnderTheFrontLayerLower) {
     Build({{kCua, 0, 0}, {kThamCua, 1, 11}, {kTiVi, 0, 5}});
     EXPECT_EQ(At(0).Object().Parent(), lounge->mainContent);
