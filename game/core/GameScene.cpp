@@ -1,5 +1,6 @@
 #include "game/core/GameScene.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -84,6 +85,14 @@ void WireAreaHooks() {
     };
     AreaHooks::ins.putCat = [] {
         if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
+        if (!CatController::ins) return false;
+        const auto& taken = CatController::ins->putPosition;
+        return std::any_of(taken.begin(), taken.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
+    };
+    AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
+        return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
     };
     AreaHooks::ins.updatePosition = [] {
         if (HumanController::ins) HumanController::ins->UpdatePosition();
