@@ -176,7 +176,7 @@ engine::Routine GameManager::PutCatNextFrame() {
 void GameManager::SetController(AreaType areaType) {
     struct Row {
         bool isCanEdit;
-        AreaControllerStandIn* shown;
+        IController* shown;
     };
     Row row{};
     switch (areaType) {
@@ -189,10 +189,12 @@ void GameManager::SetController(AreaType areaType) {
     }
     GameController::isCanEdit = row.isCanEdit;
     controller = row.shown;
-    AreaControllerStandIn* const areas[] = {loungeController, foodFloorController, gardenController, bedroomController,
-                                            rooftopController};
-    for (AreaControllerStandIn* area : areas) {
-        if (area) area->Object().SetActive(area == row.shown);
+    const std::pair<IController*, engine::Behaviour*> areas[] = {
+        {loungeController, loungeController},   {foodFloorController, foodFloorController},
+        {gardenController, gardenController},   {bedroomController, bedroomController},
+        {rooftopController, rooftopController}};
+    for (const auto& [area, behaviour] : areas) {
+        if (behaviour) behaviour->Object().SetActive(area == row.shown);
     }
     this->areaType = areaType;
     if (controller) controller->OnOpenMap();

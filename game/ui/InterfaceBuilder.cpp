@@ -194,7 +194,9 @@ public:
         auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
         popup->menu = StandInPopup("menu", registry, "Menu");
         popup->mine = StandInPopup("mine", registry, "My items");
-        popup->editMode = StandInPopup<UIEditMode>("editMode", registry, "Edit");
+        auto* editMode = StandInPopup<UIEditMode>("editMode", registry, "Edit");
+        editMode->OnStart();
+        popup->editMode = editMode;
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");
