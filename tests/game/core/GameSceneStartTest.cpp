@@ -104,18 +104,22 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_EQ(g.humanController->setUpCalls, 0);
     EXPECT_EQ(g.humanController->updatePositionCalls, 0);
 
-    // The cats are placed one frame after the scene starts.
-    EXPECT_EQ(g.catController->putCatCalls, 0);
+    // The cats are placed one frame after the scene starts (the strays are
+    // placed first in every re-placement).
+    int placements = 0;
+    g.catController->hooks().putWildCat = [&placements] { ++placements; };
+    g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
+    EXPECT_EQ(placements, 0);
     scene.harness().Frames(1);
-    EXPECT_EQ(g.catController->putCatCalls, 1);
+    EXPECT_EQ(placements, 1);
     scene.harness().Frames(3);
-    EXPECT_EQ(g.catController->putCatCalls, 1);
+    EXPECT_EQ(placements, 1);
 
     // The tick runs under the choice.
     EXPECT_EQ(catnook::GameController::ins, g.gameController);
     scene.harness().Advance(3.5);
     EXPECT_EQ(g.visitorController->updateVisitorCalls, 3);
-    EXPECT_EQ(g.catController->updateCatCalls, 3);
+    EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, 100000 - 3);
 }
 
 TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
@@ -162,6 +166,8 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         if (c.tutorialDone) storage.SetInt(catnook::UserKey(catnook::SaveKeys::Tutorial, "mia"), 1);
 
         GameManager& g = scene.Start();
+        int placements = 0;
+        g.catController->hooks().putWildCat = [&placements] { ++placements; };
         EXPECT_TRUE(log.HasInfo(c.logs));
         EXPECT_TRUE(log.HasInfo("2 characters chosen"));
         EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 0);
@@ -174,7 +180,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(Opened(g), 1);
         scene.harness().Frames(1);
-        EXPECT_EQ(g.catController->putCatCalls, 1);
+        EXPECT_EQ(placements, 1);
     }
 }
 
