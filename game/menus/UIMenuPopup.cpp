@@ -1,18 +1,21 @@
 #include "game/menus/UIMenuPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMine.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
 
 void UIMenuPopup::Awake() {
     shopBtn->AddListener([] {
         UI::ins->PlayAudio(ClipType::Click);
-        UI::ins->popup->shoppingTab->OnShow();
+        if (UIShoppingTab* tab = UI::ins->popup->shoppingTab) tab->OnShow();
+        else engine::Log::Error("menu: no shop to open");
     });
     mineBtn->AddListener([] {
         UI::ins->PlayAudio(ClipType::Click);

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/menus/UIMenu.h"
@@ -158,13 +157,14 @@ public:
     static void BlockTaps(GameObject* o) { o->AddComponent<engine::ui::Selectable>(); }
 
     // A popup that a later part of the game replaces with its own window.
-    IPopup* StandInPopup(std::string name, GameObject* registry, std::string title) {
+    template <class Popup = IPopup>
+    Popup* StandInPopup(std::string name, GameObject* registry, std::string title) {
         GameObject* window = Window(std::move(name), registry, {720, 440}, std::move(title));
         GameObject* note = Node("standInTxt", window, Anchor::Center, {600, 120}, {0, -20});
         Label(note, "Coming soon", 36, kTextColour);
         auto* group = window->AddComponent<engine::AlphaGroup>(0.0f);
         engine::ui::Button* close = CloseButton(window);
-        return AddWired<IPopup>(window, [&](IPopup& popup) {
+        return AddWired<Popup>(window, [&](Popup& popup) {
             popup.group = group;
             popup.closeBtn = close;
         });
@@ -197,6 +197,7 @@ public:
             RoundButton("bentoBtn", hud, Anchor::TopRight, {-kMargin, -kMargin - 200}, "ui/hud/button_lunch_box");
         return AddWired<UIGeneral>(hud, [&](UIGeneral& general) {
             general.loveTxt = loveTxt;
+            general.heartCounter = counter;
             general.timeFade = kHeartCountTime;
             general.moreLoveBtn = moreLoveBtn;
             general.menuBtn = menuBtn;
@@ -213,10 +214,9 @@ public:
         panel->SetColor(kPanelColour.WithAlpha(0));
         auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
         popup->menu = Menu(registry);
-        popup->shoppingTab = StandInPopup("shoppingTab", registry, "Shop");
-        popup->shoppingPopup = StandInPopup("shoppingPopup", registry, "Shop");
         popup->mine = Mine(registry);
         popup->editMode = EditMode(registry);
+        popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");

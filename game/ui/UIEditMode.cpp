@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHitTester.h"
 #include "game/areas/AreaHooks.h"
 #include "game/areas/IController.h"
+#include "game/common/Extension.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
@@ -16,6 +17,7 @@
 
 namespace catnook {
 
+UIEditMode* UIEditMode::ins = nullptr;
 bool UIEditMode::isOnEditMode = false;
 bool UIEditMode::isEditFromShop = false;
 std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutComplete;
@@ -41,6 +43,8 @@ void SetCanEdit(bool canEdit) {
 }  // namespace
 
 UIEditMode::~UIEditMode() {
+    if (ins != this) return;
+    ins = nullptr;
     // The bar goes with its scene: the next scene starts closed.
     isOnEditMode = false;
     isEditFromShop = false;
@@ -49,11 +53,13 @@ UIEditMode::~UIEditMode() {
     onPutCancel.clear();
 }
 
+void UIEditMode::OnStart() { ins = this; }
+
 void UIEditMode::Awake() {
     IPopup::Awake();
-    cancelBtn->AddListener([this] { CancelSelect(); });
-    cancel2Btn->AddListener([this] { CancelSelect(); });
-    moveMineBtn->AddListener([this] { MoveMine(); });
+    if (cancelBtn) cancelBtn->AddListener([this] { CancelSelect(); });
+    if (cancel2Btn) cancel2Btn->AddListener([this] { CancelSelect(); });
+    if (moveMineBtn) moveMineBtn->AddListener([this] { MoveMine(); });
 }
 
 void UIEditMode::Run(const std::vector<OnPutComplete>& handlers) {
@@ -72,8 +78,9 @@ void UIEditMode::ShowHud() {
 }
 
 void UIEditMode::SetGroups(bool moveMine) {
-    hasMoveMine->SetActive(moveMine);
-    hasntMoveMine->SetActive(false);
+    if (moveMine) Extension::Show(hasMoveMine);
+    else Extension::Hide(hasMoveMine);
+    Extension::Hide(hasntMoveMine);
 }
 
 void UIEditMode::ShowOverHouse(bool isFromShop) {
@@ -113,13 +120,10 @@ void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController
 
 void UIEditMode::OnSelectItem(int index) {
     selectIndex = index;
-    hasMoveMine->SetActive(true);
+    Extension::Show(hasMoveMine);
 }
 
-void UIEditMode::OnCompleteEdit() {
-    hasMoveMine->SetActive(false);
-    hasntMoveMine->SetActive(false);
-}
+void UIEditMode::OnCompleteEdit() { SetGroups(false); }
 
 void UIEditMode::OnCompletePut() { SetGroups(true); }
 

@@ -28,6 +28,7 @@ class UIEditMode : public IPopup {
 public:
     using OnPutComplete = std::function<void()>;
 
+    static UIEditMode* ins;
     // The bar is open in either mode.
     static bool isOnEditMode;
     // Placement mode, as opposed to free editing.
@@ -38,6 +39,9 @@ public:
     static std::vector<OnPutComplete> onPutCancel;
 
     ~UIEditMode() override;
+
+    // Publishes ins.
+    void OnStart();
 
     engine::ui::Button* cancelBtn = nullptr;
     engine::ui::Button* cancel2Btn = nullptr;

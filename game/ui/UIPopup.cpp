@@ -11,6 +11,8 @@
 #include "game/ui/UIMine.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
+#include "game/ui/shop/UIShoppingPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
 
@@ -36,8 +38,8 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
-                      reselectCharacter}) {
+    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab,
+                                                    mine, boxCatShop, selectMinigame, reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);

@@ -16,6 +16,8 @@ class UIEditMode;
 class UIMenu;
 class UIMine;
 class UIMoreLoves;
+class UIShoppingPopup;
+class UIShoppingTab;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
 // opening a second popup fades the first out while the panel stays. Its own
@@ -35,8 +37,8 @@ public:
     UIEditMode* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
     IPopup* catFoodPop = nullptr;
-    IPopup* shoppingTab = nullptr;
-    IPopup* shoppingPopup = nullptr;
+    UIShoppingTab* shoppingTab = nullptr;
+    UIShoppingPopup* shoppingPopup = nullptr;
     UIMine* mine = nullptr;
     IPopup* boxCatShop = nullptr;
     IPopup* selectMinigame = nullptr;

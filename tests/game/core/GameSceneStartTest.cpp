@@ -31,19 +31,23 @@ using catnook::GameManager;
 using testing_support::GameSceneHarness;
 using testing_support::LogLines;
 
-std::vector<catnook::AreaControllerStandIn*> Areas(GameManager& g) {
-    return {g.loungeController, g.foodFloorController, g.gardenController, g.bedroomController, g.rooftopController};
+std::vector<catnook::AreaControllerStandIn*> StandInAreas(GameManager& g) {
+    return {g.foodFloorController, g.gardenController, g.bedroomController, g.rooftopController};
 }
 
+// The lounge sets the time of day up each time it opens.
+int LoungeOpened(GameManager& g) { return g.timeController->setUpCalls; }
+
 int Opened(GameManager& g) {
-    int opened = 0;
-    for (auto* area : Areas(g)) opened += area->openMapCalls;
+    int opened = LoungeOpened(g);
+    for (auto* area : StandInAreas(g)) opened += area->openMapCalls;
     return opened;
 }
 
 bool AnyAreaShown(GameManager& g) {
-    const auto areas = Areas(g);
-    return std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
+    const auto areas = StandInAreas(g);
+    return g.loungeController->Object().ActiveSelf() ||
+           std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
 }
 
 bool HudShown(GameManager& g) { return g.ui->general->Object().ActiveSelf(); }
@@ -85,7 +89,7 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
     EXPECT_EQ(catnook::CatController::ins, g.catController);
     EXPECT_EQ(catnook::HumanController::ins, g.humanController);
     EXPECT_EQ(catnook::RooftopController::ins, g.rooftopController);
-    EXPECT_EQ(g.loungeController->map, &g.Map());
+    EXPECT_EQ(g.loungeController->itemInMaps.size(), g.Map().items.size());
     EXPECT_EQ(g.Map().items.size(), static_cast<size_t>(GameSceneHarness::Content().content.lounge.map.Count()));
 }
 
@@ -141,7 +145,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
     EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
-    EXPECT_EQ(g.loungeController->openMapCalls, 1);
+    EXPECT_EQ(LoungeOpened(g), 1);
 }
 
 struct StartCase {

@@ -6,6 +6,8 @@
 #include "game/ui/EditModeFixture.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIMine.h"
+#include "game/ui/shop/ShopWindows.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace testing_support {
 namespace {
@@ -15,6 +17,8 @@ using catnook::UISettingPopup;
 class UIMenuTest : public EditModeFixture {
 protected:
     UIMenuTest() {
+        catnook::BuildShopWindows(harness.GetWorld(), *ui, Catalogue(), CATNOOK_SOURCE_CONTENT_DIR);
+        popup().HiddenOnStart();  // the shop came after the start-up put the windows away
         ShowHud();
         harness.Tap("menuBtn");
         harness.Advance(0.3);
