@@ -50,7 +50,7 @@ private:
 
 }  // namespace
 
-void BuildPlaceholderHouse(SceneLoad& load) {
+void BuildPlaceholderHouse(SceneLoad& load, const WindowLayouts& layouts) {
     World& world = load.GetWorld();
 
     GameObject* lounge = world.CreateObject("Lounge");
@@ -112,7 +112,7 @@ void BuildPlaceholderHouse(SceneLoad& load) {
         lounge->SetActive(area == AreaType::Main);
         foodFloor->SetActive(area == AreaType::FoodFloor);
     };
-    UI& ui = BuildInterface(world, std::move(hooks));
+    UI& ui = BuildInterface(world, layouts, std::move(hooks));
     ui.OnStart(AreaType::Main);
     ui.FadeOnStart();  // nothing to load here
     ui.general->Object().SetActive(true);

@@ -4,6 +4,8 @@
 
 namespace catnook {
 
+class WindowLayouts;
+
 // Stand-in for the game scene "Main" until the game manager builds the real
 // one: a cat on a rug, a message and a button, enough to see the loop, the
 // interface and the tap order (a control takes a tap before the house does),
@@ -15,6 +17,6 @@ namespace catnook {
 //   the heads-up display (menuBtn opens a window over the house,
 //   catFoodFloorBtn and backBtn travel between the areas behind the flash)
 // The white start-up cover fades for 0.3 s before taps reach the house.
-void BuildPlaceholderHouse(engine::SceneLoad& load);
+void BuildPlaceholderHouse(engine::SceneLoad& load, const WindowLayouts& layouts);
 
 }  // namespace catnook

@@ -7,9 +7,11 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFolder.h"
+#include "game/core/CheckedContent.h"
 #include "game/core/PlaceholderHouseScene.h"
 #include "game/desktop/CommandLine.h"
 #include "game/desktop/GamePaths.h"
+#include "game/pets/CatPoses.h"
 
 namespace catnook {
 namespace {
@@ -30,7 +32,9 @@ std::vector<engine::ScriptCommand> ReadScript(const std::filesystem::path& file)
 
 }  // namespace
 
-void RegisterGameScenes(engine::App& app) { app.RegisterScene("Main", BuildPlaceholderHouse); }
+void RegisterGameScenes(engine::App& app, const GameContent& content) {
+    app.RegisterScene("Main", [&content](engine::SceneLoad& load) { BuildPlaceholderHouse(load, content.layouts); });
+}
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
@@ -47,12 +51,13 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
         engine::SpriteLibrary sprites;
         engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+        const CheckedContent content = CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
         CreateDataFolder(paths);
 
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});
         app.SetTargetFrameRate(kTargetFrameRate);
-        RegisterGameScenes(app);
+        RegisterGameScenes(app, content.content);
         app.LoadScene("Main");
 
         engine::Automation automation(app);

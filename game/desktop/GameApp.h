@@ -10,10 +10,12 @@ class App;
 
 namespace catnook {
 
-// The scenes of the game, by name.
-void RegisterGameScenes(engine::App& app);
+struct GameContent;
 
-// The whole desktop program: flags, paths, art, the window (or an
+// The scenes of the game, by name, made from `content` (which outlives them).
+void RegisterGameScenes(engine::App& app, const GameContent& content);
+
+// The whole desktop program: flags, paths, art and content, the window (or an
 // off-screen one with --headless), the script, the loop. Returns the exit
 // status: 0, or 2 after one line on `err` naming what was wrong.
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -8,17 +8,22 @@ class World;
 
 namespace catnook {
 
-// Builds the interface over the house under the world's canvas and wires
-// every window's fields. Each widget is named after the field it is bound
-// to (menuBtn, closeBtn, loveTxt, ...), so automation can tap it by name.
-//   UI                the root
+class WindowLayouts;
+
+// Builds the interface over the house under the world's canvas from the
+// window layouts and binds every window's fields to the widgets of the same
+// names (menuBtn, closeBtn, loveTxt, ...), which automation taps by name.
+//   UI                the root (ui/interface.json)
 //     mainHome, garden, foodFloor   the area screens, each with its backBtn
-//     general         the heads-up display (hidden until the game shows it)
-//     popup           the popup registry: panel, then the popups
-//     moreLoves       the more-hearts window
-//     unlockArea      the window that sells a locked area
-//     flashIm         the white flash, in front of everything
-// Throws std::runtime_error naming a sprite the art folder lacks.
-UI& BuildInterface(engine::World& world, UI::Hooks hooks = {});
+//                     (ui/main_home.json, ui/garden.json, ui/food_floor.json)
+//     general         the heads-up display, hidden until the game shows it (ui/hud.json)
+//     popup           the popup registry: panel, then the popups (ui/popup.json;
+//                     stand-ins from ui/stand_in_popup.json)
+//     moreLoves       the more-hearts window (ui/more_loves.json)
+//     unlockArea      the window that sells a locked area (ui/unlock_area.json)
+//     flashIm         the white flash, in front of everything (ui/interface.json)
+// Throws ContentError naming the file and the widget a window misses, and
+// std::runtime_error naming an area picture the art folder lacks.
+UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks hooks = {});
 
 }  // namespace catnook

@@ -6,8 +6,11 @@
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void UIFoodFloor::Bind(const WindowLayout& layout) { backBtn = &layout.Bind<engine::ui::Button>("backBtn"); }
 
 void UIFoodFloor::Start() {
     backBtn->AddListener([this] { Back(); });

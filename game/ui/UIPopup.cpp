@@ -6,8 +6,11 @@
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void UIPopup::Bind(const WindowLayout& layout) { panel = &layout.Bind<engine::ui::Image>("panel"); }
 
 void UIPopup::OnShow(std::function<void()> close) {
     Object().SetActive(true);

@@ -11,6 +11,8 @@ class Image;
 
 namespace catnook {
 
+class WindowLayout;
+
 class IPopup;
 class UIMoreLoves;
 
@@ -41,6 +43,9 @@ public:
 
     // How to fade out the popup registered now.
     std::function<void()> closeCachePopup;
+
+    // Binds the panel (ui/popup.json); the popups are wired one by one.
+    void Bind(const WindowLayout& layout);
 
     // Registers a popup; `close` fades it out when the next one comes.
     void OnShow(std::function<void()> close);

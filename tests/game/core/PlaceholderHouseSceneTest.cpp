@@ -5,7 +5,9 @@
 #include "engine/automation/Harness.h"
 #include "engine/scene/SceneInspector.h"
 #include "engine/ui/Text.h"
+#include "game/core/CheckedContent.h"
 #include "game/desktop/GameApp.h"
+#include "game/pets/CatPoses.h"
 
 namespace catnook {
 namespace {
@@ -14,13 +16,14 @@ class PlaceholderHouseTest : public ::testing::Test {
 protected:
     PlaceholderHouseTest() {
         harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
-        RegisterGameScenes(harness.GetApp());
+        RegisterGameScenes(harness.GetApp(), content.content);
         harness.Load("Main");
         harness.Advance(0.5);  // the interface's start-up cover fades out first
     }
 
     std::string Message() { return harness.Find("messageTxt")->GetComponent<engine::ui::Text>()->GetText(); }
 
+    const CheckedContent content = CheckedContent::Load(CATNOOK_SOURCE_CONTENT_DIR, CatSeatPoseNames());
     engine::Harness harness;
 };
 

@@ -17,6 +17,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
+#include "support/ShippedLayouts.h"
 #include "support/TestGame.h"
 
 namespace testing_support {
@@ -33,8 +34,9 @@ class InterfaceFixture : public ::testing::Test {
 protected:
     InterfaceFixture() {
         harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
+        layouts = ShippedLayouts(harness.Sprites());
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
-            ui = &catnook::BuildInterface(load.GetWorld(), RecordingHooks());
+            ui = &catnook::BuildInterface(load.GetWorld(), layouts, RecordingHooks());
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Frame");
@@ -78,6 +80,7 @@ protected:
     TestGame game;
     std::vector<std::string> calls;
     engine::Harness harness;
+    catnook::WindowLayouts layouts;
     catnook::UI* ui = nullptr;
 };
 
