@@ -2,12 +2,18 @@
 
 #include <functional>
 
+#include "game/areas/CatPosition.h"
+#include "game/areas/HumanSeat.h"
+
 namespace catnook {
 
+class HumanItem;
 class IController;
+class VisualItem;
 
-// Calls from the house's tappable objects into parts of the game built
-// elsewhere: the current area, the edit bar, the tap loop and the windows.
+// Calls from the house's tappable objects and its area controllers into
+// parts of the game built elsewhere: the current area, the edit bar, the tap
+// loop, the windows and the cat, visitor, people and time controllers.
 // Unset hooks do nothing and answer false or null. The scene builder sets
 // them; tests reset them with `AreaHooks::ins = {}`.
 struct AreaHooks {
@@ -28,6 +34,23 @@ struct AreaHooks {
     // Opens the drawing screen: UIGeneral.ControlNavigationBar (false),
     // UIGeneral.ShowLoves (false), then UIDraw.OnShow.
     std::function<void()> openDrawing;
+
+    // What the area controllers call when furniture comes, goes or moves.
+    std::function<void()> putVisitor;                   // VisitorController.PutVisitor
+    std::function<void()> putCat;                       // CatController.PutCat
+    std::function<void()> updatePosition;               // HumanController.UpdatePosition
+    std::function<void()> updatePositionWithCache;      // HumanController.UpdatePositionWithCache
+    std::function<bool()> checkOnSofa;                  // HumanController.CheckOnSofa
+    std::function<void()> timeSetUp;                    // TimeController.SetUp
+    std::function<void()> editComplete;                 // ClickPanel.EditComplete of the tutorial
+    // A cat of the cat controller's occupied places sits on this item.
+    std::function<bool(const VisualItem&)> isCatOnItem;
+    // CatController.CheckHasCatInItem: this seat of the item is taken.
+    std::function<bool(const VisualItem&, const CatStatePosition&)> checkHasCatInItem;
+    // The person's own side of being seated: parenting, appearance by the
+    // person's type, HumanItem.OnShow, VisualItem.SetUpHuman1, or hiding
+    // when the seat says there is none.
+    std::function<void(HumanItem&, const HumanSeat&)> seatHuman;
 
     IController* Controller() const { return getController ? getController() : nullptr; }
     static bool Ask(const std::function<bool()>& query) { return query && query(); }

@@ -41,7 +41,6 @@ class App;
 
 namespace catnook {
 
-class AreaControllerStandIn;
 class IController;
 class AudioManager;
 class BedroomController;

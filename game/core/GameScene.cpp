@@ -1,5 +1,6 @@
 #include "game/core/GameScene.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "game/areas/BedroomController.h"
 #include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
+#include "game/areas/LoungeScene.h"
+#include "game/core/GameContent.h"
 #include "game/areas/RooftopController.h"
 #include "game/common/AudioManager.h"
 #include "game/common/MultiResolution.h"
@@ -24,6 +27,7 @@
 #include "game/pets/VisitorController.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/world/TimeController.h"
 
@@ -74,6 +78,28 @@ void WireAreaHooks() {
     AreaHooks::ins.getController = [] { return CurrentArea(); };
     AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
     AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.updateTelevision = [] {
+        if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
+    };
+    AreaHooks::ins.putCat = [] {
+        if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
+        if (!CatController::ins) return false;
+        const auto& taken = CatController::ins->putPosition;
+        return std::any_of(taken.begin(), taken.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
+    };
+    AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
+        return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
+    };
+    AreaHooks::ins.updatePosition = [] {
+        if (HumanController::ins) HumanController::ins->UpdatePosition();
+    };
+    AreaHooks::ins.timeSetUp = [] {
+        if (TimeController::ins) TimeController::ins->SetUp();
+    };
 }
 
 }  // namespace
@@ -90,7 +116,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* catController = AddOn<CatController>(world, "CatController");
     auto* humanController = AddOn<HumanController>(world, "HumanController");
 
-    auto* lounge = AreaRoot<LoungeController>(world, "Lounge");
+    const GameContent& content = *setup.content;
+    auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
     auto* garden = AreaRoot<GardenController>(world, "Garden");
     auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");

@@ -4,8 +4,8 @@
 
 namespace catnook {
 
-// Day and night. Stand-in until day, night and weather are built: it only
-// takes its place in the start-up order.
+// Day and night. Stand-in until day, night and weather are built: it takes
+// its place in the start-up order and counts the calls it gets.
 class TimeController : public engine::Behaviour {
 public:
     static TimeController* ins;
@@ -14,6 +14,10 @@ public:
 
     // Publishes ins.
     void OnStart();
+    // Tints the area that opens for the time of day.
+    void SetUp() { ++setUpCalls; }
+
+    int setUpCalls = 0;
 };
 
 }  // namespace catnook

@@ -43,19 +43,32 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         {1, 0, 0, 599, 119},     {119, 0, 0, 481, 1},     {120, 0, 1, 480, 1800}, {599, 0, 1, 1, 1321},
         {600, 1, 1, 600, 1320},  {1200, 2, 1, 600, 720},  {1919, 3, 1, 481, 1},   {1920, 3, 2, 480, 1800},
     };
+    // Two cats that sulk: a mood roll with fewer than three cats puts both
+    // back in the mood, so each roll shows. Their timers show the cat tick.
+    constexpr int kLongFull = 100000;
+    g.PlayerUnlockCat().assign(2, {0, kLongFull, catnook::PlayerCatState::Full, 0, 0, {}, true});
+    g.PlayerUnlockCat()[1].catIndex = 1;
+    int wildCatTicks = 0;
+    g.catController->hooks().updateWildCat = [&wildCatTicks] { ++wildCatTicks; };
     int now = 0;
+    int rolls = 0;
     for (const Check& c : checks) {
         testing_support::Seconds(scene, c.at - now);
         now = c.at;
         SCOPED_TRACE(now);
         EXPECT_EQ(g.humanController->updatePositionCalls, c.peopleMoves);
-        EXPECT_EQ(g.catController->updateKhoOCalls, c.moodRolls);
+        const bool rolled = c.moodRolls > rolls;
+        rolls = c.moodRolls;
+        for (auto& cat : g.PlayerUnlockCat()) {
+            EXPECT_EQ(cat.isKhoO, !rolled);
+            cat.isKhoO = true;
+        }
         EXPECT_EQ(tick.humanUpdateTime, c.humanUpdateTime);
         EXPECT_EQ(tick.timeUpdateKhoO, c.timeUpdateKhoO);
         // Every second each timer moves once.
         EXPECT_EQ(g.visitorController->updateVisitorCalls, now);
-        EXPECT_EQ(g.catController->updateWildCatCalls, now);
-        EXPECT_EQ(g.catController->updateCatCalls, now);
+        EXPECT_EQ(wildCatTicks, now);
+        EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, kLongFull - now);
         EXPECT_EQ(g.foodFloorController->updateFoodStatusCalls, now);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/core/GameController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
+#include "game/world/TimeController.h"
 #include "GameSceneTestSupport.h"
 
 namespace {
@@ -25,23 +26,31 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, true},
         {AreaType::Bedroom, false},  {AreaType::Main, false},
     };
-    const std::vector<catnook::AreaControllerStandIn*> areas = {g.loungeController, g.foodFloorController,
-                                                                g.gardenController, g.rooftopController,
-                                                                g.bedroomController};
+    const std::vector<catnook::IController*> areas = {g.loungeController, g.foodFloorController,
+                                                      g.gardenController, g.rooftopController, g.bedroomController};
+    const auto object = [&g](catnook::IController* area) -> engine::GameObject& {
+        if (area == g.loungeController) return g.loungeController->Object();
+        return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
+    };
+    // The lounge sets the time of day up each time it opens.
+    const auto opened = [&g](catnook::IController* area) {
+        if (area == g.loungeController) return g.timeController->setUpCalls;
+        return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
+    };
     for (const auto& [area, canEdit] : table) {
         SCOPED_TRACE(static_cast<int>(area));
-        catnook::AreaControllerStandIn* expected = nullptr;
+        catnook::IController* expected = nullptr;
         for (auto* a : areas)
             if (a->GetAreaType() == area) expected = a;
-        const int opened = expected->openMapCalls;
+        const int before = opened(expected);
         GameController::isCanEdit = !canEdit;
 
         g.SetController(area);
         EXPECT_EQ(GameController::isCanEdit, canEdit);
         EXPECT_EQ(g.areaType, area);
         EXPECT_EQ(g.GetController(), expected);
-        EXPECT_EQ(expected->openMapCalls, opened + 1);
-        for (auto* a : areas) EXPECT_EQ(a->Object().ActiveSelf(), a == expected) << a->Object().Name();
+        EXPECT_EQ(opened(expected), before + 1);
+        for (auto* a : areas) EXPECT_EQ(object(a).ActiveSelf(), a == expected) << object(a).Name();
     }
 }
 

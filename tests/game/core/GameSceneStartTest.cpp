@@ -31,19 +31,23 @@ using catnook::GameManager;
 using testing_support::GameSceneHarness;
 using testing_support::LogLines;
 
-std::vector<catnook::AreaControllerStandIn*> Areas(GameManager& g) {
-    return {g.loungeController, g.foodFloorController, g.gardenController, g.bedroomController, g.rooftopController};
+std::vector<catnook::AreaControllerStandIn*> StandInAreas(GameManager& g) {
+    return {g.foodFloorController, g.gardenController, g.bedroomController, g.rooftopController};
 }
 
+// The lounge sets the time of day up each time it opens.
+int LoungeOpened(GameManager& g) { return g.timeController->setUpCalls; }
+
 int Opened(GameManager& g) {
-    int opened = 0;
-    for (auto* area : Areas(g)) opened += area->openMapCalls;
+    int opened = LoungeOpened(g);
+    for (auto* area : StandInAreas(g)) opened += area->openMapCalls;
     return opened;
 }
 
 bool AnyAreaShown(GameManager& g) {
-    const auto areas = Areas(g);
-    return std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
+    const auto areas = StandInAreas(g);
+    return g.loungeController->Object().ActiveSelf() ||
+           std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
 }
 
 bool HudShown(GameManager& g) { return g.ui->general->Object().ActiveSelf(); }
@@ -85,7 +89,7 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
     EXPECT_EQ(catnook::CatController::ins, g.catController);
     EXPECT_EQ(catnook::HumanController::ins, g.humanController);
     EXPECT_EQ(catnook::RooftopController::ins, g.rooftopController);
-    EXPECT_EQ(g.loungeController->map, &g.Map());
+    EXPECT_EQ(g.loungeController->itemInMaps.size(), g.Map().items.size());
     EXPECT_EQ(g.Map().items.size(), static_cast<size_t>(GameSceneHarness::Content().content.lounge.map.Count()));
 }
 
@@ -104,18 +108,22 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_EQ(g.humanController->setUpCalls, 0);
     EXPECT_EQ(g.humanController->updatePositionCalls, 0);
 
-    // The cats are placed one frame after the scene starts.
-    EXPECT_EQ(g.catController->putCatCalls, 0);
+    // The cats are placed one frame after the scene starts (the strays are
+    // placed first in every re-placement).
+    int placements = 0;
+    g.catController->hooks().putWildCat = [&placements] { ++placements; };
+    g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
+    EXPECT_EQ(placements, 0);
     scene.harness().Frames(1);
-    EXPECT_EQ(g.catController->putCatCalls, 1);
+    EXPECT_EQ(placements, 1);
     scene.harness().Frames(3);
-    EXPECT_EQ(g.catController->putCatCalls, 1);
+    EXPECT_EQ(placements, 1);
 
     // The tick runs under the choice.
     EXPECT_EQ(catnook::GameController::ins, g.gameController);
     scene.harness().Advance(3.5);
     EXPECT_EQ(g.visitorController->updateVisitorCalls, 3);
-    EXPECT_EQ(g.catController->updateCatCalls, 3);
+    EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, 100000 - 3);
 }
 
 TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
@@ -137,7 +145,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
     EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
-    EXPECT_EQ(g.loungeController->openMapCalls, 1);
+    EXPECT_EQ(LoungeOpened(g), 1);
 }
 
 struct StartCase {
@@ -162,6 +170,8 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         if (c.tutorialDone) storage.SetInt(catnook::UserKey(catnook::SaveKeys::Tutorial, "mia"), 1);
 
         GameManager& g = scene.Start();
+        int placements = 0;
+        g.catController->hooks().putWildCat = [&placements] { ++placements; };
         EXPECT_TRUE(log.HasInfo(c.logs));
         EXPECT_TRUE(log.HasInfo("2 characters chosen"));
         EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 0);
@@ -174,7 +184,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(Opened(g), 1);
         scene.harness().Frames(1);
-        EXPECT_EQ(g.catController->putCatCalls, 1);
+        EXPECT_EQ(placements, 1);
     }
 }
 
