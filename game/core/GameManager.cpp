@@ -174,27 +174,22 @@ engine::Routine GameManager::PutCatNextFrame() {
 }
 
 void GameManager::SetController(AreaType areaType) {
-    struct Row {
-        bool isCanEdit;
-        IController* shown;
+    const int index = static_cast<int>(areaType);
+    if (index < 0 || index >= kAreaTypeCount) throw std::out_of_range("areaType");
+    // By AreaType: whether taps reach the house there.
+    static constexpr bool kIsCanEdit[kAreaTypeCount] = {false, true, false, true, false};
+    struct Area {
+        IController* controller;
+        engine::GameObject* object;
     };
-    Row row{};
-    switch (areaType) {
-        case AreaType::Main: row = {false, loungeController}; break;
-        case AreaType::FoodFloor: row = {true, foodFloorController}; break;
-        case AreaType::Garden: row = {false, gardenController}; break;
-        case AreaType::Rooftop: row = {true, rooftopController}; break;
-        case AreaType::Bedroom: row = {false, bedroomController}; break;
-        default: throw std::out_of_range("areaType");
-    }
-    GameController::isCanEdit = row.isCanEdit;
-    controller = row.shown;
-    const std::pair<IController*, engine::Behaviour*> areas[] = {
-        {loungeController, loungeController},   {foodFloorController, foodFloorController},
-        {gardenController, gardenController},   {bedroomController, bedroomController},
-        {rooftopController, rooftopController}};
-    for (const auto& [area, behaviour] : areas) {
-        if (behaviour) behaviour->Object().SetActive(area == row.shown);
+    const auto area = [](auto* c) { return Area{c, c ? &c->Object() : nullptr}; };
+    const Area areas[kAreaTypeCount] = {area(loungeController), area(foodFloorController), area(gardenController),
+                                        area(rooftopController), area(bedroomController)};
+
+    GameController::isCanEdit = kIsCanEdit[index];
+    controller = areas[index].controller;
+    for (int i = 0; i < kAreaTypeCount; ++i) {
+        if (areas[i].object) areas[i].object->SetActive(i == index);
     }
     this->areaType = areaType;
     if (controller) controller->OnOpenMap();

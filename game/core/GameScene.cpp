@@ -33,6 +33,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
+#include "game/ui/shop/ShopWindows.h"
 #include "game/world/TimeController.h"
 
 namespace catnook {
@@ -181,6 +182,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, InterfaceHooks());
+    BuildShopWindows(world, ui, *setup.content,
+                     setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -6,6 +6,8 @@
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
+#include "game/ui/shop/UIShoppingPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
 
@@ -31,8 +33,8 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : {menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
-                      reselectCharacter}) {
+    for (IPopup* p : {menu, bento, editMode, catFoodPop, static_cast<IPopup*>(shoppingPopup),
+                      static_cast<IPopup*>(shoppingTab), mine, boxCatShop, selectMinigame, reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);
