@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UIEditMode.h"
 #include "game/ui/UIFoodFloor.h"
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
@@ -61,21 +62,22 @@ public:
     }
 
     // A popup that a later part of the game replaces with its own window.
-    IPopup* StandInPopup(std::string name, GameObject* registry, std::string title) {
+    template <class Popup = IPopup>
+    Popup* StandInPopup(std::string name, GameObject* registry, std::string title) {
         const WindowLayout layout = Layout("ui/stand_in_popup.json", registry);
         layout.Root().SetName(std::move(name));
         layout.Bind<engine::ui::Text>("titleTxt").SetText(std::move(title));
-        return AddWired<IPopup>(&layout.Root(), [&](IPopup& popup) { popup.Bind(layout); });
+        return AddWired<Popup>(&layout.Root(), [&](Popup& popup) { popup.Bind(layout); });
     }
 
     UIPopup* Popups(GameObject* root) {
         auto* popup = Window<UIPopup>("ui/popup.json", root);
         GameObject* registry = &popup->Object();
         popup->menu = StandInPopup("menu", registry, "Menu");
-        popup->shoppingTab = StandInPopup("shoppingTab", registry, "Shop");
-        popup->shoppingPopup = StandInPopup("shoppingPopup", registry, "Shop");
         popup->mine = StandInPopup("mine", registry, "My items");
-        popup->editMode = StandInPopup("editMode", registry, "Edit");
+        auto* editMode = StandInPopup<UIEditMode>("editMode", registry, "Edit");
+        editMode->OnStart();
+        popup->editMode = editMode;
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");

@@ -20,6 +20,7 @@ namespace catnook {
 
 void UIGeneral::Bind(const WindowLayout& layout) {
     loveTxt = &layout.Bind<engine::ui::Text>("loveTxt");
+    heartCounter = &layout.BindObject("heartCounter");
     moreLoveBtn = &layout.Bind<engine::ui::Button>("moreLoveBtn");
     menuBtn = &layout.Bind<engine::ui::Button>("menuBtn");
     catFoodFloorBtn = &layout.Bind<engine::ui::Button>("catFoodFloorBtn");
@@ -47,6 +48,20 @@ void UIGeneral::UpdateLove() {
                         [this](float value) { loveTxt->SetText(std::to_string(static_cast<int>(value))); })
                 .LinkTo(loveTxt->Object())
                 .OnComplete([this, x] { lastLove = x; });
+}
+
+void UIGeneral::ShakeLove() {
+    if (!heartCounter) return;
+    if (!heartCounterHome_) heartCounterHome_ = heartCounter->LocalPosition();
+    const engine::Vec2 home = *heartCounterHome_;
+    shakeTween_.Kill();
+    heartCounter->SetLocalPosition(home);
+    engine::TweenManager& tweens = GetWorld().Tweens();
+    engine::SequenceHandle shake = tweens.NewSequence();
+    for (const float dx : {14.0f, -14.0f, 9.0f, -9.0f, 4.0f, 0.0f})
+        shake.Append(tweens.LocalMove(heartCounter, home + engine::Vec2{dx, 0}, kShakeStep));
+    shake.LinkTo(*heartCounter);
+    shakeTween_ = shake;
 }
 
 void UIGeneral::ShowMoreLoves() {

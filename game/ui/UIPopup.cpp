@@ -7,6 +7,8 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
 #include "game/ui/layout/WindowLayout.h"
+#include "game/ui/shop/UIShoppingPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
 
@@ -34,8 +36,8 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : {menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
-                      reselectCharacter}) {
+    for (IPopup* p : {menu, bento, editMode, catFoodPop, static_cast<IPopup*>(shoppingPopup),
+                      static_cast<IPopup*>(shoppingTab), mine, boxCatShop, selectMinigame, reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);

@@ -15,6 +15,8 @@ class WindowLayout;
 
 class IPopup;
 class UIMoreLoves;
+class UIShoppingPopup;
+class UIShoppingTab;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
 // opening a second popup fades the first out while the panel stays. Its own
@@ -34,8 +36,8 @@ public:
     IPopup* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
     IPopup* catFoodPop = nullptr;
-    IPopup* shoppingTab = nullptr;
-    IPopup* shoppingPopup = nullptr;
+    UIShoppingTab* shoppingTab = nullptr;
+    UIShoppingPopup* shoppingPopup = nullptr;
     IPopup* mine = nullptr;
     IPopup* boxCatShop = nullptr;
     IPopup* selectMinigame = nullptr;
