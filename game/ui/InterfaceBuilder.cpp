@@ -196,7 +196,6 @@ public:
         popup->editMode = StandInPopup("editMode", registry, "Edit");
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
-        popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;

@@ -1,9 +1,12 @@
 #include "game/ui/UIPopup.h"
 
+#include <initializer_list>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
 
@@ -31,7 +34,7 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : {menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
+    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
                       reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }

@@ -12,6 +12,7 @@ class Image;
 namespace catnook {
 
 class IPopup;
+class UICatFoodPopup;
 class UIMoreLoves;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
@@ -31,7 +32,7 @@ public:
     IPopup* bento = nullptr;
     IPopup* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
-    IPopup* catFoodPop = nullptr;
+    UICatFoodPopup* catFoodPop = nullptr;  // installed with its layout
     IPopup* shoppingTab = nullptr;
     IPopup* shoppingPopup = nullptr;
     IPopup* mine = nullptr;
