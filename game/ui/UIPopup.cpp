@@ -34,8 +34,8 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab, mine, boxCatShop, selectMinigame,
-                      reselectCharacter}) {
+    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab,
+                                                    mine, boxCatShop, selectMinigame, reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);
