@@ -60,3 +60,15 @@ void BuildEngineBenchScene(World& world, SpriteId ball) {
         text->SetColor(Color::Hex(0x6E4B3A));
     }
 }
+
+std::unique_ptr<App> StartEngineBench(DisplayMode mode, SpriteLibrary& sprites) {
+    const SpriteId ball = RegisterBenchBall(sprites);
+    auto app = std::make_unique<App>(mode, sprites);
+    app->RegisterScene("Bench", [ball](SceneLoad& load) { BuildEngineBenchScene(load.GetWorld(), ball); });
+    app->LoadScene("Bench");
+    for (int i = 0; i < 5; ++i) {
+        app->StepFrame(1.0f / 60.0f);
+        app->Draw();
+    }
+    return app;
+}

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Drawable.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,13 +20,6 @@ GameObject::GameObject(World& world, std::string name)
     : world_(world), instanceId_(++lastInstanceId), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
-
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
-}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -108,8 +104,8 @@ bool GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
         const Affine local = parentWorld.Inverse() * oldWorld;
         const float sx = std::sqrt(local.a * local.a + local.b * local.b);
         const float det = local.a * local.d - local.b * local.c;
-        localRotation_ = std::atan2(local.b, local.a) * 180.0f / 3.14159265358979f;
-        localScale_ = {sx, sx != 0 ? det / sx : 0.0f};
+        SetLocalRotation(std::atan2(local.b, local.a) * 180.0f / 3.14159265358979f);
+        SetLocalScale(Vec2{sx, sx != 0 ? det / sx : 0.0f});
         SetPosition(oldWorld.Translation());
     }
     const bool nowActive = ActiveInHierarchy();
@@ -137,8 +133,12 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 Affine GameObject::LocalMatrix() const {
-    const Vec2 anchor = rect_ ? rect_->AnchorReference() : Vec2{};
-    return Affine::TRS(localPosition_ + anchor, localRotation_, localScale_);
+    if (rect_) return Affine::TRS(localPosition_ + rect_->AnchorReference(), localRotation_, localScale_);
+    if (localMatrixStale_) {
+        localMatrix_ = Affine::TRS(localPosition_, localRotation_, localScale_);
+        localMatrixStale_ = false;
+    }
+    return localMatrix_;
 }
 
 Affine GameObject::WorldMatrix() const {
@@ -150,25 +150,39 @@ Affine GameObject::WorldMatrix() const {
 void GameObject::SetPosition(Vec2 position) {
     const Affine parentWorld = parent_ ? parent_->WorldMatrix() : Affine{};
     const Vec2 anchor = rect_ ? rect_->AnchorReference() : Vec2{};
-    localPosition_ = parentWorld.Inverse().Apply(position) - anchor;
+    SetLocalPosition(parentWorld.Inverse().Apply(position) - anchor);
+}
+
+void GameObject::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    const int old = sortingOrder_;
+    sortingOrder_ = order;
+    if (!drawables_.empty()) world_.MoveInDrawOrder(*this, old);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->object_ = this;
     Component* raw = component.get();
     if (auto* rect = dynamic_cast<ui::RectTransform*>(raw); rect && !rect_) rect_ = rect;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) behaviours_.push_back(behaviour);
+    if (auto* drawable = dynamic_cast<Drawable*>(raw)) {
+        drawables_.push_back(drawable);
+        world_.AddToDrawOrder(*drawable);
+    }
+    if (auto* group = dynamic_cast<AlphaGroup*>(raw)) alphaGroups_.push_back(group);
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) raw->OnActivation(true);
 }
 
-void GameObject::Destroy() { world_.Destroy(this); }
-
-bool GameObject::IsDestroyPending() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (o->destroyPending_) return true;
+float GameObject::AlphaBelow(float above) const {
+    float alpha = above;
+    for (const AlphaGroup* group : alphaGroups_) {
+        if (group->Enabled()) alpha *= group->Alpha();
     }
-    return false;
+    return alpha;
 }
+
+void GameObject::Destroy() { world_.Destroy(this); }
 
 void GameObject::NotifyDestroying() {
     // OnDestroy may add components or children: work on copies.

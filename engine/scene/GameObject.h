@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class AlphaGroup;
+class Behaviour;
+class Drawable;
 
 namespace ui {
 class RectTransform;
@@ -42,7 +47,12 @@ public:
 
     // --- activation
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (!o->activeSelf_) return false;
+        }
+        return true;
+    }
     void SetActive(bool active);
 
     // --- hierarchy
@@ -64,12 +74,21 @@ public:
 
     // --- transform (local: relative to the parent; y up, degrees counter-clockwise)
     Vec2 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        localMatrixStale_ = true;
+    }
     Vec2 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
-    void SetLocalScale(float s) { localScale_ = {s, s}; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        localMatrixStale_ = true;
+    }
+    void SetLocalScale(float s) { SetLocalScale(Vec2{s, s}); }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        localMatrixStale_ = true;
+    }
 
     // Parent space from local space. For interface objects the anchor point
     // in the parent's rect is included (the local position is the anchored position).
@@ -82,7 +101,7 @@ public:
     // Draw and hit order among world objects: higher is in front; equal orders
     // put the later-created object in front. Not inherited by children.
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     // --- components
     template <class T, class... Args>
@@ -126,6 +145,13 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The components the frame visits on every object, in attach order; kept
+    // as they are added so that the frame needs no casts.
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+    const std::vector<Drawable*>& Drawables() const { return drawables_; }
+    // The alpha this object passes down to its drawables and subtree: the
+    // alpha from above times each of its enabled alpha groups.
+    float AlphaBelow(float above) const;
 
     // The layout rect of an interface object; nullptr for world objects.
     ui::RectTransform* Rect() const { return rect_; }
@@ -134,7 +160,12 @@ public:
     // Queue this object and its subtree for destruction at the end of the frame.
     void Destroy();
     // Destroy was called on this object or an ancestor this frame.
-    bool IsDestroyPending() const;
+    bool IsDestroyPending() const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (o->destroyPending_) return true;
+        }
+        return false;
+    }
 
 private:
     friend class World;
@@ -155,11 +186,23 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Drawable*> drawables_;
+    std::vector<AlphaGroup*> alphaGroups_;
     ui::RectTransform* rect_ = nullptr;
 
     Vec2 localPosition_;
     Vec2 localScale_{1, 1};
     float localRotation_ = 0;
+    // The matrix of a world object, made again only after its pose changed
+    // (an interface object's also depends on its parent's layout, so it is
+    // always made fresh).
+    mutable Affine localMatrix_;
+    mutable bool localMatrixStale_ = true;
+    // What the world's last draw-list walk found here (see World::BuildDrawList).
+    mutable uint64_t walkedInBuild_ = 0;
+    mutable Affine walkedMatrix_;
+    mutable float walkedAlpha_ = 1;
     int sortingOrder_ = 0;
 };
 

@@ -30,7 +30,7 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(const DrawContext& context, const Affine& toScreen, float alpha, DrawList& out) const {
     if (sprite_ == kNoSprite || !context.sprites.Valid(sprite_)) return;
     const SpriteInfo& info = context.sprites.Info(sprite_);
-    DrawItem item;
+    DrawItem& item = out.items.emplace_back();
     item.kind = DrawItem::Kind::Sprite;
     item.transform = toScreen;
     item.color = color_.WithAlpha(color_.a * alpha);
@@ -39,7 +39,6 @@ void SpriteRenderer::Draw(const DrawContext& context, const Affine& toScreen, fl
     item.sprite = sprite_;
     item.flipX = flipX_;
     item.flipY = flipY_;
-    out.items.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 void TextRenderer::Draw(const DrawContext&, const Affine& toScreen, float alpha, DrawList& out) const {
     if (text_.empty()) return;
-    DrawItem item;
+    DrawItem& item = out.items.emplace_back();
     item.kind = DrawItem::Kind::Text;
     item.transform = toScreen;
     item.color = color_.WithAlpha(color_.a * alpha);
@@ -15,7 +15,6 @@ void TextRenderer::Draw(const DrawContext&, const Affine& toScreen, float alpha,
     item.fontSize = fontSize_;
     item.align = align_;
     item.wrap = wrap_;
-    out.items.push_back(std::move(item));
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Drawable.h"
@@ -77,11 +77,48 @@ std::vector<std::unique_ptr<GameObject>>& World::RootList(const GameObject& obje
 }
 
 void World::Forget(GameObject& object) {
+    if (!object.Drawables().empty()) {
+        const auto [first, last] = DrawOrderRun(DrawOrderKey(object.SortingOrder(), object.InstanceId()));
+        drawOrder_.erase(first, last);
+    }
     byId_.erase(object.InstanceId());
     tweens_.KillObject(object);
     routines_.StopAll(&object);
     for (const auto& c : object.Components()) routines_.StopAll(c.get());
     canvas_->Forget(object);
+}
+
+uint64_t World::DrawOrderKey(int sortingOrder, int instanceId) {
+    // Flipping the sign bit makes unsigned order match signed order.
+    return (uint64_t{static_cast<uint32_t>(sortingOrder) ^ 0x80000000u} << 32) | static_cast<uint32_t>(instanceId);
+}
+
+std::pair<std::vector<World::DrawOrderEntry>::iterator, std::vector<World::DrawOrderEntry>::iterator>
+World::DrawOrderRun(uint64_t key) {
+    return std::equal_range(drawOrder_.begin(), drawOrder_.end(), DrawOrderEntry{key, nullptr},
+                            [](const DrawOrderEntry& a, const DrawOrderEntry& b) { return a.orderThenId < b.orderThenId; });
+}
+
+void World::AddToDrawOrder(Drawable& drawable) {
+    const GameObject& o = drawable.Object();
+    // An object already forgotten on its way out is never drawn again.
+    if (!byId_.contains(o.InstanceId())) return;
+    const uint64_t key = DrawOrderKey(o.SortingOrder(), o.InstanceId());
+    drawOrder_.insert(DrawOrderRun(key).second, {key, &drawable});  // after the object's earlier drawables
+}
+
+void World::MoveInDrawOrder(const GameObject& object, int oldSortingOrder) {
+    const uint64_t oldKey = DrawOrderKey(oldSortingOrder, object.InstanceId());
+    const uint64_t newKey = DrawOrderKey(object.SortingOrder(), object.InstanceId());
+    const auto [first, last] = DrawOrderRun(oldKey);
+    const auto to = DrawOrderRun(newKey).first;
+    for (auto it = first; it != last; ++it) it->orderThenId = newKey;
+    // Slide the object's run over the entries between its old and new place.
+    if (newKey > oldKey) {
+        std::rotate(first, last, to);
+    } else {
+        std::rotate(to, first, last);
+    }
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -97,19 +134,13 @@ void World::DestroyNow(GameObject* object) {
 template <class F>
 void World::ForEachActive(F&& visit) const {
     // Depth-first over active objects: world roots, then the interface.
-    std::vector<const GameObject*> stack;
-    auto walk = [&](const GameObject* top) {
-        stack.push_back(top);
-        while (!stack.empty()) {
-            const GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->ActiveSelf()) continue;
-            visit(*o);
-            for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
-        }
+    auto walk = [&](auto&& self, const GameObject& o) -> void {
+        if (!o.ActiveSelf()) return;
+        visit(o);
+        for (const auto& child : o.children_) self(self, *child);
     };
-    for (const auto& root : roots_) walk(root.get());
-    walk(canvasRoot_.get());
+    for (const auto& root : roots_) walk(walk, *root);
+    walk(walk, *canvasRoot_);
 }
 
 void World::Step(float unscaledDt, const Input& input) {
@@ -117,10 +148,11 @@ void World::Step(float unscaledDt, const Input& input) {
     canvas_->ProcessInput(input);
 
     // Behaviours made during this step wait for the next frame.
-    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*>& behaviours = stepBehaviours_;
+    behaviours.clear();
     ForEachActive([&](const GameObject& o) {
-        for (const auto& c : o.Components()) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->Enabled()) behaviours.push_back(b);
+        for (Behaviour* b : o.Behaviours()) {
+            if (b->Enabled()) behaviours.push_back(b);
         }
     });
     auto runnable = [](const Behaviour* b) { return b->IsActiveAndEnabled() && !b->Object().IsDestroyPending(); };
@@ -156,35 +188,26 @@ void World::RunLateActions() {
 }
 
 void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
-    const DrawContext context{sprites_};
-    struct Pending {
-        int order;
-        int id;
-        const Drawable* drawable;
-        Affine matrix;
-        float alpha;
-    };
-    std::vector<Pending> world;
+    // The walk finds which objects are drawn, with their matrices and alphas;
+    // the draw order list then gives the order without sorting.
+    const uint64_t build = ++drawListBuilds_;
     auto walk = [&](auto&& self, const GameObject& o, const Affine& parent, float parentAlpha) -> void {
         if (!o.ActiveSelf()) return;
-        const Affine m = parent * o.LocalMatrix();
-        float alpha = parentAlpha;
-        for (const auto& c : o.Components()) {
-            if (auto* g = dynamic_cast<const AlphaGroup*>(c.get()); g && g->Enabled()) alpha *= g->Alpha();
-        }
-        for (const auto& c : o.Components()) {
-            if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->Enabled()) {
-                world.push_back({o.SortingOrder(), o.InstanceId(), d, m, alpha});
-            }
-        }
-        for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.Child(i), m, alpha);
+        o.walkedInBuild_ = build;
+        o.walkedMatrix_ = parent * o.LocalMatrix();
+        o.walkedAlpha_ = o.AlphaBelow(parentAlpha);
+        for (const auto& child : o.children_) self(self, *child, o.walkedMatrix_, o.walkedAlpha_);
     };
     for (const auto& root : roots_) walk(walk, *root, Affine{}, 1.0f);
-    std::stable_sort(world.begin(), world.end(), [](const Pending& a, const Pending& b) {
-        return a.order != b.order ? a.order < b.order : a.id < b.id;
-    });
+
+    const DrawContext context{sprites_};
     const Affine worldToScreen = camera_.WorldToScreenMatrix(widthPx, heightPx);
-    for (const Pending& p : world) p.drawable->Draw(context, worldToScreen * p.matrix, p.alpha, out);
+    for (const DrawOrderEntry& entry : drawOrder_) {
+        const Drawable& d = *entry.drawable;
+        const GameObject& o = d.Object();
+        if (o.walkedInBuild_ != build || !d.Enabled()) continue;
+        d.Draw(context, worldToScreen * o.walkedMatrix_, o.walkedAlpha_, out);
+    }
 
     const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);
     canvas_->VisitDrawables([&](const Drawable& d, const ui::CanvasDrawState& state) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/TweenManager.h"
@@ -19,7 +21,9 @@
 
 namespace engine {
 
+class Behaviour;
 class Collider;
+class Drawable;
 
 // One running scene: its objects (world and interface), camera, canvas,
 // frame time, routines and tweens. The app makes one per loaded scene and
@@ -89,6 +93,8 @@ public:
     // --- for GameObject
     std::vector<std::unique_ptr<GameObject>>& RootList(const GameObject& object);
     void Forget(GameObject& object);
+    void AddToDrawOrder(Drawable& drawable);
+    void MoveInDrawOrder(const GameObject& object, int oldSortingOrder);
 
 private:
     GameObject* Register(std::unique_ptr<GameObject> object, GameObject* parent);
@@ -108,6 +114,23 @@ private:
     std::unordered_map<int, GameObject*> byId_;
     std::vector<int> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
+
+    // Every drawable of the world, kept in draw order as objects get drawables,
+    // change sorting order or go: sorting order, then creation, then attach order
+    // within an object. The draw-list walk of the world roots marks what is drawn
+    // this time (never the interface's, which the canvas draws in hierarchy order).
+    struct DrawOrderEntry {
+        uint64_t orderThenId;  // sorting order in the high half, instance id in the low
+        Drawable* drawable;
+    };
+    static uint64_t DrawOrderKey(int sortingOrder, int instanceId);
+    // The entries of the object with this key (an empty range where they would go).
+    std::pair<std::vector<DrawOrderEntry>::iterator, std::vector<DrawOrderEntry>::iterator> DrawOrderRun(uint64_t key);
+    std::vector<DrawOrderEntry> drawOrder_;
+    mutable uint64_t drawListBuilds_ = 0;
+
+    // Kept between frames so that a step allocates nothing once the scene has settled.
+    std::vector<Behaviour*> stepBehaviours_;
 };
 
 }  // namespace engine

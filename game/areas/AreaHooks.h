@@ -2,13 +2,18 @@
 
 #include <functional>
 
+#include "game/areas/CatPosition.h"
+#include "game/areas/HumanSeat.h"
+
 namespace catnook {
 
+class HumanItem;
 class IController;
+class VisualItem;
 
 // Calls from the house's tappable objects and its area controllers into
 // parts of the game built elsewhere: the current area, the edit bar, the tap
-// loop, the windows and the cat, visitor and time controllers.
+// loop, the windows and the cat, visitor, people and time controllers.
 // Unset hooks do nothing and answer false or null. The scene builder sets
 // them; tests reset them with `AreaHooks::ins = {}`.
 struct AreaHooks {
@@ -30,26 +35,32 @@ struct AreaHooks {
     // UIGeneral.ShowLoves (false), then UIDraw.OnShow.
     std::function<void()> openDrawing;
 
-    // The edit bar's handler lists (UIEditMode.onPutComplete, onPutCancel):
-    // each call appends one action, run in the order appended.
-    std::function<void(std::function<void()>)> addPutComplete;
-    std::function<void(std::function<void()>)> addPutCancel;
-    std::function<void()> editModeCompletePut;   // UIEditMode.OnCompletePut
-    std::function<void()> editModeCompleteEdit;  // UIEditMode.OnCompleteEdit
+    // What the area controllers call when furniture comes, goes or moves.
+    std::function<void()> putVisitor;                   // VisitorController.PutVisitor
+    std::function<void()> putCat;                       // CatController.PutCat
+    std::function<void()> updatePosition;               // HumanController.UpdatePosition
+    std::function<void()> updatePositionWithCache;      // HumanController.UpdatePositionWithCache
+    std::function<bool()> checkOnSofa;                  // HumanController.CheckOnSofa
+    std::function<void()> timeSetUp;                    // TimeController.SetUp
+    std::function<void()> editComplete;                 // ClickPanel.EditComplete of the tutorial
+    // A cat of the cat controller's occupied places sits on this item.
+    std::function<bool(const VisualItem&)> isCatOnItem;
+    // CatController.CheckHasCatInItem: this seat of the item is taken.
+    std::function<bool(const VisualItem&, const CatStatePosition&)> checkHasCatInItem;
+    // The person's own side of being seated: parenting, appearance by the
+    // person's type, HumanItem.OnShow, VisualItem.SetUpHuman1, or hiding
+    // when the seat says there is none.
+    std::function<void(HumanItem&, const HumanSeat&)> seatHuman;
 
     // The food floor's bowls.
     std::function<void(int)> showCatFood;  // UICatFoodPopup.OnShow (slot)
     std::function<void()> refillCatFood;   // UICatFoodPopup.Refill
     std::function<void()> onPutFood;       // VisitorController.OnPutFood: a visitor may come to eat
+    std::function<void()> putCatOnlyEating;  // CatController.PutCatOnlyEating, when the floor opens
     // The tutorial's ClickPanel.OnClickBowl, given the action that refills
     // the open food popup, and its EditBowlComplete.
     std::function<void(std::function<void()>)> onClickBowl;
     std::function<void()> editBowlComplete;
-
-    // What an area calls when it opens.
-    std::function<void()> timeSetUp;         // TimeController.SetUp
-    std::function<void()> putVisitor;        // VisitorController.PutVisitor
-    std::function<void()> putCatOnlyEating;  // CatController.PutCatOnlyEating
 
     IController* Controller() const { return getController ? getController() : nullptr; }
     static bool Ask(const std::function<bool()>& query) { return query && query(); }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectChannel.h"
 #include "engine/audio/MusicChannel.h"
+#include "engine/scene/Behaviour.h"
 #include "game/common/ClipInfo.h"
 #include "game/common/MusicInfo.h"
 
@@ -15,7 +16,7 @@ namespace catnook {
 
 // Music and sound effects, with the player's two switches. Effect channels
 // are made on demand up to maxAudio; a sound with no free channel is dropped.
-class AudioManager {
+class AudioManager : public engine::Behaviour {
 public:
     // The switches (the player's IsSoundOn and IsMusicOn).
     struct Switches {
@@ -26,7 +27,7 @@ public:
     static AudioManager* ins;
 
     AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio);
-    ~AudioManager();
+    ~AudioManager() override;
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 
@@ -37,8 +38,6 @@ public:
 
     // Publishes ins and empties the effect channels.
     void OnStart();
-    // When the scene starts running.
-    void Start() { PlayHomeMusic(); }
 
     void PlayAudio(ClipType type);
     void PlayClick();
@@ -59,6 +58,10 @@ public:
     std::vector<MusicInfo> musicInfos;
     std::vector<ClipInfo> clicks;
     std::vector<ClipInfo> meows;
+
+protected:
+    // The scene starts running: home music.
+    void Start() override { PlayHomeMusic(); }
 
 private:
     bool SoundOn() const { return switches_.isSoundOn && switches_.isSoundOn(); }

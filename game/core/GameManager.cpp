@@ -4,13 +4,29 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Commit.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/StorageError.h"
 #include "engine/time/Clock.h"
+#include "game/areas/BedroomController.h"
+#include "game/areas/GardenController.h"
+#include "game/areas/LoungeController.h"
+#include "game/areas/RooftopController.h"
+#include "game/common/AudioManager.h"
 #include "game/common/GameHelper.h"
+#include "game/common/Poolers.h"
+#include "game/core/GameController.h"
+#include "game/people/HumanController.h"
+#include "game/people/UIChooseCharacter.h"
+#include "game/pets/CatController.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/pets/VisitorController.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/world/TimeController.h"
 #include "game/core/Config.h"
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayer.h"
@@ -45,7 +61,143 @@ GameManager::GameManager(engine::Storage& storage, Settings settings, Hooks hook
 }
 
 GameManager::~GameManager() {
+    if (app && lifecycleListener_) app->GetLifecycle().Unsubscribe(lifecycleListener_);
     if (ins == this) ins = nullptr;
+}
+
+void GameManager::CheckSceneReferences() const {
+    const std::pair<const void*, const char*> references[] = {
+        {app, "app"},
+        {ui, "ui"},
+        {loungeController, "loungeController"},
+        {foodFloorController, "foodFloorController"},
+        {gardenController, "gardenController"},
+        {bedroomController, "bedroomController"},
+        {rooftopController, "rooftopController"},
+        {pool, "pool"},
+        {humanController, "humanController"},
+        {catController, "catController"},
+        {timeController, "timeController"},
+        {visitorController, "visitorController"},
+        {gameController, "gameController"},
+        {audioManager, "audioManager"},
+        {chooseCharacter, "chooseCharacter"},
+    };
+    for (const auto& [reference, name] : references) {
+        if (!reference) throw std::logic_error(std::string("GameManager: ") + name + " is not set in the scene");
+    }
+}
+
+void GameManager::Awake() {
+    CheckSceneReferences();
+    ins = this;
+    audioManager->OnStart();
+    app->SetTargetFrameRate(kTargetFrameRate);
+    // Every pause and resume (whichever it is) and the quit save the game.
+    lifecycleListener_ = app->GetLifecycle().Subscribe([this](engine::AppEvent) { SaveOnQuit(); });
+    ui->OnStart(areaType);
+    CheckAndLoadDataOnline([this] { InitializeGame(); });
+}
+
+void GameManager::CheckAndLoadDataOnline(std::function<void()> onComplete) {
+    if (!IsLoginComplete()) {
+        engine::Log::Info("No cloud data: the game runs offline");
+        Init();
+        if (onComplete) onComplete();
+        if (ui) ui->FadeOnStart();
+        return;
+    }
+    LoadDataFromCache([this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        if (ui) ui->FadeOnStart();
+    });
+}
+
+void GameManager::LoadDataFromCache(std::function<void()> onComplete) {
+    if (hooks_.loadDataFromCache) {
+        hooks_.loadDataFromCache(std::move(onComplete));
+        return;
+    }
+    engine::Log::Info("No cloud copy to compare with: the local save is used");
+    Init();
+    if (onComplete) onComplete();
+}
+
+void GameManager::InitializeGame() {
+    pool->OnStart();
+    timeController->OnStart();
+    visitorController->OnStart();
+    catController->OnStart();
+    humanController->OnStart();
+    loungeController->OnStart(Map_);
+    foodFloorController->OnStart();
+    gardenController->OnStart();
+    bedroomController->OnStart();
+    rooftopController->OnStart();
+}
+
+void GameManager::Start() {
+    if (storage_.HasKey(UserKey(SaveKeys::Tutorial))) {
+        engine::Log::Info("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA " + settings_.userName);
+        ReadPlayerCharacter();
+    } else {
+        IsOnTutorial = true;
+        if (!storage_.HasKey(UserKey(SaveKeys::IsConfigCharacter))) {
+            engine::Log::Info("Show Tutorial");
+            // The choice and the tutorial set up the display, the people and the area later.
+            chooseCharacter->OnShow();
+            gameController->OnStart();
+            StartRoutine(PutCatNextFrame());
+            return;
+        }
+        engine::Log::Info("DontShow Tutorial");
+        IsOnTutorial = false;
+        ReadPlayerCharacter();
+    }
+    if (ui->general) ui->general->Object().SetActive(true);
+    humanController->SetUp();
+    humanController->UpdatePosition();
+    SetController(areaType);
+    gameController->OnStart();
+    StartRoutine(PutCatNextFrame());
+}
+
+void GameManager::ReadPlayerCharacter() {
+    playerCharacterInfo_ = LocalSave::ReadPlayerCharacter(*this, storage_);
+    isConfigCharacter = storage_.HasKey(UserKey(SaveKeys::IsConfigCharacter));
+    engine::Log::Info(std::to_string(playerCharacterInfo_.characterInfos.size()) + " characters chosen");
+}
+
+engine::Routine GameManager::PutCatNextFrame() {
+    co_await engine::NextFrame{};
+    catController->PutCat();
+}
+
+void GameManager::SetController(AreaType areaType) {
+    const int index = static_cast<int>(areaType);
+    if (index < 0 || index >= kAreaTypeCount) throw std::out_of_range("areaType");
+    // By AreaType: whether taps reach the house there.
+    static constexpr bool kIsCanEdit[kAreaTypeCount] = {false, true, false, true, false};
+    struct Area {
+        IController* controller;
+        engine::GameObject* object;
+    };
+    const auto area = [](auto* c) { return Area{c, c ? &c->Object() : nullptr}; };
+    const Area areas[kAreaTypeCount] = {area(loungeController), area(foodFloorController), area(gardenController),
+                                        area(rooftopController), area(bedroomController)};
+
+    GameController::isCanEdit = kIsCanEdit[index];
+    controller = areas[index].controller;
+    for (int i = 0; i < kAreaTypeCount; ++i) {
+        if (areas[i].object) areas[i].object->SetActive(i == index);
+    }
+    this->areaType = areaType;
+    if (controller) controller->OnOpenMap();
+}
+
+void GameManager::WaitForEndOfFrame(std::function<void()> action) {
+    if (!action) return;
+    GetWorld().RunAtEndOfFrame(std::move(action));
 }
 
 std::string GameManager::UserKey(std::string_view key) const { return catnook::UserKey(key, settings_.userName); }
@@ -104,7 +256,10 @@ void GameManager::InitData() {
     UpdateGameStateAfterOffline();
 }
 
-void GameManager::LoadDataOffline() { LocalSave::Load(*this, storage_); }
+void GameManager::LoadDataOffline() {
+    engine::Log::Info("Loading the save of \"" + settings_.userName + "\"");
+    LocalSave::Load(*this, storage_);
+}
 
 bool GameManager::SaveLocalData() {
     if (Map_.items.empty()) return false;
@@ -113,6 +268,7 @@ bool GameManager::SaveLocalData() {
         engine::Commit commit = storage_.BeginCommit();
         LocalSave::Write(*this, commit);
         commit.Apply();
+        engine::Log::Info("Saved the game of \"" + settings_.userName + "\"");
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("The save was not written: ") + e.what());

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Routine.h"
 #include "game/core/Enums.h"
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
@@ -33,12 +35,38 @@ public:                                                 \
 private:                                                \
     Type Name##_{};
 
+namespace engine {
+class App;
+}
+
 namespace catnook {
+
+class IController;
+class AudioManager;
+class BedroomController;
+class CatController;
+class FoodFloorController;
+class GameController;
+class GardenController;
+class HumanController;
+class LoungeController;
+class Poolers;
+class RooftopController;
+class TimeController;
+class UI;
+class UIChooseCharacter;
+class VisitorController;
 
 // Owns every piece of player state for the life of the game scene, loads it
 // or makes a new player, saves it, and keeps the visitor and wild-cat
 // records consistent. Published in `ins` while it lives.
-class GameManager {
+//
+// In the game scene it is also the scene's centre: when its object wakes it
+// starts the sound, the interface, the save and every controller in a fixed
+// order; when the scene starts running it opens the first run or the house;
+// it switches the areas and saves on every pause, resume and quit. Without
+// an object (as the save tests use it) it is the player state alone.
+class GameManager : public engine::Behaviour {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
@@ -74,6 +102,10 @@ public:
         // Whether variant itemIndex of the area's item type itemType has a
         // place for the visitor (the item-type asset's CheckHasStateForVisitor).
         std::function<bool(AreaType area, int itemType, int itemIndex, VisitorType visitor)> checkHasStateForVisitor;
+        // Reads the cloud copy kept by the start scene, picks the newer save
+        // and calls onComplete (LoadDataFromCache). Unset, a logged-in start
+        // loads the local save.
+        std::function<void(std::function<void()> onComplete)> loadDataFromCache;
     };
 
     // The candidate place of a wild cat while the offline update picks one.
@@ -82,6 +114,8 @@ public:
         int itemType = 0;
         int itemIndex = 0;
     };
+
+    static constexpr int kTargetFrameRate = 300;
 
     // Cloud keys.
     static constexpr std::string_view GameConfig = "GameConfig";
@@ -93,7 +127,7 @@ public:
     // Throws std::invalid_argument when the lounge map cannot hold the
     // staircase of a new house (slot 20).
     GameManager(engine::Storage& storage, Settings settings, Hooks hooks = {});
-    ~GameManager();
+    ~GameManager() override;
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -104,6 +138,23 @@ public:
     // The key with the current user-name suffix.
     std::string UserKey(std::string_view key) const;
     bool IsLoginComplete() const { return hooks_.isLoginComplete && hooks_.isLoginComplete(); }
+
+    // --- the game scene
+    // The current area's controller; null before the first SetController.
+    IController* GetController() const { return controller; }
+    // Makes the area current: shows its root, hides the other four, sets
+    // whether taps reach the house and opens its map. Throws
+    // std::out_of_range ("areaType") for a value outside AreaType.
+    void SetController(AreaType areaType);
+    // Runs the action once at the end of this frame; nothing for none.
+    void WaitForEndOfFrame(std::function<void()> action);
+    // Takes the player state from the cloud copy when logged in, else from
+    // the local save or a new player; then onComplete, then the interface
+    // uncovers the house.
+    void CheckAndLoadDataOnline(std::function<void()> onComplete);
+    void LoadDataFromCache(std::function<void()> onComplete);
+    // Starts every controller, in the order the game relies on.
+    void InitializeGame();
 
     // Loads the local save when this user has one, else makes a new player.
     void Init();
@@ -188,13 +239,44 @@ public:
     bool isSkipTutorial = true;
     Temp temp;
 
+    // The scene's objects, set in the scene before this object wakes.
+    engine::App* app = nullptr;
+    UI* ui = nullptr;
+    LoungeController* loungeController = nullptr;
+    FoodFloorController* foodFloorController = nullptr;
+    GardenController* gardenController = nullptr;
+    BedroomController* bedroomController = nullptr;
+    RooftopController* rooftopController = nullptr;
+    Poolers* pool = nullptr;
+    HumanController* humanController = nullptr;
+    CatController* catController = nullptr;
+    TimeController* timeController = nullptr;
+    VisitorController* visitorController = nullptr;
+    GameController* gameController = nullptr;
+    AudioManager* audioManager = nullptr;
+    UIChooseCharacter* chooseCharacter = nullptr;
+    IController* controller = nullptr;
+
+protected:
+    // The scene is being made: every step before the first frame.
+    void Awake() override;
+    // The scene starts running: the first run or the house.
+    void Start() override;
+
 private:
+    // Every reference the scene must set; throws std::logic_error naming a missing one.
+    void CheckSceneReferences() const;
+    // The chosen characters, from the preference the choice wrote.
+    void ReadPlayerCharacter();
+    engine::Routine PutCatNextFrame();
+
     engine::Storage& storage_;
     Settings settings_;
     Hooks hooks_;
     int playerHeart_ = 0;
     catnook::TutorialCheck tutorialCheck_;
     catnook::PlayerCharacterInfo playerCharacterInfo_;
+    int lifecycleListener_ = 0;
 };
 
 }  // namespace catnook

@@ -4,18 +4,32 @@
 #include <sstream>
 
 #include "engine/app/App.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFolder.h"
-#include "game/core/PlaceholderHouseScene.h"
+#include "engine/storage/Storage.h"
+#include "game/account/DataManager.h"
+#include "game/core/CheckedContent.h"
+#include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
 #include "game/desktop/GamePaths.h"
 
 namespace catnook {
 namespace {
 
-constexpr int kTargetFrameRate = 300;
 constexpr int kBadInput = 2;
+
+// Errors that list several problems on their own lines, as one line.
+std::string OneLine(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+        size_t end = at + 1;
+        while (end < text.size() && text[end] == ' ') ++end;
+        const bool afterColon = at > 0 && text[at - 1] == ':';
+        text.replace(at, end - at, afterColon ? " " : "; ");
+    }
+    return text;
+}
 
 std::vector<engine::ScriptCommand> ReadScript(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -30,7 +44,9 @@ std::vector<engine::ScriptCommand> ReadScript(const std::filesystem::path& file)
 
 }  // namespace
 
-void RegisterGameScenes(engine::App& app) { app.RegisterScene("Main", BuildPlaceholderHouse); }
+void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup) {
+    app.RegisterScene("Main", [setup](engine::SceneLoad& load) { BuildGameScene(load, setup); });
+}
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
@@ -47,12 +63,23 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
         engine::SpriteLibrary sprites;
         engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+        const CheckedContent content = CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
         CreateDataFolder(paths);
+        // The save, the sound and the content outlive the app and its scenes.
+        engine::Storage storage(paths.dataDir);
+        engine::AudioDevice audio;
 
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});
-        app.SetTargetFrameRate(kTargetFrameRate);
-        RegisterGameScenes(app);
+        GameSceneSetup setup;
+        setup.storage = &storage;
+        setup.content = &content.content;
+        setup.audioDevice = &audio;
+        setup.audioFolder = paths.contentDir / "audio";
+        setup.contentDir = paths.contentDir;
+        setup.settings.userName = DataManager::UserName;
+        setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
+        RegisterGameScenes(app, setup);
         app.LoadScene("Main");
 
         engine::Automation automation(app);
@@ -69,7 +96,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         app.Quit();
         return 0;
     } catch (const std::exception& e) {
-        err << "catnook: " << e.what() << "\n";
+        err << "catnook: " << OneLine(e.what()) << "\n";
         return kBadInput;
     }
 }

@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameScene.h"
+
 namespace engine {
 class App;
 }
 
 namespace catnook {
 
-// The scenes of the game, by name.
-void RegisterGameScenes(engine::App& app);
+// The scenes of the game, by name: "Main", the game scene made from `setup`.
+void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup);
 
-// The whole desktop program: flags, paths, art, the window (or an
-// off-screen one with --headless), the script, the loop. Returns the exit
+// The whole desktop program: flags, paths, art and content, the save in the
+// data folder, the sound, the window (or an off-screen one with --headless),
+// the game scene, the script, the loop. Returns the exit
 // status: 0, or 2 after one line on `err` naming what was wrong.
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

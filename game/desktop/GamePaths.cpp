@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageError.h"
+
 namespace catnook {
 
 namespace fs = std::filesystem;
@@ -29,12 +32,12 @@ GamePaths ResolveGamePaths(const GameOptions& options, const PathEnvironment& en
         const fs::path parent = paths.dataDir.parent_path();
         if (!fs::is_directory(parent, ec))
             throw UsageError("--data-dir: the folder " + parent.string() + " does not exist");
-    } else if (!env.xdgDataHome.empty()) {
-        paths.dataDir = fs::path(env.xdgDataHome) / "catnook";
-    } else if (!env.home.empty()) {
-        paths.dataDir = fs::path(env.home) / ".local/share/catnook";
     } else {
-        throw UsageError("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
+        try {
+            paths.dataDir = engine::ResolveDataFolder(std::nullopt, env.xdgDataHome, env.home);
+        } catch (const engine::StorageError& e) {
+            throw UsageError(e.what());
+        }
     }
     if (options.contentDir) {
         paths.contentDir = *options.contentDir;

@@ -22,11 +22,12 @@ struct PathEnvironment {
     static PathEnvironment FromProcess();
 };
 
-// Data: --data-dir (its parent must exist) or $XDG_DATA_HOME/catnook or
-// ~/.local/share/catnook. Content: --content-dir, or the source tree's when
-// it exists, else the installed one. Also checks that the screenshot's
-// folder exists, so a run never ends with nowhere to write. Creates nothing.
-// Throws UsageError naming the path.
+// Data: --data-dir (its parent must exist), else the storage's default
+// (ResolveDataFolder: $XDG_DATA_HOME/catnook or ~/.local/share/catnook).
+// Content: --content-dir, or the source tree's when it exists, else the
+// installed one. Also checks that the screenshot's folder exists, so a run
+// never ends with nowhere to write. Creates nothing. Throws UsageError
+// naming the path.
 GamePaths ResolveGamePaths(const GameOptions& options, const PathEnvironment& env);
 
 // Makes the data folder when missing (once everything else has been checked,

@@ -14,6 +14,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
 
@@ -26,15 +27,11 @@ constexpr const char* kHintArrowSprite = "lounge/markers/hint_arrow";
 constexpr int kBackgroundOrder = -100;
 constexpr int kHintOrder = 40;  // in front of the bowls it stands for
 
-bool IsOnEditMode() { return AreaHooks::Ask(AreaHooks::ins.isOnEditMode); }
+bool IsOnEditMode() { return UIEditMode::isOnEditMode; }
 bool IsOnTutorial() { return GameManager::ins && GameManager::ins->IsOnTutorial; }
 
-void AddPutComplete(std::function<void()> action) {
-    if (AreaHooks::ins.addPutComplete) AreaHooks::ins.addPutComplete(std::move(action));
-}
-void AddPutCancel(std::function<void()> action) {
-    if (AreaHooks::ins.addPutCancel) AreaHooks::ins.addPutCancel(std::move(action));
-}
+void AddPutComplete(std::function<void()> action) { UIEditMode::onPutComplete.push_back(std::move(action)); }
+void AddPutCancel(std::function<void()> action) { UIEditMode::onPutCancel.push_back(std::move(action)); }
 void Call(const std::function<void()>& hook) {
     if (hook) hook();
 }
@@ -306,7 +303,7 @@ void FoodFloorController::SetVisualItemFromShop(int slot) {
     if (IsOnEditMode()) {
         SetColliders(true);
         figure->ShowCollider2D();
-        Call(AreaHooks::ins.editModeCompletePut);
+        if (UIEditMode::ins) UIEditMode::ins->OnCompletePut();
     }
     HiddenHint();
     ShowItem();
@@ -349,7 +346,7 @@ void FoodFloorController::SetVisualItem(int slot) {
             }
         }
         SetColliders(true);
-        Call(AreaHooks::ins.editModeCompleteEdit);
+        if (UIEditMode::ins) UIEditMode::ins->OnCompleteEdit();
     }
     HiddenHint();
     ShowItem();

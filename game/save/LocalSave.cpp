@@ -179,6 +179,10 @@ bool LocalSave::ReadFlag(const GameManager& game, engine::Storage& in, std::stri
     return Reader(game, in).Flag(key, newPlayer);
 }
 
+PlayerCharacterInfo LocalSave::ReadPlayerCharacter(const GameManager& game, engine::Storage& in) {
+    return Reader(game, in).PlainJson(game.UserKey(k::PlayerCharacter), PlayerCharacterInfo{}, false);
+}
+
 void LocalSave::Load(GameManager& g, engine::Storage& in) {
     Reader r(g, in);
     const GameManager::Settings& s = g.settings();

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageWriter.h"
+#include "game/save/PlayerCharacterInfo.h"
 
 namespace catnook {
 
@@ -19,6 +20,9 @@ public:
     // A scrambled 1-or-0 flag under the user's key: false when missing, the
     // new player's value (logged) when unreadable.
     static bool ReadFlag(const GameManager& game, engine::Storage& in, std::string_view key, bool newPlayer);
+    // The chosen characters (plain JSON under the user's key): none when
+    // missing, none (logged, kept aside) when unreadable.
+    static PlayerCharacterInfo ReadPlayerCharacter(const GameManager& game, engine::Storage& in);
 };
 
 }  // namespace catnook

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/Storage.h"
 #include "engine/time/Clock.h"
+#include "support/LogLines.h"
 #include "tests/support/TempDir.h"
 
 namespace catnook {
@@ -45,22 +48,52 @@ protected:
     std::ostringstream out, err;
 };
 
-TEST_F(GameAppTest, AScriptTapsTheButtonAndDumpsAndPicturesTheScene) {
-    const fs::path dump = dir.Path() / "scene.json";
-    const fs::path shot = dir.Path() / "shot.png";
-    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nadvance 0.5\ntap petBtn\nadvance 2\ndump " + dump.string() +
-                                  "\nscreenshot " + shot.string() + "\nquit\n"))),
-              0)
-        << err.str();
+// Names of the objects a dump lists (those active in the scene).
+std::set<std::string> DumpedNames(const fs::path& dump) {
     std::ifstream in(dump);
     const auto json = nlohmann::json::parse(in);
-    std::string message;
-    for (const auto& o : json["objects"]) {
-        if (o["name"] == "messageTxt") message = o["text"];
-    }
-    EXPECT_EQ(message, "Purr... petted 1 time");
+    std::set<std::string> names;
+    for (const auto& o : json["objects"]) names.insert(o["name"].get<std::string>());
+    return names;
+}
+
+TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
+    const fs::path before = dir.Path() / "before.json";
+    const fs::path after = dir.Path() / "after.json";
+    const fs::path shot = dir.Path() / "shot.png";
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nadvance 0.5\ndump " + before.string() +
+                                  "\ntap chooseCharacterBtn\nadvance 1\ndump " + after.string() + "\nscreenshot " +
+                                  shot.string() + "\nquit\n"))),
+              0)
+        << err.str();
+    const std::set<std::string> first = DumpedNames(before);
+    EXPECT_TRUE(first.count("chooseCharacterBtn"));
+    EXPECT_FALSE(first.count("Lounge"));
+    const std::set<std::string> moved = DumpedNames(after);
+    EXPECT_FALSE(moved.count("chooseCharacterBtn"));
+    EXPECT_TRUE(moved.count("Lounge"));
+    EXPECT_TRUE(moved.count("menuBtn"));
     EXPECT_TRUE(fs::is_regular_file(shot));
-    EXPECT_TRUE(fs::is_directory(dir.Path() / "data"));
+}
+
+TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
+    testing_support::LogLines log;
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 2\nquit\n"))), 0) << err.str();
+    EXPECT_TRUE(log.HasInfo("New player"));
+    EXPECT_TRUE(log.HasInfo("Saved the game"));
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "data/MapData"));
+
+    log.infos.clear();
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\nquit\n"))), 0) << err.str();
+    EXPECT_TRUE(log.HasInfo("Loading the save"));
+    EXPECT_FALSE(log.HasInfo("New player"));
+    EXPECT_TRUE(log.HasInfo("DontShow Tutorial"));
+}
+
+TEST_F(GameAppTest, ADataFolderInUseIsRefused) {
+    engine::Storage other(dir.Path() / "data");
+    EXPECT_EQ(Run(Headless(Script("quit\n"))), 2);
+    EXPECT_NE(OneErrorLine().find("in use"), std::string::npos) << err.str();
 }
 
 TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
@@ -91,14 +124,14 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
 
 TEST_F(GameAppTest, AFailingScriptLineStopsTheRunAndIsNamed) {
     const fs::path dump = dir.Path() / "after.json";
-    EXPECT_EQ(Run(Headless(Script("advance 0.5\ntap petBtn\ntap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
+    EXPECT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\ntap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
     const std::string line = OneErrorLine();
     EXPECT_NE(line.find("script.txt: line 3: "), std::string::npos) << line;
     EXPECT_NE(line.find("noSuchBtn"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(dump)) << "commands after the failing line ran";
 
     // A line that is not a command is caught before the game starts.
-    EXPECT_EQ(Run(Headless(Script("tap petBtn\nadvance later\n"))), 2);
+    EXPECT_EQ(Run(Headless(Script("tap chooseCharacterBtn\nadvance later\n"))), 2);
     EXPECT_NE(OneErrorLine().find("line 2: SECONDS is not a number"), std::string::npos) << err.str();
 }
 

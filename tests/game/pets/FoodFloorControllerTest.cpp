@@ -37,7 +37,7 @@ TEST_F(FoodFloorTest, ABowlFromTheShopIsSavedOnlyWhenConfirmed) {
     EXPECT_EQ(shown, nullptr) << "pending until the player confirms";
     EXPECT_FALSE(Saved(4).isHasBowl);
     EXPECT_FALSE(HintShown(4));
-    EXPECT_EQ(calls, (std::vector<std::string>{"OnCompletePut"}));
+    EXPECT_TRUE(editMode->hasMoveMine->ActiveSelf()) << "the edit bar was told the bowl is down";
 
     Run(onPutComplete);
     ASSERT_TRUE(Live(4).isHasBowl);
@@ -225,6 +225,7 @@ TEST_F(FoodFloorEditTest, ABowlWithFoodCannotBeMoved) {
 
 TEST_F(FoodFloorEditTest, AMovedBowlLeavesItsSlot) {
     Live(1).item->OnClick();
+    editMode->hasMoveMine->SetActive(true);
     floor->SetVisualItem(8);
     EXPECT_FALSE(Live(1).isHasBowl);
     EXPECT_FALSE(Saved(1).isHasBowl);
@@ -232,7 +233,7 @@ TEST_F(FoodFloorEditTest, AMovedBowlLeavesItsSlot) {
     EXPECT_EQ(Saved(8), (FoodInMapItem{true, false, 0, 0, 8, 0, 0}));
     EXPECT_TRUE(Live(8).item->col->Enabled());
     EXPECT_FALSE(HintShown(8));
-    EXPECT_EQ(calls.back(), "OnCompleteEdit");
+    EXPECT_FALSE(editMode->hasMoveMine->ActiveSelf()) << "the edit bar was told the bowl has landed";
 }
 
 TEST_F(FoodFloorEditTest, TwoEmptyBowlsSwapTheirKinds) {

@@ -12,6 +12,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameManager.h"
 #include "game/pets/FoodFloorController.h"
+#include "game/ui/UIEditMode.h"
 #include "game/ui/InterfaceFixture.h"
 
 namespace testing_support {
@@ -24,24 +25,29 @@ protected:
         game.game().InitData();
         catnook::AreaHooks::ins = {};
         auto& h = catnook::AreaHooks::ins;
-        h.isOnEditMode = [this] { return isOnEditMode; };
-        h.isEditFromShop = [this] { return isEditFromShop; };
-        h.addPutComplete = [this](std::function<void()> a) { onPutComplete.push_back(std::move(a)); };
-        h.addPutCancel = [this](std::function<void()> a) { onPutCancel.push_back(std::move(a)); };
-        h.editModeCompletePut = [this] { calls.push_back("OnCompletePut"); };
-        h.editModeCompleteEdit = [this] { calls.push_back("OnCompleteEdit"); };
+        h.isOnEditMode = [] { return catnook::UIEditMode::isOnEditMode; };
+        h.isEditFromShop = [] { return catnook::UIEditMode::isEditFromShop; };
         h.editModeSelectItem = [this](int slot) { calls.push_back("edit select " + std::to_string(slot)); };
         h.getController = [this] { return floor; };
         h.showCatFood = [this](int slot) { ui->popup->catFoodPop->OnShow(slot); };
         h.onPutFood = [this] { calls.push_back("OnPutFood"); };
 
         engine::World& world = harness.GetWorld();
+        editMode = world.CreateObject("UIEditMode")->AddComponent<catnook::UIEditMode>();
+        editMode->OnStart();
+        editMode->hasMoveMine = world.CreateObject("hasMoveMine");
+        editMode->hasMoveMine->SetActive(false);
         world.CreateObject("Poolers")->AddComponent<catnook::Poolers>()->OnStart();
         floor = world.CreateObject("FoodFloor")->AddComponent<catnook::FoodFloorController>();
         floor->SetUp(floorContent, bowlKinds, foods);
         floor->OnStart();
     }
-    ~FoodFloorFixture() override { catnook::AreaHooks::ins = {}; }
+    ~FoodFloorFixture() override {
+        catnook::AreaHooks::ins = {};
+        isOnEditMode = isEditFromShop = false;
+        onPutComplete.clear();
+        onPutCancel.clear();
+    }
 
     catnook::FoodInMapItem& Saved(int slot) { return game.game().FoodFloor().items[static_cast<size_t>(slot)]; }
     catnook::BowlInMap& Live(int slot) { return *floor->GetBowl(slot); }
@@ -65,10 +71,12 @@ protected:
     catnook::CatBowlData bowlKinds =
         catnook::ReadCatBowlData(catnook::ContentReader(ContentDir(), "pets/bowls.json", References()));
     catnook::FoodFloorController* floor = nullptr;
-    bool isOnEditMode = false;
-    bool isEditFromShop = false;
-    std::vector<std::function<void()>> onPutComplete;
-    std::vector<std::function<void()>> onPutCancel;
+    catnook::UIEditMode* editMode = nullptr;
+    // The edit bar's own state, as the areas see it.
+    bool& isOnEditMode = catnook::UIEditMode::isOnEditMode;
+    bool& isEditFromShop = catnook::UIEditMode::isEditFromShop;
+    std::vector<std::function<void()>>& onPutComplete = catnook::UIEditMode::onPutComplete;
+    std::vector<std::function<void()>>& onPutCancel = catnook::UIEditMode::onPutCancel;
 };
 
 }  // namespace testing_support

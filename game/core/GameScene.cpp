@@ -1,0 +1,215 @@
+#include "game/core/GameScene.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/app/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "game/areas/AreaHooks.h"
+#include "game/areas/BedroomController.h"
+#include "game/areas/GardenController.h"
+#include "game/areas/LoungeController.h"
+#include "game/areas/LoungeScene.h"
+#include "game/core/GameContent.h"
+#include "game/areas/RooftopController.h"
+#include "game/common/AudioManager.h"
+#include "game/common/MultiResolution.h"
+#include "game/common/Poolers.h"
+#include "game/core/GameContentHooks.h"
+#include "game/core/GameController.h"
+#include "game/people/HumanController.h"
+#include "game/people/UIChooseCharacter.h"
+#include "game/pets/CatController.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/ui/UICatFoodPopup.h"
+#include "game/ui/layout/LayoutTemplate.h"
+#include "game/pets/VisitorController.h"
+#include "game/ui/InterfaceBuilder.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/UIGeneral.h"
+#include "game/world/TimeController.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::GameObject;
+
+template <class T>
+T* AddOn(engine::World& world, const char* name, GameObject* parent = nullptr) {
+    return world.CreateObject(name, parent)->AddComponent<T>();
+}
+
+// An area root, hidden until SetController shows it.
+template <class T>
+T* AreaRoot(engine::World& world, const char* name) {
+    GameObject* root = world.CreateObject(name);
+    root->SetActive(false);
+    return root->AddComponent<T>();
+}
+
+IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
+
+UI::Hooks InterfaceHooks() {
+    UI::Hooks hooks;
+    hooks.setController = [](AreaType area) {
+        if (GameManager::ins) GameManager::ins->SetController(area);
+    };
+    hooks.playAudio = [](ClipType clip) {
+        if (AudioManager::ins) AudioManager::ins->PlayAudio(clip);
+    };
+    hooks.playHomeMusic = [] {
+        if (AudioManager::ins) AudioManager::ins->PlayHomeMusic();
+    };
+    hooks.hiddenMap = [] {
+        if (IController* area = CurrentArea()) area->HiddenMap();
+    };
+    hooks.showMap = [] {
+        if (IController* area = CurrentArea()) area->ShowMap();
+    };
+    return hooks;
+}
+
+// What the house's tappable objects reach through the areas' hooks.
+void WireAreaHooks() {
+    AreaHooks::ins = {};
+    AreaHooks::ins.getController = [] { return CurrentArea(); };
+    AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
+    AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.updateTelevision = [] {
+        if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
+    };
+    AreaHooks::ins.putCat = [] {
+        if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
+        if (!CatController::ins) return false;
+        const auto& taken = CatController::ins->putPosition;
+        return std::any_of(taken.begin(), taken.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
+    };
+    AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
+        return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
+    };
+    AreaHooks::ins.updatePosition = [] {
+        if (HumanController::ins) HumanController::ins->UpdatePosition();
+    };
+    AreaHooks::ins.timeSetUp = [] {
+        if (TimeController::ins) TimeController::ins->SetUp();
+    };
+    AreaHooks::ins.putCatOnlyEating = [] {
+        if (CatController::ins) CatController::ins->PutCatOnlyEating();
+    };
+    AreaHooks::ins.showCatFood = [](int slot) {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->OnShow(slot);
+    };
+    AreaHooks::ins.refillCatFood = [] {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
+    };
+}
+
+// The cats' way to the bowls.
+CatController::Hooks CatHooks() {
+    CatController::Hooks hooks;
+    hooks.getBowl = [](int slot) -> const BowlInMap* {
+        return FoodFloorController::ins ? FoodFloorController::ins->GetBowl(slot) : nullptr;
+    };
+    hooks.checkCatEatComplete = [](int slot) {
+        if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(slot);
+    };
+    return hooks;
+}
+
+}  // namespace
+
+GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
+    if (!setup.storage || !setup.content || !setup.audioDevice)
+        throw std::invalid_argument("game scene: storage, content and an audio device are needed");
+    engine::App& app = load.GetApp();
+    engine::World& world = load.GetWorld();
+
+    auto* pool = AddOn<Poolers>(world, "Poolers");
+    auto* timeController = AddOn<TimeController>(world, "TimeController");
+    auto* visitorController = AddOn<VisitorController>(world, "VisitorController");
+    auto* catController = world.CreateObject("CatController")->AddComponent<CatController>(CatHooks());
+    auto* humanController = AddOn<HumanController>(world, "HumanController");
+
+    const GameContent& content = *setup.content;
+    auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
+    auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
+    foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
+    catController->foodData = &content.foodData;
+    auto* garden = AreaRoot<GardenController>(world, "Garden");
+    auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
+    auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
+
+    GameObject* screen = world.CreateObject("MultiResolution");
+    screen->SetActive(false);
+    auto* multiResolution = screen->AddComponent<MultiResolution>();
+    multiResolution->loungeMain = &lounge->Object();
+    multiResolution->foodFloor = &foodFloor->Object();
+    multiResolution->garden = &garden->Object();
+    multiResolution->bedRoom = &bedroom->Object();
+    multiResolution->rooftopMain = &rooftop->Object();
+    screen->SetActive(true);
+
+    // The switches read the manager's state, which exists by the first sound.
+    AudioManager::Switches switches;
+    switches.isSoundOn = [] { return GameManager::ins && GameManager::ins->IsSoundOn(); };
+    switches.isMusicOn = [] { return GameManager::ins && GameManager::ins->IsMusicOn(); };
+    auto* audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>(*setup.audioDevice, switches, setup.maxAudio);
+    audio->LoadClips(setup.audioFolder);
+
+    UI& ui = BuildInterface(world, InterfaceHooks());
+    UICatFoodPopup::Install(ui,
+                            LayoutTemplate::Load(setup.contentDir, "ui/catfood.json",
+                                                 ContentReferences::FromLibrary(world.Sprites(), {})),
+                            content.foodData);
+    UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
+    // Under the white cover, like every window.
+    chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
+
+    auto* gameController = world.CreateObject("GameController")->AddComponent<GameController>(app.GetInput());
+    gameController->cam = &world.Camera();
+    gameController->visitorController = visitorController;
+    gameController->catController = catController;
+    gameController->foodFloorController = foodFloor;
+    gameController->humanController = humanController;
+    gameController->audioManager = audio;
+    gameController->ui = &ui;
+
+    WireAreaHooks();
+    UseGameContent(*setup.content, setup.settings, setup.hooks);
+    setup.hooks.updateLove = [](int) {
+        if (UI::ins && UI::ins->general) UI::ins->general->UpdateLove();
+    };
+
+    GameObject* managerObject = world.CreateObject("GameManager");
+    managerObject->SetActive(false);
+    auto* game = managerObject->AddComponent<GameManager>(*setup.storage, std::move(setup.settings), std::move(setup.hooks));
+    game->app = &app;
+    game->ui = &ui;
+    game->loungeController = lounge;
+    game->foodFloorController = foodFloor;
+    game->gardenController = garden;
+    game->bedroomController = bedroom;
+    game->rooftopController = rooftop;
+    game->pool = pool;
+    game->humanController = humanController;
+    game->catController = catController;
+    game->timeController = timeController;
+    game->visitorController = visitorController;
+    game->gameController = gameController;
+    game->audioManager = audio;
+    game->chooseCharacter = &chooseCharacter;
+    // Waking runs the whole start-up: sound, interface, save, controllers.
+    managerObject->SetActive(true);
+    return *game;
+}
+
+}  // namespace catnook

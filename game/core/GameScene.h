@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/app/SceneLoad.h"
+#include "game/core/GameManager.h"
+
+namespace engine {
+class AudioDevice;
+class Storage;
+}  // namespace engine
+
+namespace catnook {
+
+struct GameContent;
+
+// What the game scene is made from; everything here outlives the scene.
+struct GameSceneSetup {
+    engine::Storage* storage = nullptr;
+    const GameContent* content = nullptr;
+    engine::AudioDevice* audioDevice = nullptr;
+    // Where the sounds are (content/audio).
+    std::filesystem::path audioFolder;
+    // The content folder, for the windows' layouts (content/ui).
+    std::filesystem::path contentDir;
+    // The user name, the first area and isSkipTutorial; the map sizes come
+    // from the content.
+    GameManager::Settings settings;
+    // Calls into parts of the game built elsewhere (the cloud copy, ...);
+    // the heart counter and the visitor places are wired here.
+    GameManager::Hooks hooks;
+    // Most sound effects at once.
+    int maxAudio = 8;
+};
+
+// The game scene "Main", built by code: the pools, the time, visitor, cat
+// and people controllers, the five area roots with their controllers, the
+// screen adaptation, the sound, the interface and the character choice,
+// the GameController, and last the GameManager, whose waking starts them
+// all. Throws std::invalid_argument when the setup lacks storage, content
+// or an audio device, and what the interface builder throws for missing art.
+//   Lounge, FoodFloor, Garden, Bedroom, Rooftop   the area roots (hidden
+//                                                 until SetController)
+//   chooseCharacter / chooseCharacterBtn           the first-run choice
+GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup);
+
+}  // namespace catnook

@@ -1,0 +1,117 @@
+#include "game/pets/Cat.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "game/common/AudioManager.h"
+#include "game/common/ListenerItem.h"
+#include "game/core/GameManager.h"
+#include "game/minigames/UISelectMinigame.h"
+#include "game/pets/CatRig.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIMoreLoves.h"
+
+namespace catnook {
+
+namespace {
+// The tap target: the body of a sitting cat, from its feet up.
+constexpr engine::Vec2 kHitSize{1.0f, 0.9f};
+constexpr engine::Vec2 kHitOffset{0.0f, 0.45f};
+}  // namespace
+
+Prefab Cat::Template(const engine::RigData& rig, const engine::Input& input, Icons icons) {
+    return Prefab::Of<Cat>(kObjectName, [&rig, &input, icons](engine::GameObject& object, Cat& cat) {
+        cat.icons = icons;
+        cat.anim = object.AddComponent<engine::RigAnimation>();
+        cat.anim->SetRig(&rig);
+        cat.col = object.AddComponent<engine::BoxCollider>(kHitSize);
+        cat.col->SetOffset(kHitOffset);
+        cat.listener = object.AddComponent<ListenerItem>(input);
+        cat.listener->col = cat.col;
+        cat.notification = object.GetWorld().CreateObject("notification", &object);
+        cat.notiObj = cat.notification->AddComponent<engine::SpriteRenderer>();
+        cat.notification->SetActive(false);
+    });
+}
+
+std::optional<Cat::Bubble> Cat::BubbleFor(const PlayerCat& cat) {
+    switch (cat.state) {
+        case PlayerCatState::Hungry: return kHungry;
+        case PlayerCatState::WaitToWalkAway: return kLeaving;
+        case PlayerCatState::Eating: return std::nullopt;
+        case PlayerCatState::Full: break;
+        default: return std::nullopt;
+    }
+    if (cat.isKhoO) return std::nullopt;
+    const auto& counts = cat.game.timeCounts;
+    if (std::any_of(counts.begin(), counts.end(), [](int seconds) { return seconds <= 0; })) return kGameReady;
+    return std::nullopt;
+}
+
+void Cat::OnShow(int asset, const PlayerCat& cat, int orderLayer) {
+    catIndex = cat.catIndex;
+    if (!anim->SetSkin(CatRig::SkinName(catIndex)))
+        engine::Log::Error("Cat: no skin \"" + CatRig::SkinName(catIndex) + "\" for cat " + std::to_string(catIndex));
+    if (!anim->Play(asset, engine::Random::Instance().Range(0.0f, 1.0f)))
+        engine::Log::Error("Cat: no pose " + std::to_string(asset) + " in the cat rig for cat " +
+                           std::to_string(catIndex));
+    anim->SetSortingOrder(orderLayer);
+    Object().SetSortingOrder(orderLayer);
+    notification->SetSortingOrder(orderLayer + 1);
+
+    tween.Kill();
+    Object().SetLocalScale(1.0f);
+    auto& tweens = GetWorld().Tweens();
+    tween = tweens.NewSequence()
+                .Append(tweens.Scale(&Object(), kPopScale, kPopUpSeconds))
+                .Append(tweens.Scale(&Object(), 1.0f, kPopDownSeconds));
+
+    OnShowNotification(cat);
+    LateUpdate();
+    listener->SetUpAction([this] { OnClick(); });
+}
+
+void Cat::OnShowNotification(const PlayerCat& cat) {
+    const auto bubble = BubbleFor(cat);
+    notification->SetActive(bubble.has_value());
+    if (bubble && !notiObj->SetSprite(icons[*bubble]))
+        engine::Log::Error("Cat: no bubble sprite \"" + icons[*bubble] + "\"");
+}
+
+void Cat::OnShowNotification() {
+    if (const PlayerCat* cat = CurCat())
+        OnShowNotification(*cat);
+    else
+        notification->SetActive(false);
+}
+
+PlayerCat* Cat::FindCat(int catIndex) {
+    if (!GameManager::ins) return nullptr;
+    auto& cats = GameManager::ins->PlayerUnlockCat();
+    auto it = std::find_if(cats.begin(), cats.end(), [catIndex](const PlayerCat& c) { return c.catIndex == catIndex; });
+    return it == cats.end() ? nullptr : &*it;
+}
+
+void Cat::LateUpdate() {
+    if (notification->ActiveSelf())
+        notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kHeadBone) + engine::Vec2{0, h});
+}
+
+void Cat::OnClick() {
+    if (GameManager::ins && GameManager::ins->IsOnTutorial) return;
+    if (AudioManager::ins) AudioManager::ins->PlayAudio(ClipType::Meow);
+    if (UI::isOnShowUI || UIMoreLoves::isOnShow) return;
+    delayTween.Kill();
+    // The cat is looked up when the window opens: it may have left meanwhile.
+    delayTween = GetWorld().Tweens().DelayedCall(kOpenGamesDelay, [index = catIndex] {
+        if (PlayerCat* cat = FindCat(index); cat && UISelectMinigame::ins) UISelectMinigame::ins->OnShow(*cat);
+    });
+}
+
+}  // namespace catnook

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/anim/TweenHandle.h"
+#include "engine/input/Input.h"
+#include "engine/rig/RigData.h"
+#include "game/common/PoolItem.h"
+#include "game/common/Prefab.h"
+#include "game/save/PlayerCat.h"
+
+namespace engine {
+class BoxCollider;
+class GameObject;
+class RigAnimation;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace catnook {
+
+class ListenerItem;
+
+// The figure of one house cat: the cat rig in the cat's skin, a bubble over
+// its head that tells what it wants, and a collider that opens its minigames
+// when tapped. Pooled; shown anew at every re-placement.
+class Cat : public PoolItem {
+public:
+    // The bubble pictures: [0] hungry, [1] about to walk away, [2] a minigame is ready.
+    using Icons = std::array<std::string, 3>;
+    enum Bubble { kHungry = 0, kLeaving = 1, kGameReady = 2 };
+
+    static constexpr const char* kObjectName = "Cat";
+    static constexpr float kPopScale = 1.1f;
+    static constexpr float kPopUpSeconds = 0.2f;
+    static constexpr float kPopDownSeconds = 0.05f;
+    static constexpr float kOpenGamesDelay = 0.2f;
+
+    // An object named "Cat" with the rig, the bubble, its collider and tap listener.
+    static Prefab Template(const engine::RigData& rig, const engine::Input& input, Icons icons);
+
+    // Which bubble a cat shows, or none.
+    static std::optional<Bubble> BubbleFor(const PlayerCat& cat);
+
+    // Shows `cat` in the rig pose `asset`, drawn at `orderLayer` (the bubble
+    // one above), with a little pop and from a random point of the pose's
+    // loop so that a room of cats does not breathe in step.
+    virtual void OnShow(int asset, const PlayerCat& cat, int orderLayer);
+    virtual void OnShowNotification(const PlayerCat& cat);
+    // With the cat this figure shows, as the house holds it now.
+    virtual void OnShowNotification();
+
+    // The record of the cat this figure shows, or null when it has left.
+    PlayerCat* CurCat() const { return FindCat(catIndex); }
+    // The house cat with this index, or null.
+    static PlayerCat* FindCat(int catIndex);
+
+    engine::RigAnimation* anim = nullptr;
+    engine::SequenceHandle tween;
+    int catIndex = -1;
+    engine::GameObject* notification = nullptr;
+    engine::SpriteRenderer* notiObj = nullptr;
+    engine::BoxCollider* col = nullptr;
+    ListenerItem* listener = nullptr;
+    float h = 0.5f;  // height of the bubble above the head bone
+    Icons icons;
+
+protected:
+    // The bubble rides on the head as it moves.
+    void LateUpdate() override;
+
+private:
+    void OnClick();
+
+    engine::TweenHandle delayTween;
+};
+
+}  // namespace catnook

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/areas/AreaContent.h"
+#include "game/areas/CatPosition.h"
+#include "game/core/Enums.h"
+#include "game/pets/BowlInMap.h"
+#include "game/pets/CatArea.h"
+#include "game/pets/CatFoodData.h"
+#include "game/pets/CatSkeletonData.h"
+#include "game/pets/FloorPutPosition.h"
+#include "game/pets/PutCatPosition.h"
+#include "game/save/PlayerCat.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace catnook {
+
+class Cat;
+class IController;
+class Prefab;
+class VisualItem;
+
+// Everything that moves the house cats: it seats their figures on furniture
+// and on the lounge floor, sends hungry cats to the bowls, runs every cat's
+// hunger timer once a second, rolls their mood and keeps their bubbles. The
+// player's list of cats (GameManager::PlayerUnlockCat) is the truth; figures
+// are pooled and rebuilt from it at every re-placement. Published in `ins`.
+class CatController : public engine::Behaviour {
+public:
+    // Calls into parts of the game built elsewhere; each does nothing (or
+    // answers nothing) while unset.
+    struct Hooks {
+        // FoodFloorController.GetBowl: the live state of a bowl slot, null for none.
+        std::function<const BowlInMap*(int slot)> getBowl;
+        // FoodFloorController.CheckCatEatComplete: the bowl loses one portion.
+        std::function<void(int slot)> checkCatEatComplete;
+        // Wild cats: PutWildCat, which returns the strays' figures to their
+        // pool and seats them again (before the house cats take their seats).
+        std::function<void()> putWildCat;
+        // Wild cats: UpdateWildCat, one second of the strays' stay.
+        std::function<void()> updateWildCat;
+    };
+
+    static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
+    static constexpr float kCellWidth = 0.75f;
+    static constexpr float kCellHeight = 0.3f;
+    // Where an eating cat sits on its bowl's figure.
+    static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
+    // Flashes for cats coming and going are at least this far apart.
+    static constexpr double kFlashThrottleSeconds = 20.0;
+
+    static CatController* ins;
+
+    explicit CatController(Hooks hooks = {}) : hooks_(std::move(hooks)) {}
+    ~CatController() override;
+
+    Hooks& hooks() { return hooks_; }
+
+    // Publishes ins and moves the floor regions by the screen's width adjustment.
+    void OnStart();
+
+    // Re-places every figure: strays first, then the house cats.
+    void PutCat();
+    // Seats one cat on furniture of the lounge, bedroom or garden, or on the floor.
+    void PutCat(PlayerCat& cat);
+    void PutAllCat();
+    void PutCatOnFloor(PlayerCat& cat);
+    // A cat just got hungry: it goes to a free bowl with food, if there is one.
+    void PutCatEating(PlayerCat& cat);
+    // The food floor is on screen: only the eating cats show, at their bowls.
+    void PutCatOnlyEating();
+    // Some house cat is eating at this bowl slot.
+    bool CheckBowlHasCat(int index) const;
+
+    // One second of every house cat's timers.
+    void UpdateCat();
+    // One second of the strays' stay.
+    void UpdateWildCat();
+    // Rolls every cat's mood again.
+    void UpdateKhoO();
+    // The chance that a cat is in the mood, by the number of house cats.
+    float GetProbability() const;
+
+    // A house cat or a stray has this index.
+    bool CheckHasCat(int index) const;
+    // False when a visitor sits on the item; otherwise whether a cat figure
+    // already holds this seat of it.
+    bool CheckHasCatInItem(const VisualItem& item, const CatStatePosition& state) const;
+    // After a minigame: the cat's bubble shows its new counters.
+    void CheckChangeCat(const PlayerCat& cat);
+
+    // The figure showing this cat, or null (visible figures first).
+    Cat* FindFigure(int catIndex) const;
+
+    std::vector<PutCatPosition> putPosition;
+    std::vector<CatArea> putAreas;
+    std::vector<FloorPutPosition> floorPutPositions;
+    CatSkeletonData skeletonData;
+    // Indexes into skeletonData.data of the poses a cat may take on the floor.
+    std::vector<int> skeletonCanPutOnFloors;
+    // Set in the scene.
+    const Prefab* catItem = nullptr;
+    engine::GameObject* floorContent = nullptr;
+    const CatFoodData* foodData = nullptr;
+    // The areas that seat house cats, by AreaType (the lounge, bedroom and garden).
+    std::array<IController*, kAreaTypeCount> areaControllers{};
+    double timeShowFlash = -100.0;
+
+private:
+    struct Cell {
+        int area = 0;
+        int x = 0;
+        int y = 0;
+    };
+
+    // The first bowl slot with food and no eating cat.
+    std::optional<int> FindFreeBowl() const;
+    // The cat starts eating at the slot.
+    void StartEating(PlayerCat& cat, int slot);
+    void PutCatEatingFigure(PlayerCat& cat);
+    bool PutCatOnItem(PlayerCat& cat, AreaType areaType);
+    std::optional<Cell> ChooseFloorCell();
+    bool IsCellTaken(int area, int x, int y) const;
+    std::optional<Cell> FirstFreeCell(int area) const;
+    Cat* Spawn(engine::GameObject* parent);
+    AreaType CurrentArea() const;
+    void Flash();
+    void FlashThrottled();
+
+    Hooks hooks_;
+};
+
+}  // namespace catnook

@@ -1,0 +1,30 @@
+#include "game/ui/UIEditMode.h"
+
+#include "game/common/Extension.h"
+
+namespace catnook {
+
+UIEditMode* UIEditMode::ins = nullptr;
+bool UIEditMode::isOnEditMode = false;
+bool UIEditMode::isEditFromShop = false;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutComplete;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutMine;
+std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutCancel;
+
+UIEditMode::~UIEditMode() {
+    if (ins == this) ins = nullptr;
+}
+
+void UIEditMode::OnStart() { ins = this; }
+
+void UIEditMode::OnCompleteEdit() {
+    Extension::Hide(hasMoveMine);
+    Extension::Hide(hasntMoveMine);
+}
+
+void UIEditMode::OnCompletePut() {
+    Extension::Hide(hasntMoveMine);
+    Extension::Show(hasMoveMine);
+}
+
+}  // namespace catnook

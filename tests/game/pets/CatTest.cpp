@@ -1,0 +1,121 @@
+#include "game/pets/Cat.h"
+
+#include <gtest/gtest.h>
+
+#include "CatHouse.h"
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/BoxCollider.h"
+#include "game/minigames/UISelectMinigame.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIMoreLoves.h"
+
+namespace catnook {
+namespace {
+
+using test::CatHouse;
+
+struct BubbleCase {
+    const char* name;
+    PlayerCatState state;
+    bool isKhoO;
+    std::vector<int> counters;
+    std::optional<Cat::Bubble> want;
+};
+
+class CatBubbleTest : public ::testing::TestWithParam<BubbleCase> {};
+
+TEST_P(CatBubbleTest, TheBubbleSaysWhatTheCatWants) {
+    const BubbleCase& c = GetParam();
+    const PlayerCat cat{0, 100, c.state, 0, 0, {{0, 1, 2}, c.counters}, c.isKhoO};
+    EXPECT_EQ(Cat::BubbleFor(cat), c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CatBubbleTest,
+    ::testing::Values(
+        BubbleCase{"Hungry", PlayerCatState::Hungry, false, {5, 5, 5}, Cat::kHungry},
+        BubbleCase{"HungryEvenOutOfTheMood", PlayerCatState::Hungry, true, {0, 5, 5}, Cat::kHungry},
+        BubbleCase{"AboutToLeave", PlayerCatState::WaitToWalkAway, false, {0, 0, 0}, Cat::kLeaving},
+        BubbleCase{"EatingSaysNothing", PlayerCatState::Eating, false, {0, 0, 0}, std::nullopt},
+        BubbleCase{"FullWithAGameReady", PlayerCatState::Full, false, {5, 0, 5}, Cat::kGameReady},
+        BubbleCase{"FullWithAGameLongReady", PlayerCatState::Full, false, {5, 5, -4000}, Cat::kGameReady},
+        BubbleCase{"FullWithNothingReady", PlayerCatState::Full, false, {1, 1, 1}, std::nullopt},
+        BubbleCase{"FullOutOfTheMood", PlayerCatState::Full, true, {0, 0, 0}, std::nullopt},
+        BubbleCase{"UnknownState", static_cast<PlayerCatState>(7), false, {0, 0, 0}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One cat seated on the lounge sofa, with the minigame choice in the scene.
+class CatFigureTest : public CatHouse {
+protected:
+    CatFigureTest() {
+        choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
+        choice->OnStart();
+        bedroom.offersSeats = garden.offersSeats = false;
+        AddCat(4, PlayerCatState::Hungry, 100);
+        controller->PutCat();
+        figure = controller->FindFigure(4);
+    }
+    ~CatFigureTest() override {
+        UI::isOnShowUI = false;
+        UIMoreLoves::isOnShow = false;
+    }
+    void TapCat() {
+        TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
+        StepSeconds(0.3f);
+    }
+
+    UISelectMinigame* choice = nullptr;
+    Cat* figure = nullptr;
+};
+
+TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->Object().Name(), "Cat");
+    EXPECT_EQ(figure->anim->SkinName(), "5");
+    ASSERT_TRUE(figure->notification->ActiveSelf());
+    EXPECT_EQ(figure->notification->SortingOrder(), figure->Object().SortingOrder() + 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(figure->Object().LocalScale(), (engine::Vec2{1, 1}));  // the pop is over
+    EXPECT_TRUE(engine::test::VecNear(figure->notification->LocalPosition(),
+                                      figure->anim->BoneLocalPosition("head") + engine::Vec2{0, figure->h}));
+}
+
+TEST_F(CatFigureTest, ATapOpensTheCatsMinigamesAfterAMoment) {
+    ASSERT_NE(figure, nullptr);
+    TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
+    EXPECT_FALSE(choice->shownCatIndex);
+    StepSeconds(0.3f);
+    EXPECT_EQ(choice->shownCatIndex, 4);
+}
+
+TEST_F(CatFigureTest, TapsAreIgnoredInTheTutorialAndUnderAWindow) {
+    ASSERT_NE(figure, nullptr);
+    game().IsOnTutorial = true;
+    TapCat();
+    game().IsOnTutorial = false;
+    UI::isOnShowUI = true;
+    TapCat();
+    UI::isOnShowUI = false;
+    UIMoreLoves::isOnShow = true;
+    TapCat();
+    EXPECT_FALSE(choice->shownCatIndex);
+}
+
+TEST_F(CatFigureTest, ACatThatLeftBeforeTheWindowOpensOpensNothing) {
+    ASSERT_NE(figure, nullptr);
+    TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
+    cats().clear();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(choice->shownCatIndex);
+}
+
+TEST_F(CatHouse, CatsInOneRoomDoNotBreatheInStep) {
+    for (int i = 0; i < 6; ++i) AddCat(i, PlayerCatState::Full, 100);
+    controller->PutCat();
+    std::set<float> phases;
+    for (Cat* figure : Figures()) phases.insert(figure->anim->PoseTime());
+    EXPECT_GT(phases.size(), 3u);
+}
+
+}  // namespace
+}  // namespace catnook

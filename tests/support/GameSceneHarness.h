@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/automation/Harness.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Clock.h"
+#include "game/core/CheckedContent.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameScene.h"
+#include "game/pets/CatPoses.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+
+namespace testing_support {
+
+// The whole game scene "Main" as the binary builds it, headless: the real
+// content and art, a temporary data folder, "now" pinned and the random
+// generator seeded. Start builds the scene and runs its first frame; then
+// drive it through harness() (Advance, Frames, Tap, TapWorld) and read it
+// through game(). Restart is a new process on the same data folder.
+class GameSceneHarness {
+public:
+    explicit GameSceneHarness(std::string userName = "") : userName_(std::move(userName)) {}
+    ~GameSceneHarness() { Stop(); }
+    GameSceneHarness(const GameSceneHarness&) = delete;
+    GameSceneHarness& operator=(const GameSceneHarness&) = delete;
+
+    static const catnook::CheckedContent& Content() {
+        static const catnook::CheckedContent content =
+            catnook::CheckedContent::Load(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR), catnook::CatSeatPoseNames());
+        return content;
+    }
+
+    // The storage, before the scene starts: to set a house up.
+    engine::Storage& storage() {
+        if (!storage_) storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
+        return *storage_;
+    }
+
+    catnook::GameManager& Start() {
+        engine::Clock::Instance().Set(FixedNow());
+        engine::Random::Instance().Seed(7);
+        harness_ = std::make_unique<engine::Harness>();
+        harness_->LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
+        audio_ = std::make_unique<engine::AudioDevice>();
+        catnook::GameSceneSetup setup;
+        setup.storage = &storage();
+        setup.content = &Content().content;
+        setup.audioDevice = audio_.get();
+        setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
+        setup.contentDir = CATNOOK_SOURCE_CONTENT_DIR;
+        setup.settings.userName = userName_;
+        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) { game_ = &catnook::BuildGameScene(load, setup); });
+        harness_->Load("Main");
+        return *game_;
+    }
+
+    // The app quits (the game saves), then the process ends.
+    void Quit() {
+        harness_->GetApp().Quit();
+        Stop();
+    }
+    // The process ends with no quit (as a kill would), and starts again.
+    catnook::GameManager& Restart() {
+        Stop();
+        return Start();
+    }
+
+    engine::Harness& harness() { return *harness_; }
+    catnook::GameManager& game() { return *game_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+private:
+    void Stop() {
+        harness_.reset();
+        audio_.reset();
+        storage_.reset();
+        game_ = nullptr;
+    }
+
+    std::string userName_;
+    TempFolder folder_;
+    std::unique_ptr<engine::Storage> storage_;
+    std::unique_ptr<engine::AudioDevice> audio_;
+    std::unique_ptr<engine::Harness> harness_;
+    catnook::GameManager* game_ = nullptr;
+};
+
+}  // namespace testing_support
