@@ -25,6 +25,7 @@
 #include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UICatFoodPopup.h"
+#include "game/ui/UIPopup.h"
 #include "game/ui/layout/LayoutTemplate.h"
 #include "game/pets/VisitorController.h"
 #include "game/ui/InterfaceBuilder.h"

@@ -60,6 +60,10 @@ void FoodFloorController::SetUp(const FoodFloorContent& content, const CatBowlDa
 void FoodFloorController::OnStart() {
     ins = this;
     if (GameManager::ins) Init(GameManager::ins->FoodFloor());
+    int placed = 0;
+    for (const BowlInMap& bowl : bowls) placed += bowl.isHasBowl;
+    engine::Log::Info("FoodFloorController started: " + std::to_string(bowls.size()) + " slots, " +
+                      std::to_string(placed) + " bowls");
 }
 
 void FoodFloorController::Init(const PlayerFoodFloorData& data) {
