@@ -37,6 +37,8 @@ void IPopup::OnExitNotClosePopup() {
 }
 
 void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) {
+    // A fade-out still running (the placement ended quickly) must not hide us again.
+    fadeTween.Kill();
     Object().SetActive(true);
     flashIm->Object().SetActive(true);
     engine::TweenManager& tweens = GetWorld().Tweens();

@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UIEditMode.h"
 #include "game/ui/UIFoodFloor.h"
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
@@ -135,13 +136,14 @@ public:
     static void BlockTaps(GameObject* o) { o->AddComponent<engine::ui::Selectable>(); }
 
     // A popup that a later part of the game replaces with its own window.
-    IPopup* StandInPopup(std::string name, GameObject* registry, std::string title) {
+    template <class Popup = IPopup>
+    Popup* StandInPopup(std::string name, GameObject* registry, std::string title) {
         GameObject* window = Window(std::move(name), registry, {720, 440}, std::move(title));
         GameObject* note = Node("standInTxt", window, Anchor::Center, {600, 120}, {0, -20});
         Label(note, "Coming soon", 36, kTextColour);
         auto* group = window->AddComponent<engine::AlphaGroup>(0.0f);
         engine::ui::Button* close = CloseButton(window);
-        return AddWired<IPopup>(window, [&](IPopup& popup) {
+        return AddWired<Popup>(window, [&](Popup& popup) {
             popup.group = group;
             popup.closeBtn = close;
         });
@@ -174,6 +176,7 @@ public:
             RoundButton("bentoBtn", hud, Anchor::TopRight, {-kMargin, -kMargin - 200}, "ui/hud/button_lunch_box");
         return AddWired<UIGeneral>(hud, [&](UIGeneral& general) {
             general.loveTxt = loveTxt;
+            general.heartCounter = counter;
             general.timeFade = kHeartCountTime;
             general.moreLoveBtn = moreLoveBtn;
             general.menuBtn = menuBtn;
@@ -190,10 +193,10 @@ public:
         panel->SetColor(kPanelColour.WithAlpha(0));
         auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
         popup->menu = StandInPopup("menu", registry, "Menu");
-        popup->shoppingTab = StandInPopup("shoppingTab", registry, "Shop");
-        popup->shoppingPopup = StandInPopup("shoppingPopup", registry, "Shop");
         popup->mine = StandInPopup("mine", registry, "My items");
-        popup->editMode = StandInPopup("editMode", registry, "Edit");
+        auto* editMode = StandInPopup<UIEditMode>("editMode", registry, "Edit");
+        editMode->OnStart();
+        popup->editMode = editMode;
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");

@@ -1,5 +1,7 @@
 #include "game/ui/UIEditMode.h"
 
+#include "game/areas/AreaHooks.h"
+#include "game/areas/IController.h"
 #include "game/common/Extension.h"
 
 namespace catnook {
@@ -16,6 +18,25 @@ UIEditMode::~UIEditMode() {
 }
 
 void UIEditMode::OnStart() { ins = this; }
+
+void UIEditMode::OpenForPlacement() {
+    IPopup::OnShow();
+    onPutComplete.clear();
+    onPutMine.clear();
+    onPutCancel.clear();
+    isEditFromShop = true;
+    isOnEditMode = true;
+}
+
+void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
+    OpenForPlacement();
+    if (IController* c = AreaHooks::ins.Controller()) c->OnSelectItemFromShop(itemType, itemIndex);
+}
+
+void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController& c) {
+    OpenForPlacement();
+    c.OnChangeFloorWallOnEdit(revoType, itemIndex);
+}
 
 void UIEditMode::OnCompleteEdit() {
     Extension::Hide(hasMoveMine);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
+#include "game/ui/IPopup.h"
 
 namespace engine {
 class GameObject;
@@ -11,10 +11,13 @@ class GameObject;
 
 namespace catnook {
 
-// The edit bar. Stand-in until the edit-mode window is built: it holds the
-// two flags and the three handler lists the areas read and append to, and
-// the two calls an area makes when an item has landed.
-class UIEditMode : public engine::Behaviour {
+class IController;
+
+// The edit bar. Stand-in until the edit-mode window is built: it opens in
+// placement mode, holds the two flags and the three handler lists that the
+// shop and the areas append to, and takes the two calls an area makes when
+// an item has landed.
+class UIEditMode : public IPopup {
 public:
     using OnPutComplete = std::function<void()>;
 
@@ -33,6 +36,11 @@ public:
 
     // Publishes ins.
     void OnStart();
+    // Placement of a new item (item type -1: a bowl on the food floor).
+    // Empties the three lists: the caller adds its handlers right after.
+    void ShowFromShop(int itemType, int itemIndex);
+    // Placement of a floor (0) or wall (1) pattern, previewed by `c`.
+    void ShowRenovationFromShop(int revoType, int itemIndex, IController& c);
     // A moved item has landed: both button groups hide.
     void OnCompleteEdit();
     // The previewed new item was dropped on a slot: the storage group shows.
@@ -41,6 +49,9 @@ public:
     // The storage and cancel buttons, and the group without storage.
     engine::GameObject* hasMoveMine = nullptr;
     engine::GameObject* hasntMoveMine = nullptr;
+
+private:
+    void OpenForPlacement();
 };
 
 }  // namespace catnook

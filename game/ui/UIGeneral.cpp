@@ -40,6 +40,20 @@ void UIGeneral::UpdateLove() {
                 .OnComplete([this, x] { lastLove = x; });
 }
 
+void UIGeneral::ShakeLove() {
+    if (!heartCounter) return;
+    if (!heartCounterHome_) heartCounterHome_ = heartCounter->LocalPosition();
+    const engine::Vec2 home = *heartCounterHome_;
+    shakeTween_.Kill();
+    heartCounter->SetLocalPosition(home);
+    engine::TweenManager& tweens = GetWorld().Tweens();
+    engine::SequenceHandle shake = tweens.NewSequence();
+    for (const float dx : {14.0f, -14.0f, 9.0f, -9.0f, 4.0f, 0.0f})
+        shake.Append(tweens.LocalMove(heartCounter, home + engine::Vec2{dx, 0}, kShakeStep));
+    shake.LinkTo(*heartCounter);
+    shakeTween_ = shake;
+}
+
 void UIGeneral::ShowMoreLoves() {
     UI::ins->PlayAudio(ClipType::Click);
     if (UI::ins->popup->moreLoves) UI::ins->popup->moreLoves->OnShow();

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Vec2.h"
 #include "engine/scene/Behaviour.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Button;
 class Text;
@@ -18,8 +24,12 @@ public:
     // Hours (local) in which a prepared lunch box hides its button.
     static constexpr int kBentoHiddenFrom = 8;
     static constexpr int kBentoHiddenUntil = 17;
+    // One swing of the heart counter's shake; six make the whole shake.
+    static constexpr float kShakeStep = 0.05f;
 
     engine::ui::Text* loveTxt = nullptr;
+    // The counter's whole plate, shaken when hearts are missing.
+    engine::GameObject* heartCounter = nullptr;
     engine::ui::Button* moreLoveBtn = nullptr;
     engine::ui::Button* menuBtn = nullptr;
     engine::ui::Button* catFoodFloorBtn = nullptr;
@@ -33,6 +43,8 @@ public:
 
     // After every change of the player's hearts.
     void UpdateLove();
+    // A short shake of the heart counter: something cost more hearts than the player has.
+    void ShakeLove();
 
     void ShowMoreLoves();
     void ShowMenu();
@@ -50,6 +62,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    engine::TweenHandle shakeTween_;
+    // Where the counter rests; the shake always ends there.
+    std::optional<engine::Vec2> heartCounterHome_;
 };
 
 }  // namespace catnook

@@ -6,9 +6,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/IPopup.h"
-#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIMoreLoves.h"
+#include "game/ui/shop/UIShoppingPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
 

@@ -14,6 +14,8 @@ namespace catnook {
 class IPopup;
 class UICatFoodPopup;
 class UIMoreLoves;
+class UIShoppingPopup;
+class UIShoppingTab;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
 // opening a second popup fades the first out while the panel stays. Its own
@@ -33,8 +35,8 @@ public:
     IPopup* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
     UICatFoodPopup* catFoodPop = nullptr;  // installed with its layout
-    IPopup* shoppingTab = nullptr;
-    IPopup* shoppingPopup = nullptr;
+    UIShoppingTab* shoppingTab = nullptr;
+    UIShoppingPopup* shoppingPopup = nullptr;
     IPopup* mine = nullptr;
     IPopup* boxCatShop = nullptr;
     IPopup* selectMinigame = nullptr;

@@ -23,9 +23,9 @@ TEST_F(PopupTest, StartUpPutsTheLaidOutPopupsAwayAfterAFifthOfASecond) {
     harness.Advance(0.1);
     EXPECT_TRUE(Shown(popup().menu));
     harness.Advance(0.15);
-    for (const IPopup* p : std::initializer_list<const IPopup*>{
-             popup().menu, popup().bento, popup().editMode, popup().catFoodPop, popup().shoppingTab,
-             popup().shoppingPopup, popup().mine, popup().boxCatShop, popup().selectMinigame, popup().reselectCharacter})
+    for (const IPopup* p : std::initializer_list<const IPopup*>{popup().menu, popup().bento, popup().editMode,
+                                                                popup().catFoodPop, popup().mine, popup().boxCatShop,
+                                                                popup().selectMinigame, popup().reselectCharacter})
         EXPECT_FALSE(p->Object().ActiveSelf()) << p->Object().Name();
     EXPECT_FALSE(popup().moreLoves->Object().ActiveSelf());
     EXPECT_FALSE(popup().Object().ActiveSelf());
@@ -46,15 +46,15 @@ TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
     EXPECT_FLOAT_EQ(PanelAlpha(), UIPopup::kPanelAlpha);
     EXPECT_FLOAT_EQ(GroupAlpha(popup().menu), 1.0f);
 
-    popup().shoppingPopup->OnShow();
+    popup().selectMinigame->OnShow();
     for (int frame = 0; frame < 18; ++frame) {  // 0.3 s: the panel never dips
         harness.Frames(1);
         ASSERT_FLOAT_EQ(PanelAlpha(), UIPopup::kPanelAlpha) << "frame " << frame;
     }
     EXPECT_FALSE(Shown(popup().menu));
     EXPECT_FLOAT_EQ(GroupAlpha(popup().menu), 0.0f);
-    EXPECT_TRUE(Shown(popup().shoppingPopup));
-    EXPECT_FLOAT_EQ(GroupAlpha(popup().shoppingPopup), 1.0f);
+    EXPECT_TRUE(Shown(popup().selectMinigame));
+    EXPECT_FLOAT_EQ(GroupAlpha(popup().selectMinigame), 1.0f);
     EXPECT_TRUE(popup().isOnShow);
     EXPECT_TRUE(UI::isOnShowUI);
 }
@@ -62,15 +62,15 @@ TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
 TEST_F(PopupTest, ClosingTakesThePanelAwayAndClearsTheBusyFlag) {
     popup().menu->OnShow();
     harness.Advance(0.3);
-    popup().shoppingPopup->OnShow();
+    popup().selectMinigame->OnShow();
     harness.Advance(0.3);
     UIMoreLoves::isOnShow = false;
     UI::isOnShowUI = true;  // as if another window had set it too
 
-    popup().shoppingPopup->OnClose();
+    popup().selectMinigame->OnClose();
     EXPECT_FALSE(UI::isOnShowUI);
     EXPECT_FALSE(popup().isOnShow);
-    EXPECT_FALSE(Shown(popup().shoppingPopup)) << "a close hides at once";
+    EXPECT_FALSE(Shown(popup().selectMinigame)) << "a close hides at once";
     EXPECT_FALSE(Shown(popup().menu)) << "nothing reopens the parent";
     EXPECT_EQ(calls, (std::vector<std::string>{"sound Click"}));
     EXPECT_TRUE(popup().Object().ActiveSelf());

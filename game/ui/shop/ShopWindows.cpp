@@ -1,0 +1,144 @@
+#include "game/ui/shop/ShopWindows.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/common/ContentReferences.h"
+#include "game/core/GameContent.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIPopup.h"
+#include "game/ui/UITabItem.h"
+#include "game/ui/layout/LayoutTemplate.h"
+#include "game/ui/shop/UIShopItem.h"
+#include "game/ui/shop/UIShopItemView.h"
+#include "game/ui/shop/UIShopRenovationItem.h"
+#include "game/ui/shop/UIShoppingPopup.h"
+#include "game/ui/shop/UIShoppingTab.h"
+#include "game/ui/shop/UITabView.h"
+#include "game/ui/shop/UITopShop.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::ui::Button;
+using engine::ui::Image;
+
+// Adds a behaviour to an inactive object, wires it, then lets it wake, as
+// the scene's wiring would be.
+template <class T, class Wire>
+T* AddWired(engine::GameObject& o, Wire wire) {
+    const bool active = o.ActiveSelf();
+    o.SetActive(false);
+    T* behaviour = o.AddComponent<T>();
+    wire(*behaviour);
+    o.SetActive(active);
+    return behaviour;
+}
+
+void BindTab(const WindowLayout& entry, UITabItem& tab) {
+    tab.tabName = &entry.Bind<engine::ui::Text>("tabName");
+    tab.btn = &entry.Bind<Button>("tabViewGo");
+    tab.selectGo = &entry.BindObject("selectGo");
+}
+
+engine::AlphaGroup& Group(const WindowLayout& layout) {
+    if (auto* group = layout.Root().GetComponent<engine::AlphaGroup>()) return *group;
+    return *layout.Root().AddComponent<engine::AlphaGroup>(0.0f);
+}
+
+UIShoppingTab* BuildShoppingTab(engine::World& world, engine::GameObject& registry, const LayoutTemplate& file) {
+    const WindowLayout layout = file.Instantiate(world, &registry);
+    return AddWired<UIShoppingTab>(layout.Root(), [&](UIShoppingTab& tab) {
+        tab.group = &Group(layout);
+        tab.closeBtn = &layout.Bind<Button>("closeBtn");
+        tab.loungeBtn = &layout.Bind<Button>("loungeBtn");
+        tab.gardenBtn = &layout.Bind<Button>("gardenBtn");
+        tab.bedRoomBtn = &layout.Bind<Button>("bedRoomBtn");
+        tab.roofTopBtn = &layout.Bind<Button>("roofTopBtn");
+        tab.catBoxBtn = &layout.Bind<Button>("catBoxBtn");
+        tab.locks = {&layout.BindObject("gardenLock"), &layout.BindObject("bedRoomLock"),
+                     &layout.BindObject("roofTopLock")};
+        tab.ims = {&layout.Bind<Image>("gardenIm"), &layout.Bind<Image>("bedRoomIm"), &layout.Bind<Image>("roofTopIm")};
+    });
+}
+
+UIShoppingPopup* BuildShoppingPopup(engine::World& world, engine::GameObject& registry, const LayoutTemplate& file,
+                                    const GameContent& content) {
+    const WindowLayout layout = file.Instantiate(world, &registry);
+    const engine::SpriteLibrary& sprites = world.Sprites();
+    const engine::SpriteId selected = sprites.Find("ui/tabs/tab_active");
+    const engine::SpriteId unselected = sprites.Find("ui/tabs/tab_inactive");
+
+    engine::GameObject& shopViewObject = layout.BindObject("shopView");
+    auto* shopView = AddWired<UIShopItemView>(shopViewObject, [&](UIShopItemView& view) {
+        view.itemGo = std::make_unique<LayoutPool<UIShopItem>>(file.Part("itemGo"), UIShopItem::Bind);
+        view.renovationGo =
+            std::make_unique<LayoutPool<UIShopRenovationItem>>(file.Part("renovationGo"), UIShopRenovationItem::Bind);
+        view.content = &layout.BindObject("shopView/viewport/content");
+        view.rect = &layout.Bind<engine::ui::ScrollView>("shopView");
+        view.loungeData = &content.lounge.visualData;
+        view.gardenData = &content.garden.visualData;
+        view.bedroomData = &content.bedroom.visualData;
+        view.rooftopData = &content.rooftop.visualData;
+        view.floorData = &content.floorData;
+        view.wallData = &content.wallData;
+    });
+    auto* tabView = AddWired<UITabView>(layout.BindObject("tabView"), [&](UITabView& view) {
+        view.tabViewGo = std::make_unique<LayoutPool<UITabItem>>(file.Part("tabViewGo"), BindTab);
+        view.content = &layout.BindObject("tabView/content");
+        view.shopView = shopView;
+        view.loungeShopData = &content.lounge.shopData;
+        view.gardenShopData = &content.garden.shopData;
+        view.bedroomShopData = &content.bedroom.shopData;
+        view.rooftopShopData = &content.rooftop.shopData;
+        view.bowlData = &content.bowlData;
+        view.floorData = &content.floorData;
+        view.wallData = &content.wallData;
+    });
+    // The header needs the window, the window the header: the window first, unwoken.
+    engine::GameObject& root = layout.Root();
+    const bool active = root.ActiveSelf();
+    root.SetActive(false);
+    auto* popup = root.AddComponent<UIShoppingPopup>();
+    auto* topShop = AddWired<UITopShop>(layout.BindObject("topShop"), [&](UITopShop& top) {
+        top.itemBtn = &layout.Bind<Button>("itemBtn");
+        top.renovationBtn = &layout.Bind<Button>("renovationBtn");
+        top.itemIm = &layout.Bind<Image>("itemBtn");
+        top.renovationIm = &layout.Bind<Image>("renovationBtn");
+        top.itemSprites = {selected, unselected};
+        top.renovationSprites = {selected, unselected};
+        top.oneGo = &layout.BindObject("oneGo");
+        top.twoGo = &layout.BindObject("twoGo");
+        top.shoppingPopup = popup;
+        top.tabView = tabView;
+    });
+    popup->group = &Group(layout);
+    popup->closeBtn = &layout.Bind<Button>("closeBtn");
+    popup->shopView = shopView;
+    popup->tabView = tabView;
+    popup->topShop = topShop;
+    popup->flashIm = &layout.Bind<Image>("flashIm");
+    root.SetActive(active);
+    return popup;
+}
+
+}  // namespace
+
+void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
+                      const std::filesystem::path& contentDir) {
+    const ContentReferences references = ContentReferences::FromLibrary(world.Sprites(), {});
+    const LayoutTemplate tabFile = LayoutTemplate::Load(contentDir, "ui/shoppingTab.json", references);
+    const LayoutTemplate popupFile = LayoutTemplate::Load(contentDir, "ui/shoppingPopup.json", references);
+    engine::GameObject& registry = ui.popup->Object();
+    ui.popup->shoppingTab = BuildShoppingTab(world, registry, tabFile);
+    ui.popup->shoppingPopup = BuildShoppingPopup(world, registry, popupFile, content);
+}
+
+}  // namespace catnook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class World;
+}
+
+namespace catnook {
+
+class UI;
+struct GameContent;
+
+// Builds the shop's two windows from content/ui/shoppingTab.json and
+// content/ui/shoppingPopup.json into the interface's popup registry
+// (UIPopup.shoppingTab and shoppingPopup), reading their catalogue from
+// `content`, which must outlive the scene. Throws ContentError naming the
+// file and widget when a layout does not match its window.
+void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
+                      const std::filesystem::path& contentDir);
+
+}  // namespace catnook
