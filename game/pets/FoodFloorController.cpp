@@ -153,8 +153,11 @@ void FoodFloorController::SetFood(int slot, int food) {
 void FoodFloorController::SpawnFoodStatus(int slot, BowlItem& bowl) {
     BowlInMap* live = GetBowl(slot);
     if (!live) return;
-    const engine::Vec2 at = map.mapPos[static_cast<size_t>(slot)].position + kStatusOffset;
-    auto* bar = Extension::Cast<UIFoodStatusItem>(Poolers::ins->GetObject(foodStatus, at, 0.0f, uiContent));
+    const Position& pos = map.mapPos[static_cast<size_t>(slot)];
+    auto* bar = Extension::Cast<UIFoodStatusItem>(
+        Poolers::ins->GetObject(foodStatus, pos.position + kStatusOffset, 0.0f, uiContent));
+    // In front of its own bowl and food, behind the cats of the row in front.
+    bar->SetSortingOrder(pos.layerOrder + 2);
     bar->OnShow(Config::BaseTimeFoodExist, live->timeExpired);
     bowl.SetStatus(bar);
     live->status = bar;

@@ -28,8 +28,9 @@ struct FoodFloorContent;
 class FoodFloorController : public engine::Behaviour, public IController {
 public:
     static constexpr int kFoodPortions = 3;
-    // Where a bowl's time bar stands, from its slot's marker.
-    static constexpr engine::Vec2 kStatusOffset{-0.05f, -0.61f};
+    // Where a bowl's time bar stands, from its slot's marker: just under the
+    // bowl, whose drawing stands on the marker, so it stays clear of the row in front.
+    static constexpr engine::Vec2 kStatusOffset{-0.05f, -0.2f};
 
     static FoodFloorController* ins;
 

@@ -19,14 +19,11 @@ constexpr engine::Color kTextColour = engine::Color::Hex(0x6E4B3A);
 Prefab UIFoodStatusItem::Template() {
     return Prefab::Of<UIFoodStatusItem>("UIFoodStatusItem", [](engine::GameObject& object, UIFoodStatusItem& bar) {
         engine::World& world = object.GetWorld();
-        object.SetSortingOrder(kSortingOrder);
         object.AddComponent<engine::SpriteRenderer>()->SetSprite(kBackSprite);
         engine::GameObject* fill = world.CreateObject("fillIm", &object);
-        fill->SetSortingOrder(kSortingOrder + 1);
         bar.fillIm = fill->AddComponent<engine::SpriteRenderer>();
         bar.fillIm->SetSprite(kFillSprite);
         engine::GameObject* text = world.CreateObject("foodStatus", &object);
-        text->SetSortingOrder(kSortingOrder + 2);
         bar.foodStatus = text->AddComponent<engine::TextRenderer>();
         bar.foodStatus->SetFontSize(kTextSize);
         bar.foodStatus->SetColor(kTextColour);
@@ -40,6 +37,12 @@ void UIFoodStatusItem::OnShow(int max, int cur) {
     engine::GameObject& fillObject = fillIm->Object();
     fillObject.SetLocalScale({fill, 1.0f});
     fillObject.SetLocalPosition({-fillIm->Size().x * (1.0f - fill) / 2.0f, 0.0f});
+}
+
+void UIFoodStatusItem::SetSortingOrder(int order) {
+    Object().SetSortingOrder(order);
+    fillIm->Object().SetSortingOrder(order + 1);
+    foodStatus->Object().SetSortingOrder(order + 2);
 }
 
 }  // namespace catnook

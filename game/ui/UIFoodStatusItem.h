@@ -11,13 +11,13 @@ namespace catnook {
 // bar that empties and as hours:minutes:seconds. Pooled.
 class UIFoodStatusItem : public PoolItem {
 public:
-    static constexpr int kSortingOrder = 60;  // in front of every bowl and cat
-
     // An object named "UIFoodStatusItem": the bar's back, its fill and the text.
     static Prefab Template();
 
     // cur seconds left of max: the text and the fill (cur / max, kept within 0..1).
     void OnShow(int max, int cur);
+    // The back, then the fill, then the text.
+    void SetSortingOrder(int order);
 
     engine::SpriteRenderer* fillIm = nullptr;
     engine::TextRenderer* foodStatus = nullptr;
