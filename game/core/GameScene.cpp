@@ -31,9 +31,12 @@
 #include "game/pets/VisitorController.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
 #include "game/ui/shop/ShopWindows.h"
+#include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
 
 namespace catnook {
@@ -139,6 +142,27 @@ void WireAreaHooks() {
     AreaHooks::ins.timeSetUp = [] {
         if (TimeController::ins) TimeController::ins->SetUp();
     };
+    AreaHooks::ins.putCatOnlyEating = [] {
+        if (CatController::ins) CatController::ins->PutCatOnlyEating();
+    };
+    AreaHooks::ins.showCatFood = [](int slot) {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->OnShow(slot);
+    };
+    AreaHooks::ins.refillCatFood = [] {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
+    };
+}
+
+// The cats' way to the bowls.
+CatController::Hooks CatHooks() {
+    CatController::Hooks hooks;
+    hooks.getBowl = [](int slot) -> const BowlInMap* {
+        return FoodFloorController::ins ? FoodFloorController::ins->GetBowl(slot) : nullptr;
+    };
+    hooks.checkCatEatComplete = [](int slot) {
+        if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(slot);
+    };
+    return hooks;
 }
 
 }  // namespace
@@ -152,12 +176,13 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* pool = AddOn<Poolers>(world, "Poolers");
     auto* timeController = AddOn<TimeController>(world, "TimeController");
     auto* visitorController = AddOn<VisitorController>(world, "VisitorController");
-    auto* catController = AddOn<CatController>(world, "CatController");
+    auto* catController = world.CreateObject("CatController")->AddComponent<CatController>(CatHooks());
     auto* humanController = AddOn<HumanController>(world, "HumanController");
 
     const GameContent& content = *setup.content;
     auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
+    foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
     auto* garden = AreaRoot<GardenController>(world, "Garden");
     auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
@@ -182,8 +207,12 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks());
-    BuildShopWindows(world, ui, *setup.content,
-                     setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir);
+    const std::filesystem::path contentDir =
+        setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir;
+    BuildShopWindows(world, ui, *setup.content, contentDir);
+    UICatFoodPopup::Install(
+        ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
+        content.foodData);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -80,7 +80,6 @@ public:
         popup->editMode = editMode;
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
-        popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;

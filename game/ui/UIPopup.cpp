@@ -1,10 +1,13 @@
 #include "game/ui/UIPopup.h"
 
+#include <initializer_list>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIMoreLoves.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/UIShoppingPopup.h"
@@ -36,8 +39,8 @@ void UIPopup::OnClose() {
 }
 
 void UIPopup::HiddenOnStart() {
-    for (IPopup* p : {menu, bento, editMode, catFoodPop, static_cast<IPopup*>(shoppingPopup),
-                      static_cast<IPopup*>(shoppingTab), mine, boxCatShop, selectMinigame, reselectCharacter}) {
+    for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab,
+                                                    mine, boxCatShop, selectMinigame, reselectCharacter}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);

@@ -14,6 +14,7 @@ namespace catnook {
 class WindowLayout;
 
 class IPopup;
+class UICatFoodPopup;
 class UIMoreLoves;
 class UIShoppingPopup;
 class UIShoppingTab;
@@ -35,7 +36,7 @@ public:
     IPopup* bento = nullptr;
     IPopup* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
-    IPopup* catFoodPop = nullptr;
+    UICatFoodPopup* catFoodPop = nullptr;  // installed with its layout
     UIShoppingTab* shoppingTab = nullptr;
     UIShoppingPopup* shoppingPopup = nullptr;
     IPopup* mine = nullptr;

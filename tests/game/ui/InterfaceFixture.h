@@ -12,7 +12,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/ContentReader.h"
+#include "game/common/ContentReferences.h"
+#include "game/pets/PetContentLoader.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UICatFoodPopup.h"
+#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
@@ -33,10 +38,9 @@ inline std::string AreaName(catnook::AreaType a) {
 class InterfaceFixture : public ::testing::Test {
 protected:
     InterfaceFixture() {
-        harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
-        layouts = ShippedLayouts(harness.Sprites());
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
             ui = &catnook::BuildInterface(load.GetWorld(), layouts, RecordingHooks());
+            catnook::UICatFoodPopup::Install(*ui, catFoodLayout, foods);
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Frame");
@@ -75,12 +79,24 @@ protected:
     // The interface took the last tap (the house tap handler leaves it alone).
     bool TapStayedInInterface() { return harness.GetWorld().Canvas().SelectedObject() != nullptr; }
 
+    static std::filesystem::path ContentDir() { return CATNOOK_SOURCE_CONTENT_DIR; }
+    catnook::ContentReferences References() {
+        return catnook::ContentReferences::FromLibrary(harness.Sprites(), {});
+    }
+
     // Declared first: "now" is pinned before the scene exists and the
     // manager outlives the interface that reads it.
     TestGame game;
     std::vector<std::string> calls;
     engine::Harness harness;
-    catnook::WindowLayouts layouts;
+    // The windows built from layouts, and what they show.
+    catnook::CatFoodData foods = [this] {
+        harness.LoadArt(ContentDir() / "art");
+        const catnook::ContentReferences references = References();
+        return catnook::ReadCatFoodData(catnook::ContentReader(ContentDir(), "pets/foods.json", references));
+    }();
+    catnook::LayoutTemplate catFoodLayout = catnook::LayoutTemplate::Load(ContentDir(), "ui/catfood.json", References());
+    catnook::WindowLayouts layouts = ShippedLayouts(harness.Sprites());
     catnook::UI* ui = nullptr;
 };
 

@@ -23,8 +23,9 @@ TEST_F(PopupTest, StartUpPutsTheLaidOutPopupsAwayAfterAFifthOfASecond) {
     harness.Advance(0.1);
     EXPECT_TRUE(Shown(popup().menu));
     harness.Advance(0.15);
-    for (const IPopup* p : {popup().menu, popup().bento, popup().editMode, popup().catFoodPop, popup().mine,
-                            popup().boxCatShop, popup().selectMinigame, popup().reselectCharacter})
+    for (const IPopup* p : std::initializer_list<const IPopup*>{popup().menu, popup().bento, popup().editMode,
+                                                                popup().catFoodPop, popup().mine, popup().boxCatShop,
+                                                                popup().selectMinigame, popup().reselectCharacter})
         EXPECT_FALSE(p->Object().ActiveSelf()) << p->Object().Name();
     EXPECT_FALSE(popup().moreLoves->Object().ActiveSelf());
     EXPECT_FALSE(popup().Object().ActiveSelf());
