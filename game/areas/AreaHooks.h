@@ -52,6 +52,16 @@ struct AreaHooks {
     // when the seat says there is none.
     std::function<void(HumanItem&, const HumanSeat&)> seatHuman;
 
+    // The food floor's bowls.
+    std::function<void(int)> showCatFood;  // UICatFoodPopup.OnShow (slot)
+    std::function<void()> refillCatFood;   // UICatFoodPopup.Refill
+    std::function<void()> onPutFood;       // VisitorController.OnPutFood: a visitor may come to eat
+    std::function<void()> putCatOnlyEating;  // CatController.PutCatOnlyEating, when the floor opens
+    // The tutorial's ClickPanel.OnClickBowl, given the action that refills
+    // the open food popup, and its EditBowlComplete.
+    std::function<void(std::function<void()>)> onClickBowl;
+    std::function<void()> editBowlComplete;
+
     IController* Controller() const { return getController ? getController() : nullptr; }
     static bool Ask(const std::function<bool()>& query) { return query && query(); }
 };

@@ -32,6 +32,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     const size_t before = problems.size();
     read(CatRig::kFile, content.catRig, ReadRigData);
     if (problems.size() == before) CatRig::Check(content.catRig, content.catData, problems);
+    content.layouts = WindowLayouts::Read(contentDir, references, problems, usedSprites);
     return content;
 }
 

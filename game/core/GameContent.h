@@ -13,6 +13,7 @@
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
+#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -29,6 +30,7 @@ struct GameContent {
     CatBowlData bowlData;
     CatFoodData foodData;
     engine::RigData catRig;
+    WindowLayouts layouts;
 
     // Reads every file; their problems are appended to `problems` and the
     // sprite names they use to `usedSprites`. The result is whole only when

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/app/App.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -22,14 +24,19 @@
 #include "game/core/GameController.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
+#include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
+#include "game/pets/CatSkeletonData.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
 #include "game/ui/shop/ShopWindows.h"
+#include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
 
 namespace catnook {
@@ -49,6 +56,40 @@ T* AreaRoot(engine::World& world, const char* name) {
     GameObject* root = world.CreateObject(name);
     root->SetActive(false);
     return root->AddComponent<T>();
+}
+
+// Three strips of the lounge floor where cats may sit, front to back, kept
+// half a cat's width inside the screen's edges. Each strip draws in front of
+// the furniture standing behind it: furniture's order grows towards the front.
+const std::vector<CatArea> kLoungeFloorRegions = {
+    {.minWidth = -4.5f, .minHeight = -3.3f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 36},
+    {.minWidth = -4.5f, .minHeight = -2.6f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 26},
+    {.minWidth = -5.0f, .minHeight = -1.6f, .maxWidthCount = 13, .maxHeightCount = 2, .baseLayerOrder = 19},
+};
+// The seat poses a cat may take on the bare floor: sitting, lying, sleeping.
+const std::vector<int> kFloorPoses = {0, 1, 2};
+
+// Owns the cat figure's template for the scene's lifetime: the pools know a
+// template by its address.
+class CatFigureTemplate : public engine::Component {
+public:
+    CatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
+        : figure(Cat::Template(rig, input, {"cats/bubbles/hungry", "cats/bubbles/leaving", "cats/bubbles/game_ready"})) {}
+    const Prefab figure;
+};
+
+// The floor cats sit under the lounge's root, so they hide with it.
+void WireCats(CatController& cats, engine::World& world, const engine::Input& input, const GameContent& content,
+              GameObject& loungeRoot, IController& lounge, IController& garden, IController& bedroom) {
+    cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
+    cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
+    cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
+    cats.putAreas = kLoungeFloorRegions;
+    cats.skeletonCanPutOnFloors = kFloorPoses;
+    cats.foodData = &content.foodData;
+    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
+    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;
+    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
 }
 
 IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
@@ -104,6 +145,27 @@ void WireAreaHooks() {
     AreaHooks::ins.timeSetUp = [] {
         if (TimeController::ins) TimeController::ins->SetUp();
     };
+    AreaHooks::ins.putCatOnlyEating = [] {
+        if (CatController::ins) CatController::ins->PutCatOnlyEating();
+    };
+    AreaHooks::ins.showCatFood = [](int slot) {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->OnShow(slot);
+    };
+    AreaHooks::ins.refillCatFood = [] {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
+    };
+}
+
+// The cats' way to the bowls.
+CatController::Hooks CatHooks() {
+    CatController::Hooks hooks;
+    hooks.getBowl = [](int slot) -> const BowlInMap* {
+        return FoodFloorController::ins ? FoodFloorController::ins->GetBowl(slot) : nullptr;
+    };
+    hooks.checkCatEatComplete = [](int slot) {
+        if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(slot);
+    };
+    return hooks;
 }
 
 }  // namespace
@@ -117,15 +179,18 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* pool = AddOn<Poolers>(world, "Poolers");
     auto* timeController = AddOn<TimeController>(world, "TimeController");
     auto* visitorController = AddOn<VisitorController>(world, "VisitorController");
-    auto* catController = AddOn<CatController>(world, "CatController");
+    auto* catController = world.CreateObject("CatController")->AddComponent<CatController>(CatHooks());
     auto* humanController = AddOn<HumanController>(world, "HumanController");
 
     const GameContent& content = *setup.content;
     auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
+    foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
     auto* garden = AreaRoot<GardenController>(world, "Garden");
     auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
+
+    WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
 
     GameObject* screen = world.CreateObject("MultiResolution");
     screen->SetActive(false);
@@ -144,9 +209,13 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>(*setup.audioDevice, switches, setup.maxAudio);
     audio->LoadClips(setup.audioFolder);
 
-    UI& ui = BuildInterface(world, InterfaceHooks(), {setup.contentDir, setup.content});
-    BuildShopWindows(world, ui, *setup.content,
-                     setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir);
+    UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks(), setup.content);
+    const std::filesystem::path contentDir =
+        setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir;
+    BuildShopWindows(world, ui, *setup.content, contentDir);
+    UICatFoodPopup::Install(
+        ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
+        content.foodData);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

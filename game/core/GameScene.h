@@ -38,7 +38,8 @@ struct GameSceneSetup {
 // screen adaptation, the sound, the interface and the character choice,
 // the GameController, and last the GameManager, whose waking starts them
 // all. Throws std::invalid_argument when the setup lacks storage, content
-// or an audio device, and what the interface builder throws for missing art.
+// or an audio device, and what the interface builder throws (a window layout
+// that does not fit its window, missing art).
 //   Lounge, FoodFloor, Garden, Bedroom, Rooftop   the area roots (hidden
 //                                                 until SetController)
 //   chooseCharacter / chooseCharacterBtn           the first-run choice

@@ -1,23 +1,22 @@
 #pragma once
 
-namespace engine {
-class GameObject;
-}
-
 namespace catnook {
 
-// The live state of one bowl slot of the food floor, as the food floor
-// hands it to the cats.
+class BowlItem;
+class UIFoodStatusItem;
+
+// What one food-floor slot holds right now; its saved twin is the slot's
+// FoodInMapItem, and every change is written to both.
 struct BowlInMap {
     bool isHasBowl = false;
     bool isHasFood = false;
-    int bowlIndex = 0;
-    // The bowl's figure: eating cats sit under it, drawn just behind it.
-    engine::GameObject* item = nullptr;
-    int foodIndex = 0;
-    int putIndex = 0;
-    int foodCount = 0;
-    int timeExpired = 0;
+    int bowlIndex = 0;  // bowl kind
+    BowlItem* item = nullptr;
+    int foodIndex = 0;  // food kind
+    int putIndex = 0;   // slot
+    int foodCount = 0;  // portions left
+    int timeExpired = 0;  // seconds until the food spoils
+    UIFoodStatusItem* status = nullptr;
 };
 
 }  // namespace catnook

@@ -14,6 +14,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
+#include "game/pets/BowlItem.h"
 #include "game/pets/Cat.h"
 #include "game/ui/UI.h"
 
@@ -228,13 +229,14 @@ void CatController::PutCatEatingFigure(PlayerCat& cat) {
         engine::Log::Error("CatController: no eating poses; " + Describe(cat) + " not shown at its bowl");
         return;
     }
-    Cat* figure = Spawn(bowl->item);
+    engine::GameObject& bowlObject = bowl->item->Object();
+    Cat* figure = Spawn(&bowlObject);
     if (!figure) return;
     figure->Object().SetLocalPosition(kEatingPosition);
     const auto pose = static_cast<size_t>(
         engine::Random::Instance().Range(0, static_cast<int>(skeletonData.eatSkeletons.size())));
     // Behind its bowl.
-    figure->OnShow(skeletonData.eatSkeletons[pose], cat, bowl->item->SortingOrder() - 1);
+    figure->OnShow(skeletonData.eatSkeletons[pose], cat, bowlObject.SortingOrder() - 1);
 }
 
 void CatController::PutCatEating(PlayerCat& cat) {

@@ -9,8 +9,14 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void IPopup::Bind(const WindowLayout& layout) {
+    group = &layout.Bind<engine::AlphaGroup>(layout.Root().Name());
+    closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+}
 
 void IPopup::Awake() {
     if (closeBtn) closeBtn->AddListener([this] { OnClose(); });

@@ -15,6 +15,8 @@ class Image;
 
 namespace catnook {
 
+class WindowLayout;
+
 // Base of the regular popups: fades its own alpha group in and out, closes
 // from its close button and registers with the popup registry, so that only
 // one popup is visible at a time over the dim panel.
@@ -29,6 +31,10 @@ public:
     float timeFadeOut = 0.2f;
     engine::ui::Button* closeBtn = nullptr;
     engine::TweenHandle fadeTween;
+
+    // Binds closeBtn and `group`, the alpha group of the layout's root.
+    // A subclass that binds more calls this first.
+    void Bind(const WindowLayout& layout);
 
     // Closes at once (no fade) and takes the dim panel away.
     virtual void OnClose();

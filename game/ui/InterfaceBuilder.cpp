@@ -6,12 +6,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/World.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/menus/UIMenu.h"
@@ -23,7 +21,6 @@
 #include "game/ui/UIMineItem.h"
 #include "game/ui/UIMineView.h"
 #include "game/ui/UITabItem.h"
-#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/UIFoodFloor.h"
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
@@ -31,24 +28,16 @@
 #include "game/ui/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UIUnlockArea.h"
+#include "game/ui/layout/WindowLayout.h"
+#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 namespace {
 
 using engine::GameObject;
-using engine::Vec2;
-using engine::ui::Anchor;
 
 constexpr float kTimeFlash = 0.6f;
 constexpr float kHeartCountTime = 0.5f;
-constexpr engine::Color kTextColour = engine::Color::Hex(0x6E4B3A);
-constexpr engine::Color kPanelColour = engine::Color::Hex(0x4A4453);
-constexpr engine::Color kTitleColour = engine::Color::Hex(0xFFF4E0);
-constexpr float kMargin = 20;
-constexpr float kRoundButton = 80;
-constexpr float kWindowBorder = 40;
-constexpr float kButtonBorderX = 28;
-constexpr float kButtonBorderY = 24;
 // How far right of its place the settings panel waits while hidden.
 constexpr float kSettingSlide = 280;
 
@@ -66,16 +55,8 @@ T* AddWired(GameObject* o, Wire wire, Args&&... args) {
 
 class Builder {
 public:
-    Builder(engine::World& world, InterfaceContent content)
-        : world_(world),
-          content_(std::move(content)),
-          references_(ContentReferences::FromLibrary(world.Sprites(), {})) {
-        if (content_.contentDir.empty()) content_.contentDir = CATNOOK_SOURCE_CONTENT_DIR;
-    }
-
-    LayoutTemplate Layout(const std::string& file) const {
-        return LayoutTemplate::Load(content_.contentDir, file, references_);
-    }
+    Builder(engine::World& world, const WindowLayouts& layouts, const GameContent* catalogue)
+        : world_(world), layouts_(layouts), catalogue_(catalogue) {}
 
     engine::SpriteId Sprite(std::string_view name) const {
         const engine::SpriteId id = world_.Sprites().Find(name);
@@ -83,150 +64,42 @@ public:
         return id;
     }
 
-    GameObject* Node(std::string name, GameObject* parent, Anchor anchor, Vec2 size, Vec2 position) {
-        GameObject* o = world_.CreateUiObject(std::move(name), parent);
-        o->Rect()->SetAnchors(anchor, true);
-        o->Rect()->SetSize(size);
-        o->SetLocalPosition(position);
-        return o;
+    WindowLayout Layout(const std::string& file, GameObject* parent) const {
+        return layouts_.Get(file).Instantiate(world_, parent);
     }
 
-    GameObject* FullScreen(std::string name, GameObject* parent) {
-        GameObject* o = world_.CreateUiObject(std::move(name), parent);
-        o->Rect()->SetAnchors(Anchor::Stretch, true);
-        o->Rect()->SetOffsets(0, 0, 0, 0);
-        return o;
+    // A window built from its layout, its behaviour bound to the layout's widgets.
+    template <class T, class... Args>
+    T* Window(const std::string& file, GameObject* parent, Args&&... args) {
+        const WindowLayout layout = Layout(file, parent);
+        return AddWired<T>(&layout.Root(), [&](T& window) { window.Bind(layout); }, std::forward<Args>(args)...);
     }
-
-    engine::ui::Image* Picture(GameObject* o, std::string_view sprite) {
-        return o->AddComponent<engine::ui::Image>(Sprite(sprite));
-    }
-
-    engine::ui::Text* Label(GameObject* o, std::string text, float size, engine::Color colour) {
-        auto* label = o->AddComponent<engine::ui::Text>(std::move(text));
-        label->SetFontSize(size);
-        label->SetColor(colour);
-        label->SetRaycastTarget(false);
-        return label;
-    }
-
-    // A round picture button of the heads-up display and the windows.
-    engine::ui::Button* RoundButton(std::string name, GameObject* parent, Anchor anchor, Vec2 position,
-                                    std::string_view sprite) {
-        GameObject* o = Node(std::move(name), parent, anchor, {kRoundButton, kRoundButton}, position);
-        Picture(o, sprite);
-        return o->AddComponent<engine::ui::Button>();
-    }
-
-    // A wide button in one of the three colours, with its label.
-    engine::ui::Button* WideButton(std::string name, GameObject* parent, Vec2 position, std::string_view colour,
-                                   std::string label) {
-        GameObject* o = Node(name, parent, Anchor::Center, {240, 74}, position);
-        const std::string base = "ui/buttons/button_" + std::string(colour);
-        engine::ui::Image* image = Picture(o, base + "_normal");
-        image->SetSliceBorders(kButtonBorderX, kButtonBorderY, kButtonBorderX, kButtonBorderY);
-        auto* button = o->AddComponent<engine::ui::Button>();
-        engine::ui::ButtonLooks looks;
-        looks.pressed = engine::Color::White();
-        looks.disabled = engine::Color::White();
-        looks.pressedSprite = Sprite(base + "_pressed");
-        looks.disabledSprite = Sprite(base + "_disabled");
-        button->SetLooks(looks);
-        GameObject* text = FullScreen(name + "Label", o);
-        Label(text, std::move(label), 34, kTextColour);
-        return button;
-    }
-
-    // A window frame with a title ribbon, centred. The caller adds the rest.
-    GameObject* Window(std::string name, GameObject* parent, Vec2 size, std::string title) {
-        GameObject* window = Node(std::move(name), parent, Anchor::Center, size, {0, 0});
-        engine::ui::Image* frame = Picture(window, "ui/window/frame");
-        frame->SetSliceBorders(kWindowBorder, kWindowBorder, kWindowBorder, kWindowBorder);
-        GameObject* ribbon = Node("titleRibbon", window, Anchor::Top, {340, 84}, {0, 30});
-        Picture(ribbon, "ui/window/title_ribbon")->SetRaycastTarget(false);
-        GameObject* titleText = Node("titleTxt", ribbon, Anchor::Center, {300, 60}, {0, 8});
-        Label(titleText, std::move(title), 36, kTitleColour);
-        return window;
-    }
-
-    engine::ui::Button* CloseButton(GameObject* window) {
-        return RoundButton("closeBtn", window, Anchor::TopRight, {10, 10}, "ui/window/button_close");
-    }
-
-    // A tap on this window (or the panel below the popups) stays in the interface.
-    static void BlockTaps(GameObject* o) { o->AddComponent<engine::ui::Selectable>(); }
 
     // A popup that a later part of the game replaces with its own window.
     template <class Popup = IPopup>
     Popup* StandInPopup(std::string name, GameObject* registry, std::string title) {
-        GameObject* window = Window(std::move(name), registry, {720, 440}, std::move(title));
-        GameObject* note = Node("standInTxt", window, Anchor::Center, {600, 120}, {0, -20});
-        Label(note, "Coming soon", 36, kTextColour);
-        auto* group = window->AddComponent<engine::AlphaGroup>(0.0f);
-        engine::ui::Button* close = CloseButton(window);
-        return AddWired<Popup>(window, [&](Popup& popup) {
-            popup.group = group;
-            popup.closeBtn = close;
-        });
-    }
-
-    template <class Screen>
-    GameObject* AreaScreen(std::string name, GameObject* root) {
-        GameObject* screen = FullScreen(std::move(name), root);
-        screen->SetActive(false);
-        engine::ui::Button* back =
-            RoundButton("backBtn", screen, Anchor::BottomLeft, {kMargin, kMargin}, "ui/hud/button_back");
-        AddWired<Screen>(screen, [&](Screen& s) { s.backBtn = back; });
-        return screen;
-    }
-
-    UIGeneral* General(GameObject* root) {
-        GameObject* hud = FullScreen("general", root);
-        hud->SetActive(false);  // the game shows it once the player has a character
-        GameObject* counter = Node("heartCounter", hud, Anchor::TopLeft, {230, 68}, {kMargin, -kMargin});
-        Picture(counter, "ui/hud/heart_counter")->SetRaycastTarget(false);
-        GameObject* count = Node("loveTxt", counter, Anchor::StretchCenter, {150, 0}, {30, 0});
-        engine::ui::Text* loveTxt = Label(count, "0", 38, kTextColour);
-        engine::ui::Button* moreLoveBtn =
-            RoundButton("moreLoveBtn", hud, Anchor::TopLeft, {kMargin + 240, -kMargin + 6}, "ui/hud/button_more_hearts");
-        engine::ui::Button* menuBtn =
-            RoundButton("menuBtn", hud, Anchor::TopRight, {-kMargin, -kMargin}, "ui/hud/button_menu");
-        engine::ui::Button* catFoodFloorBtn = RoundButton("catFoodFloorBtn", hud, Anchor::TopRight,
-                                                          {-kMargin, -kMargin - 100}, "ui/hud/button_food_floor");
-        engine::ui::Button* bentoBtn =
-            RoundButton("bentoBtn", hud, Anchor::TopRight, {-kMargin, -kMargin - 200}, "ui/hud/button_lunch_box");
-        return AddWired<UIGeneral>(hud, [&](UIGeneral& general) {
-            general.loveTxt = loveTxt;
-            general.heartCounter = counter;
-            general.timeFade = kHeartCountTime;
-            general.moreLoveBtn = moreLoveBtn;
-            general.menuBtn = menuBtn;
-            general.catFoodFloorBtn = catFoodFloorBtn;
-            general.bentoBtn = bentoBtn;
-        });
+        const WindowLayout layout = Layout("ui/stand_in_popup.json", registry);
+        layout.Root().SetName(std::move(name));
+        layout.Bind<engine::ui::Text>("titleTxt").SetText(std::move(title));
+        return AddWired<Popup>(&layout.Root(), [&](Popup& popup) { popup.Bind(layout); });
     }
 
     UIPopup* Popups(GameObject* root) {
-        GameObject* registry = FullScreen("popup", root);
-        BlockTaps(registry);
-        GameObject* panelObject = FullScreen("panel", registry);
-        auto* panel = panelObject->AddComponent<engine::ui::Image>();  // flat: its alpha is the whole dim
-        panel->SetColor(kPanelColour.WithAlpha(0));
-        auto* popup = AddWired<UIPopup>(registry, [&](UIPopup& p) { p.panel = panel; });
+        auto* popup = Window<UIPopup>("ui/popup.json", root);
+        GameObject* registry = &popup->Object();
         popup->menu = Menu(registry);
         popup->mine = Mine(registry);
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
-        popup->catFoodPop = StandInPopup("catFoodPop", registry, "Cat food");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;
     }
 
     UIMenu* Menu(GameObject* registry) {
-        WindowLayout layout = Layout("ui/menu.json").Instantiate(world_, registry);
+        const WindowLayout layout = Layout("ui/menu.json", registry);
         GameObject& settingObject = layout.BindObject("setting");
         auto* setting = AddWired<UISettingPopup>(&settingObject, [&](UISettingPopup& s) {
             s.moveBtn = &layout.Bind<engine::ui::Button>("moveBtn");
@@ -235,44 +108,37 @@ public:
             s.showX = settingObject.LocalPosition().x;
             s.hideX = s.showX + kSettingSlide;
         });
-        GameObject& root = layout.Root();
         auto* buttons = AddWired<UIMenuPopup>(&layout.BindObject("buttons"), [&](UIMenuPopup& m) {
             m.shopBtn = &layout.Bind<engine::ui::Button>("shopBtn");
             m.mineBtn = &layout.Bind<engine::ui::Button>("mineBtn");
             m.settingBtn = &layout.Bind<engine::ui::Button>("settingBtn");
             m.setting = setting;
         });
-        BlockTaps(&root);
-        return AddWired<UIMenu>(&root, [&](UIMenu& menu) {
-            menu.group = root.GetComponent<engine::AlphaGroup>();
-            menu.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+        return AddWired<UIMenu>(&layout.Root(), [&](UIMenu& menu) {
+            menu.Bind(layout);
             menu.menu = buttons;
             menu.setting = setting;
         });
     }
 
     UIMine* Mine(GameObject* registry) {
-        WindowLayout layout = Layout("ui/mine.json").Instantiate(world_, registry);
-        GameObject& root = layout.Root();
-        GameObject& viewObject = layout.BindObject("view");
-        auto* view = AddWired<UIMineView>(&viewObject, [&](UIMineView& v) {
+        const WindowLayout layout = Layout("ui/mine.json", registry);
+        auto* view = AddWired<UIMineView>(&layout.BindObject("view"), [&](UIMineView& v) {
             v.content = &layout.BindObject("rect/content");
             v.rect = &layout.Bind<engine::ui::ScrollView>("rect");
-            v.catalogue = content_.catalogue;
+            v.catalogue = catalogue_;
             v.itemGo = std::make_unique<LayoutPool<UIMineItem>>(
-                Layout("ui/mineItem.json"), [](const WindowLayout& entry, UIMineItem& item) {
+                layouts_.Get("ui/mineItem.json"), [](const WindowLayout& entry, UIMineItem& item) {
                     item.icon = &entry.Bind<engine::ui::Image>("icon");
                     item.itemName = &entry.Bind<engine::ui::Text>("itemName");
                     item.btn = &entry.Bind<engine::ui::Button>("mineItem");
                 });
         });
-        BlockTaps(&root);
-        return AddWired<UIMine>(&root, [&](UIMine& mine) {
-            mine.group = root.GetComponent<engine::AlphaGroup>();
-            mine.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+        return AddWired<UIMine>(&layout.Root(), [&](UIMine& mine) {
+            mine.Bind(layout);
             mine.view = view;
             mine.content = &layout.BindObject("mine/content");
-            mine.tabItem = std::make_unique<LayoutPool<UITabItem>>(Layout("ui/mineTab.json"), BindTab);
+            mine.tabItem = std::make_unique<LayoutPool<UITabItem>>(layouts_.Get("ui/mineTab.json"), BindTab);
         });
     }
 
@@ -283,12 +149,9 @@ public:
     }
 
     UIEditMode* EditMode(GameObject* registry) {
-        WindowLayout layout = Layout("ui/editMode.json").Instantiate(world_, registry);
-        GameObject& root = layout.Root();
-        BlockTaps(&root);
-        return AddWired<UIEditMode>(&root, [&](UIEditMode& bar) {
-            bar.group = root.GetComponent<engine::AlphaGroup>();
-            bar.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+        const WindowLayout layout = Layout("ui/editMode.json", registry);
+        return AddWired<UIEditMode>(&layout.Root(), [&](UIEditMode& bar) {
+            bar.Bind(layout);
             bar.cancelBtn = &layout.Bind<engine::ui::Button>("cancelBtn");
             bar.cancel2Btn = &layout.Bind<engine::ui::Button>("cancel2Btn");
             bar.moveMineBtn = &layout.Bind<engine::ui::Button>("moveMineBtn");
@@ -297,72 +160,38 @@ public:
         });
     }
 
-    UIMoreLoves* MoreLoves(GameObject* root) {
-        GameObject* window = Window("moreLoves", root, {640, 400}, "More hearts");
-        BlockTaps(window);
-        GameObject* note = Node("standInTxt", window, Anchor::Center, {560, 120}, {0, -20});
-        Label(note, "Coming soon", 36, kTextColour);
-        engine::ui::Button* close = CloseButton(window);
-        return AddWired<UIMoreLoves>(window, [&](UIMoreLoves& m) { m.closeBtn = close; });
-    }
-
     UIUnlockArea* UnlockArea(GameObject* root) {
-        GameObject* window = Window("unlockArea", root, {620, 440}, "New area");
-        BlockTaps(window);
-        GameObject* picture = Node("areaIm", window, Anchor::Center, {160, 160}, {0, 50});
-        engine::ui::Image* areaIm = Picture(picture, "ui/icons/area_garden");
-        areaIm->SetRaycastTarget(false);
-        GameObject* priceRow = Node("priceRow", window, Anchor::Center, {300, 56}, {0, -70});
-        Picture(Node("heartIcon", priceRow, Anchor::Left, {48, 48}, {0, 0}), "ui/icons/heart")->SetRaycastTarget(false);
-        engine::ui::Text* priceTxt = Label(Node("priceTxt", priceRow, Anchor::Right, {240, 56}, {0, 0}), "", 40,
-                                           kTextColour);
-        priceTxt->SetAlign(engine::TextAlign::Left);
-        engine::ui::Button* buy = WideButton("buyBtn", window, {0, -150}, "coral", "Buy");
-        GameObject* comingSoon = Node("comingSoonGo", window, Anchor::Center, {400, 74}, {0, -150});
-        Label(comingSoon, "Coming soon", 36, kTextColour);
-        engine::ui::Button* close = CloseButton(window);
-
-        window->SetActive(false);
-        return AddWired<UIUnlockArea>(window, [&](UIUnlockArea& unlock) {
-            unlock.buyBtn = buy;
-            unlock.closeBtn = close;
-            unlock.comingSoonGo = comingSoon;
-            unlock.priceTxt = priceTxt;
-            unlock.areaIm = areaIm;
-            unlock.sprites = {Sprite("ui/icons/area_garden"), Sprite("ui/icons/area_rooftop"),
-                              Sprite("ui/icons/area_bedroom")};
-        });
-    }
-
-    engine::ui::Image* Flash(GameObject* root) {
-        GameObject* flash = FullScreen("flashIm", root);
-        BlockTaps(flash);  // nothing is tapped through the white
-        engine::ui::Image* image = Picture(flash, "ui/overlays/flash");
-        flash->SetActive(false);
-        return image;
+        auto* unlock = Window<UIUnlockArea>("ui/unlock_area.json", root);
+        unlock->sprites = {Sprite("ui/icons/area_garden"), Sprite("ui/icons/area_rooftop"),
+                           Sprite("ui/icons/area_bedroom")};
+        return unlock;
     }
 
 private:
     engine::World& world_;
-    InterfaceContent content_;
-    ContentReferences references_;
+    const WindowLayouts& layouts_;
+    const GameContent* catalogue_;
 };
 
 }  // namespace
 
-UI& BuildInterface(engine::World& world, UI::Hooks hooks, InterfaceContent content) {
-    Builder b(world, std::move(content));
-    GameObject* root = b.FullScreen("UI", nullptr);
-    auto* ui = root->AddComponent<UI>(kTimeFlash, std::move(hooks));
+UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks hooks,
+                   const GameContent* catalogue) {
+    Builder b(world, layouts, catalogue);
+    const WindowLayout frame = b.Layout("ui/interface.json", nullptr);
+    GameObject* root = &frame.Root();
+    auto* ui = AddWired<UI>(root, [&](UI& u) { u.Bind(frame); }, kTimeFlash, std::move(hooks));
     ui->raycaster = &world.Canvas().HitTester();
-    ui->areaScreens[static_cast<size_t>(AreaType::Main)] = b.AreaScreen<UIMainHome>("mainHome", root);
-    ui->areaScreens[static_cast<size_t>(AreaType::Garden)] = b.AreaScreen<UIGarden>("garden", root);
-    ui->areaScreens[static_cast<size_t>(AreaType::FoodFloor)] = b.AreaScreen<UIFoodFloor>("foodFloor", root);
-    ui->general = b.General(root);
+    ui->areaScreens[static_cast<size_t>(AreaType::Main)] = &b.Window<UIMainHome>("ui/main_home.json", root)->Object();
+    ui->areaScreens[static_cast<size_t>(AreaType::Garden)] = &b.Window<UIGarden>("ui/garden.json", root)->Object();
+    ui->areaScreens[static_cast<size_t>(AreaType::FoodFloor)] =
+        &b.Window<UIFoodFloor>("ui/food_floor.json", root)->Object();
+    ui->general = b.Window<UIGeneral>("ui/hud.json", root);
+    ui->general->timeFade = kHeartCountTime;
     ui->popup = b.Popups(root);
-    ui->popup->moreLoves = b.MoreLoves(root);
+    ui->popup->moreLoves = b.Window<UIMoreLoves>("ui/more_loves.json", root);
     ui->unlockArea = b.UnlockArea(root);
-    ui->flashIm = b.Flash(root);
+    ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window
     return *ui;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "game/ui/UI.h"
 
 namespace engine {
@@ -10,31 +8,29 @@ class World;
 
 namespace catnook {
 
+class WindowLayouts;
 struct GameContent;
 
-// What the windows are built from.
-struct InterfaceContent {
-    // Where ui/*.json are; empty: the source tree's content folder.
-    std::filesystem::path contentDir;
-    // The catalogue the owned-items window lists from; it must outlive the
-    // interface. Without one the lists stay empty (logged).
-    const GameContent* catalogue = nullptr;
-};
-
-// Builds the interface over the house under the world's canvas and wires
-// every window's fields. Each widget is named after the field it is bound
-// to (menuBtn, closeBtn, loveTxt, ...), so automation can tap it by name.
-//   UI                the root
+// Builds the interface over the house under the world's canvas from the
+// window layouts and binds every window's fields to the widgets of the same
+// names (menuBtn, closeBtn, loveTxt, ...), which automation taps by name.
+//   UI                the root (ui/interface.json)
 //     mainHome, garden, foodFloor   the area screens, each with its backBtn
-//     general         the heads-up display (hidden until the game shows it)
-//     popup           the popup registry: panel, then the popups; the
-//                     menu (with its settings panel), the owned items
-//                     (mine) and the edit bar (editMode) from ui/*.json
-//     moreLoves       the more-hearts window
-//     unlockArea      the window that sells a locked area
-//     flashIm         the white flash, in front of everything
-// Throws std::runtime_error naming a sprite the art folder lacks, and
-// ContentError for a layout that does not fit its window.
-UI& BuildInterface(engine::World& world, UI::Hooks hooks = {}, InterfaceContent content = {});
+//                     (ui/main_home.json, ui/garden.json, ui/food_floor.json)
+//     general         the heads-up display, hidden until the game shows it (ui/hud.json)
+//     popup           the popup registry: panel, then the popups (ui/popup.json):
+//                     the menu with its settings panel (ui/menu.json), the
+//                     owned items (ui/mine.json, mineTab.json, mineItem.json),
+//                     the edit bar (ui/editMode.json); stand-ins from
+//                     ui/stand_in_popup.json
+//     moreLoves       the more-hearts window (ui/more_loves.json)
+//     unlockArea      the window that sells a locked area (ui/unlock_area.json)
+//     flashIm         the white flash, in front of everything (ui/interface.json)
+// Throws ContentError naming the file and the widget a window misses, and
+// std::runtime_error naming an area picture the art folder lacks.
+// `catalogue` is what the owned items list from; it must outlive the
+// interface. Without one their lists stay empty (logged).
+UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks hooks = {},
+                   const GameContent* catalogue = nullptr);
 
 }  // namespace catnook

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
 
@@ -35,6 +36,8 @@ UI::~UI() {
         isOnShowUI = false;
     }
 }
+
+void UI::Bind(const WindowLayout& layout) { flashIm = &layout.Bind<engine::ui::Image>("flashIm"); }
 
 void UI::OnStart(AreaType /*areaType*/) {
     ins = this;

@@ -18,6 +18,8 @@ class PointerHitTester;
 
 namespace catnook {
 
+class WindowLayout;
+
 class UIGeneral;
 class UIPopup;
 class UIUnlockArea;
@@ -72,6 +74,9 @@ public:
     // null for an area without one.
     std::array<engine::GameObject*, kAreaTypeCount> areaScreens{};
     const float timeFlash;
+
+    // Binds flashIm (ui/interface.json); the windows are wired one by one.
+    void Bind(const WindowLayout& layout);
 
     // Publishes ins and covers the house in white while the save loads; the
     // popups laid out in the scene are put away 0.2 s later. The area is not used.

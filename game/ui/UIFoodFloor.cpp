@@ -4,10 +4,14 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void UIFoodFloor::Bind(const WindowLayout& layout) { backBtn = &layout.Bind<engine::ui::Button>("backBtn"); }
 
 void UIFoodFloor::Start() {
     backBtn->AddListener([this] { Back(); });

@@ -2,8 +2,11 @@
 
 #include "engine/ui/Button.h"
 #include "game/ui/UI.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void UIGarden::Bind(const WindowLayout& layout) { backBtn = &layout.Bind<engine::ui::Button>("backBtn"); }
 
 void UIGarden::Start() {
     backBtn->AddListener([this] { Back(); });

@@ -15,8 +15,18 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+void UIGeneral::Bind(const WindowLayout& layout) {
+    loveTxt = &layout.Bind<engine::ui::Text>("loveTxt");
+    heartCounter = &layout.BindObject("heartCounter");
+    moreLoveBtn = &layout.Bind<engine::ui::Button>("moreLoveBtn");
+    menuBtn = &layout.Bind<engine::ui::Button>("menuBtn");
+    catFoodFloorBtn = &layout.Bind<engine::ui::Button>("catFoodFloorBtn");
+    bentoBtn = &layout.Bind<engine::ui::Button>("bentoBtn");
+}
 
 void UIGeneral::Awake() {
     isOnShow = true;

@@ -16,6 +16,8 @@ class Text;
 
 namespace catnook {
 
+class WindowLayout;
+
 // The heads-up display: the heart counter that counts up or down to the new
 // total, and the buttons for more hearts, the menu, the food floor and the
 // lunch box.
@@ -40,6 +42,9 @@ public:
     int lastLove = 0;
     float timeFade = 0.5f;
     engine::TweenHandle tween;
+
+    // Binds the fields to the widgets of the same names (ui/hud.json).
+    void Bind(const WindowLayout& layout);
 
     // After every change of the player's hearts.
     void UpdateLove();

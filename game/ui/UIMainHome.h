@@ -8,10 +8,15 @@ class Button;
 
 namespace catnook {
 
+class WindowLayout;
+
 // The lounge's screen: its back button goes to the food floor.
 class UIMainHome : public engine::Behaviour {
 public:
     engine::ui::Button* backBtn = nullptr;
+
+    // Binds backBtn (ui/main_home.json).
+    void Bind(const WindowLayout& layout);
 
     void Back();
 

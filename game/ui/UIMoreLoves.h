@@ -8,6 +8,8 @@ class Button;
 
 namespace catnook {
 
+class WindowLayout;
+
 // Stand-in for the more-hearts window: it opens, blocks the house and closes.
 // The rewarded-video button comes with the ads facade.
 class UIMoreLoves : public engine::Behaviour {
@@ -16,6 +18,9 @@ public:
     static bool isOnShow;
 
     engine::ui::Button* closeBtn = nullptr;
+
+    // Binds closeBtn (ui/more_loves.json).
+    void Bind(const WindowLayout& layout);
 
     ~UIMoreLoves() override;
 

@@ -10,11 +10,15 @@
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIMine.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIMoreLoves.h"
+#include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/UIShoppingPopup.h"
 #include "game/ui/shop/UIShoppingTab.h"
 
 namespace catnook {
+
+void UIPopup::Bind(const WindowLayout& layout) { panel = &layout.Bind<engine::ui::Image>("panel"); }
 
 void UIPopup::OnShow(std::function<void()> close) {
     Object().SetActive(true);

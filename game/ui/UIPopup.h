@@ -11,7 +11,10 @@ class Image;
 
 namespace catnook {
 
+class WindowLayout;
+
 class IPopup;
+class UICatFoodPopup;
 class UIEditMode;
 class UIMenu;
 class UIMine;
@@ -36,7 +39,7 @@ public:
     IPopup* bento = nullptr;
     UIEditMode* editMode = nullptr;
     UIMoreLoves* moreLoves = nullptr;
-    IPopup* catFoodPop = nullptr;
+    UICatFoodPopup* catFoodPop = nullptr;  // installed with its layout
     UIShoppingTab* shoppingTab = nullptr;
     UIShoppingPopup* shoppingPopup = nullptr;
     UIMine* mine = nullptr;
@@ -46,6 +49,9 @@ public:
 
     // How to fade out the popup registered now.
     std::function<void()> closeCachePopup;
+
+    // Binds the panel (ui/popup.json); the popups are wired one by one.
+    void Bind(const WindowLayout& layout);
 
     // Registers a popup; `close` fades it out when the next one comes.
     void OnShow(std::function<void()> close);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UI.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
 
@@ -32,6 +33,14 @@ int UIUnlockArea::Price(AreaType type) {
         case AreaType::Bedroom: return 3500;
         default: throw std::out_of_range("type");
     }
+}
+
+void UIUnlockArea::Bind(const WindowLayout& layout) {
+    buyBtn = &layout.Bind<engine::ui::Button>("buyBtn");
+    closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+    comingSoonGo = &layout.BindObject("comingSoonGo");
+    priceTxt = &layout.Bind<engine::ui::Text>("priceTxt");
+    areaIm = &layout.Bind<engine::ui::Image>("areaIm");
 }
 
 void UIUnlockArea::Awake() {

@@ -18,6 +18,8 @@ class Text;
 
 namespace catnook {
 
+class WindowLayout;
+
 // The window that sells a locked area for hearts.
 class UIUnlockArea : public engine::Behaviour {
 public:
@@ -28,6 +30,9 @@ public:
     engine::ui::Image* areaIm = nullptr;
     // The pictures of the garden, the rooftop and the bedroom, in that order.
     std::array<engine::SpriteId, 3> sprites{engine::kNoSprite, engine::kNoSprite, engine::kNoSprite};
+
+    // Binds the widgets of the same names (ui/unlock_area.json); `sprites` are wired apart.
+    void Bind(const WindowLayout& layout);
 
     // Hearts an area costs; std::out_of_range ("type") for an area that is not for sale.
     static int Price(AreaType type);

@@ -5,6 +5,7 @@ turn about its centre.
   shadow (so a position is where the piece touches the floor).
 - The door and the televisions stand on their bottom edge.
 - Cat parts use the rig's pivots (cats.PIVOTS).
+- Pattern tiles hang from their top-left corner.
 Pivots are fractions: of the width from the left, of the height from the
 bottom.
 """
@@ -31,6 +32,10 @@ def main():
             part = os.path.basename(name)
             px, py = cats.PIVOTS[part]
             piv[name] = [round(px / cats.SIZES[part][0], 4), round(1 - py / cats.SIZES[part][1], 4)]
+            continue
+        if name.startswith("patterns/"):
+            # A tile hangs from its top-left corner: the tiling bounds give left and top edges.
+            piv[name] = [0.0, 1.0]
             continue
         if name.startswith("lounge/door/") or name.startswith("lounge/television/"):
             piv[name] = [0.5, round(10 / h, 4) if "television" in name else 0.0]

@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StackLayout.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,7 @@ public:
         rect.SetPivot(w.pivot);
         if (w.alphaGroup) o->AddComponent<engine::AlphaGroup>(*w.alphaGroup);
         if (w.mask) o->AddComponent<ui::RectMask>();
+        if (w.blocksTaps) o->AddComponent<ui::Selectable>();
 
         const engine::SpriteId sprite = world_.Sprites().Find(w.graphic.sprite);
         if (HasBackground(w.kind)) {

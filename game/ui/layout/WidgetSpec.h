@@ -100,6 +100,8 @@ struct WidgetSpec {
     engine::Vec2 scale{1, 1};
     std::optional<float> alphaGroup;
     bool mask = false;
+    // A tap on it, or below it, that no control takes stays in the interface.
+    bool blocksTaps = false;
     bool interactable = true;
     std::optional<bool> toggleGroupAllowSwitchOff;    // set: the object holds a toggle group
     std::optional<StackSpec> stack;

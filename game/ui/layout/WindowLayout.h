@@ -7,6 +7,9 @@
 
 #include "engine/scene/GameObject.h"
 
+namespace engine {
+class AlphaGroup;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -51,6 +54,7 @@ private:
         else if constexpr (std::is_same_v<T, engine::ui::Slider>) return "a Slider";
         else if constexpr (std::is_same_v<T, engine::ui::InputField>) return "an InputField";
         else if constexpr (std::is_same_v<T, engine::ui::ScrollView>) return "a ScrollView";
+        else if constexpr (std::is_same_v<T, engine::AlphaGroup>) return "a widget with an alphaGroup";
         else return "a " + Demangle(typeid(T).name());
     }
     static std::string Demangle(const char* name);

@@ -81,10 +81,15 @@ std::string KindWithArticle(WidgetKind kind) {
     return (vowel ? "an " : "a ") + std::string(name);
 }
 
+bool IsControl(WidgetKind kind) {
+    return kind == WidgetKind::Button || kind == WidgetKind::Toggle || kind == WidgetKind::Slider ||
+           kind == WidgetKind::InputField;
+}
+
 // Which fields each kind takes, besides the ones every widget takes.
 const std::vector<std::string_view> kCommonFields = {"name",   "kind",      "active",     "anchor", "pivot",
                                                      "position", "size",    "margins",    "scale",  "alphaGroup",
-                                                     "mask",   "toggleGroup", "stack",    "children"};
+                                                     "mask",   "blocksTaps", "toggleGroup", "stack",  "children"};
 const std::vector<std::string_view> kGraphicFields = {"sprite", "color", "slice", "raycastTarget"};
 const std::vector<std::string_view> kTextFields = {"text", "font", "fontSize", "align", "wrap", "color", "raycastTarget"};
 const std::vector<std::string_view> kButtonFields = {"pressedSprite", "disabledSprite", "pressedColor",
@@ -326,6 +331,8 @@ std::optional<WidgetSpec> ReadWidget(const ContentReader& reader, const ContentN
         }
         if (auto alpha = node.OptionalField("alphaGroup")) w.alphaGroup = ReadAlpha(*alpha);
         w.mask = node.BoolOr("mask", false);
+        w.blocksTaps = node.BoolOr("blocksTaps", false);
+        if (w.blocksTaps && IsControl(w.kind)) node.Field("blocksTaps").Fail("a control takes its taps itself");
         if (auto group = node.OptionalField("toggleGroup")) {
             group->ExpectKeys({"allowSwitchOff"});
             w.toggleGroupAllowSwitchOff = group->BoolOr("allowSwitchOff", false);

@@ -102,6 +102,18 @@ TEST_F(ContentFolder, ThrowsContentErrorWithEveryProblem) {
     }
 }
 
+// Window layouts are content like the rest: every file under ui/ is read and its sprites must be drawn.
+TEST_F(ContentFolder, ABrokenWindowLayoutIsNamedByFileAndWidget) {
+    Write("ui/hud.json", R"({"name": "general", "anchor": "Stretch", "children": [
+        {"name": "menuBtn", "kind": "Button", "sprite": "ui/hud/no_such_button"},
+        {"name": "loveTxt", "kind": "Text", "anchor": "Middle"}]})");
+    Write("ui/extra_window.json", R"({"name": "extra", "kind": "Text", "sprite": "ui/window/frame"})");
+    const auto problems = Check();
+    EXPECT_TRUE(HasProblem(problems, "ui/hud.json", "general/menuBtn.sprite", "is not drawn"));
+    EXPECT_TRUE(HasProblem(problems, "ui/hud.json", "general/loveTxt.anchor", "unknown anchor"));
+    EXPECT_TRUE(HasProblem(problems, "ui/extra_window.json", "extra.sprite", "not a field of a Text widget"));
+}
+
 TEST_F(ContentFolder, ADrawnSpriteMustLeaveThePendingList) {
     const auto name = FirstPending();
     ASSERT_FALSE(name.empty()) << "nothing is pending any more: replace this case with a drawn sprite";

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/areas/HintItem.h"
 #include "game/areas/IClick.h"
+#include "game/core/Config.h"
 #include "game/people/HumanController.h"
 #include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
@@ -48,6 +49,10 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     constexpr int kLongFull = 100000;
     g.PlayerUnlockCat().assign(2, {0, kLongFull, catnook::PlayerCatState::Full, 0, 0, {}, true});
     g.PlayerUnlockCat()[1].catIndex = 1;
+    // A filled bowl shows the food tick.
+    g.FoodFloor().items[0] = {true, false, 0, 0, 0, 0, 0};
+    g.foodFloorController->Init(g.FoodFloor());
+    g.foodFloorController->SetFood(0, 0);
     int wildCatTicks = 0;
     g.catController->hooks().updateWildCat = [&wildCatTicks] { ++wildCatTicks; };
     int now = 0;
@@ -69,7 +74,7 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         EXPECT_EQ(g.visitorController->updateVisitorCalls, now);
         EXPECT_EQ(wildCatTicks, now);
         EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, kLongFull - now);
-        EXPECT_EQ(g.foodFloorController->updateFoodStatusCalls, now);
+        EXPECT_EQ(g.FoodFloor().items[0].timeExistFood, catnook::Config::BaseTimeFoodExist - now);
     }
 }
 

@@ -30,11 +30,12 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
                                                       g.gardenController, g.rooftopController, g.bedroomController};
     const auto object = [&g](catnook::IController* area) -> engine::GameObject& {
         if (area == g.loungeController) return g.loungeController->Object();
+        if (area == g.foodFloorController) return g.foodFloorController->Object();
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
     };
-    // The lounge sets the time of day up each time it opens.
+    // The lounge and the food floor set the time of day up each time they open.
     const auto opened = [&g](catnook::IController* area) {
-        if (area == g.loungeController) return g.timeController->setUpCalls;
+        if (area == g.loungeController || area == g.foodFloorController) return g.timeController->setUpCalls;
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
     };
     for (const auto& [area, canEdit] : table) {

@@ -32,21 +32,21 @@ using testing_support::GameSceneHarness;
 using testing_support::LogLines;
 
 std::vector<catnook::AreaControllerStandIn*> StandInAreas(GameManager& g) {
-    return {g.foodFloorController, g.gardenController, g.bedroomController, g.rooftopController};
+    return {g.gardenController, g.bedroomController, g.rooftopController};
 }
 
-// The lounge sets the time of day up each time it opens.
-int LoungeOpened(GameManager& g) { return g.timeController->setUpCalls; }
+// The lounge and the food floor set the time of day up each time they open.
+int TimeOfDaySetUps(GameManager& g) { return g.timeController->setUpCalls; }
 
 int Opened(GameManager& g) {
-    int opened = LoungeOpened(g);
+    int opened = TimeOfDaySetUps(g);
     for (auto* area : StandInAreas(g)) opened += area->openMapCalls;
     return opened;
 }
 
 bool AnyAreaShown(GameManager& g) {
     const auto areas = StandInAreas(g);
-    return g.loungeController->Object().ActiveSelf() ||
+    return g.loungeController->Object().ActiveSelf() || g.foodFloorController->Object().ActiveSelf() ||
            std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
 }
 
@@ -145,7 +145,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
     EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
-    EXPECT_EQ(LoungeOpened(g), 1);
+    EXPECT_EQ(TimeOfDaySetUps(g), 1);
 }
 
 struct StartCase {

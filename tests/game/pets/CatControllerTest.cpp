@@ -140,9 +140,9 @@ TEST_F(CatHouse, AWaitingCatThatFindsFoodAtARePlacementEatsAndLives) {
 
     Cat* eater = controller->FindFigure(0);
     ASSERT_NE(eater, nullptr);
-    EXPECT_EQ(eater->Object().Parent(), bowls[3].item);
+    EXPECT_EQ(eater->Object().Parent(), &bowls[3].item->Object());
     EXPECT_EQ(eater->Object().LocalPosition(), CatController::kEatingPosition);
-    EXPECT_EQ(eater->Object().SortingOrder(), bowls[3].item->SortingOrder() - 1);
+    EXPECT_EQ(eater->Object().SortingOrder(), bowls[3].item->Object().SortingOrder() - 1);
 }
 
 TEST_F(CatHouse, ThreePortionsFeedThreeMeals) {
@@ -173,7 +173,7 @@ TEST_F(CatHouse, TheFoodFloorShowsOnlyTheEatingCatsAtTheirBowls) {
 
     std::map<int, engine::GameObject*> shown;
     for (Cat* figure : Figures()) shown[figure->catIndex] = figure->Object().Parent();
-    EXPECT_EQ(shown, (std::map<int, engine::GameObject*>{{1, bowls[7].item}, {2, bowls[1].item}}));
+    EXPECT_EQ(shown, (std::map<int, engine::GameObject*>{{1, &bowls[7].item->Object()}, {2, &bowls[1].item->Object()}}));
     EXPECT_EQ(cats()[3].state, PlayerCatState::WaitToWalkAway);
     // The seats of the last re-placement stay taken.
     EXPECT_EQ(controller->putPosition.size(), seats);

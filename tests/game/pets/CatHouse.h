@@ -11,6 +11,7 @@
 #include "game/areas/VisualItem.h"
 #include "game/common/Extension.h"
 #include "game/common/Poolers.h"
+#include "game/pets/BowlItem.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/CatPoses.h"
@@ -84,8 +85,9 @@ protected:
         for (int f = 0; f < 4; ++f) foods.data.push_back({{}, 10, {}, kFullTimeOfFood[f]});
         for (int slot = 0; slot < CatController::kBowlSlots; ++slot) {
             bowls[static_cast<size_t>(slot)].putIndex = slot;
-            bowls[static_cast<size_t>(slot)].item = world.CreateObject("bowl" + std::to_string(slot));
-            bowls[static_cast<size_t>(slot)].item->SetSortingOrder(50 + slot);
+            engine::GameObject* bowl = world.CreateObject("bowl" + std::to_string(slot));
+            bowl->SetSortingOrder(50 + slot);
+            bowls[static_cast<size_t>(slot)].item = bowl->AddComponent<BowlItem>();
         }
 
         CatController::Hooks hooks;

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Busy{"Tutorial", [](testing_support::TestGame& g, UI&) { g.game().IsOnTutorial = true; }},
                       Busy{"CatFoodPopup",
                            [](testing_support::TestGame&, UI& u) {
-                               u.popup->catFoodPop->OnShow();
+                               u.popup->catFoodPop->OnShow(0);
                                UI::isOnShowUI = false;  // the popup alone must be enough
                            }},
                       Busy{"BlockingWindow", [](testing_support::TestGame&, UI& u) { u.popup->moreLoves->OnShow(); }}),

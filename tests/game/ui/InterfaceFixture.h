@@ -12,16 +12,22 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/ContentReader.h"
+#include "game/common/ContentReferences.h"
+#include "game/pets/PetContentLoader.h"
 #include "game/core/CheckedContent.h"
 #include "game/menus/UIMenu.h"
 #include "game/pets/CatPoses.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/UICatFoodPopup.h"
+#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIMine.h"
 #include "game/ui/UIPopup.h"
+#include "support/ShippedLayouts.h"
 #include "support/TestGame.h"
 
 namespace testing_support {
@@ -37,9 +43,9 @@ inline std::string AreaName(catnook::AreaType a) {
 class InterfaceFixture : public ::testing::Test {
 protected:
     InterfaceFixture() {
-        harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
-            ui = &catnook::BuildInterface(load.GetWorld(), RecordingHooks(), {{}, &Catalogue()});
+            ui = &catnook::BuildInterface(load.GetWorld(), layouts, RecordingHooks(), &Catalogue());
+            catnook::UICatFoodPopup::Install(*ui, catFoodLayout, foods);
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Frame");
@@ -85,11 +91,24 @@ protected:
     // The interface took the last tap (the house tap handler leaves it alone).
     bool TapStayedInInterface() { return harness.GetWorld().Canvas().SelectedObject() != nullptr; }
 
+    static std::filesystem::path ContentDir() { return CATNOOK_SOURCE_CONTENT_DIR; }
+    catnook::ContentReferences References() {
+        return catnook::ContentReferences::FromLibrary(harness.Sprites(), {});
+    }
+
     // Declared first: "now" is pinned before the scene exists and the
     // manager outlives the interface that reads it.
     TestGame game;
     std::vector<std::string> calls;
     engine::Harness harness;
+    // The windows built from layouts, and what they show.
+    catnook::CatFoodData foods = [this] {
+        harness.LoadArt(ContentDir() / "art");
+        const catnook::ContentReferences references = References();
+        return catnook::ReadCatFoodData(catnook::ContentReader(ContentDir(), "pets/foods.json", references));
+    }();
+    catnook::LayoutTemplate catFoodLayout = catnook::LayoutTemplate::Load(ContentDir(), "ui/catfood.json", References());
+    catnook::WindowLayouts layouts = ShippedLayouts(harness.Sprites());
     catnook::UI* ui = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/UIGeneral.h"
+#include "support/ShippedLayouts.h"
 
 namespace catnook {
 namespace {
@@ -23,9 +24,10 @@ class InterfaceLayoutTest : public ::testing::TestWithParam<Screen> {};
 TEST_P(InterfaceLayoutTest, EveryHudControlIsOnScreenAndTappable) {
     engine::Harness harness(engine::Harness::Pixels::None, GetParam().width, GetParam().height);
     harness.LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
+    const WindowLayouts layouts = testing_support::ShippedLayouts(harness.Sprites());
     UI* ui = nullptr;
-    harness.AddScene("Frame", [&ui](engine::SceneLoad& load) {
-        ui = &BuildInterface(load.GetWorld());
+    harness.AddScene("Frame", [&ui, &layouts](engine::SceneLoad& load) {
+        ui = &BuildInterface(load.GetWorld(), layouts);
         ui->OnStart(AreaType::Main);
         ui->general->Object().SetActive(true);
         ui->general->isCanShowBento = true;

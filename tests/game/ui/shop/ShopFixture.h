@@ -52,7 +52,7 @@ protected:
         ResetEditBar();
         harness.AddScene("Shop", [this, contentDir](engine::SceneLoad& load) {
             engine::World& world = load.GetWorld();
-            ui = &catnook::BuildInterface(world, Hooks());
+            ui = &catnook::BuildInterface(world, content.layouts, Hooks());
             catnook::BuildShopWindows(world, *ui, content, contentDir);
             ui->OnStart(catnook::AreaType::Main);
         });

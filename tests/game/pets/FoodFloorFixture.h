@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/areas/AreaContent.h"
+#include "game/areas/AreaContentLoader.h"
+#include "game/areas/AreaHooks.h"
+#include "game/common/Poolers.h"
+#include "game/core/GameManager.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/InterfaceFixture.h"
+
+namespace testing_support {
+
+// The interface and a new player's food floor built from the real content,
+// with the edit bar's handler lists and flags kept here.
+class FoodFloorFixture : public InterfaceFixture {
+protected:
+    FoodFloorFixture() {
+        game.game().InitData();
+        catnook::AreaHooks::ins = {};
+        auto& h = catnook::AreaHooks::ins;
+        h.isOnEditMode = [] { return catnook::UIEditMode::isOnEditMode; };
+        h.isEditFromShop = [] { return catnook::UIEditMode::isEditFromShop; };
+        h.editModeSelectItem = [this](int slot) { calls.push_back("edit select " + std::to_string(slot)); };
+        h.getController = [this] { return floor; };
+        h.showCatFood = [this](int slot) { ui->popup->catFoodPop->OnShow(slot); };
+        h.onPutFood = [this] { calls.push_back("OnPutFood"); };
+
+        engine::World& world = harness.GetWorld();
+        editMode = world.CreateObject("UIEditMode")->AddComponent<catnook::UIEditMode>();
+        editMode->OnStart();
+        editMode->hasMoveMine = world.CreateObject("hasMoveMine");
+        editMode->hasMoveMine->SetActive(false);
+        world.CreateObject("Poolers")->AddComponent<catnook::Poolers>()->OnStart();
+        floor = world.CreateObject("FoodFloor")->AddComponent<catnook::FoodFloorController>();
+        floor->SetUp(floorContent, bowlKinds, foods);
+        floor->OnStart();
+    }
+    ~FoodFloorFixture() override {
+        catnook::AreaHooks::ins = {};
+        isOnEditMode = isEditFromShop = false;
+        onPutComplete.clear();
+        onPutCancel.clear();
+    }
+
+    catnook::FoodInMapItem& Saved(int slot) { return game.game().FoodFloor().items[static_cast<size_t>(slot)]; }
+    catnook::BowlInMap& Live(int slot) { return *floor->GetBowl(slot); }
+
+    static void Run(std::vector<std::function<void()>>& handlers) {
+        for (auto& h : handlers) h();
+        handlers.clear();
+    }
+    // Buys bowl kind `kind` in the shop and confirms it on `slot`.
+    void PlaceFromShop(int kind, int slot) {
+        isOnEditMode = isEditFromShop = true;
+        floor->OnSelectItemFromShop(-1, kind);
+        floor->SetVisualItemFromShop(slot);
+        Run(onPutComplete);
+        onPutCancel.clear();
+        isOnEditMode = isEditFromShop = false;
+    }
+
+    catnook::FoodFloorContent floorContent =
+        catnook::ReadFoodFloorContent(catnook::ContentReader(ContentDir(), "areas/foodfloor.json", References()));
+    catnook::CatBowlData bowlKinds =
+        catnook::ReadCatBowlData(catnook::ContentReader(ContentDir(), "pets/bowls.json", References()));
+    catnook::FoodFloorController* floor = nullptr;
+    catnook::UIEditMode* editMode = nullptr;
+    // The edit bar's own state, as the areas see it.
+    bool& isOnEditMode = catnook::UIEditMode::isOnEditMode;
+    bool& isEditFromShop = catnook::UIEditMode::isEditFromShop;
+    std::vector<std::function<void()>>& onPutComplete = catnook::UIEditMode::onPutComplete;
+    std::vector<std::function<void()>>& onPutCancel = catnook::UIEditMode::onPutCancel;
+};
+
+}  // namespace testing_support
