@@ -26,9 +26,9 @@ CONTENT = os.path.dirname(ROOT)
 LAYOUTS = {
     "garden": {"Cay": [0, 4], "Leu": [1], "Big": [2], "BuNhin": [3], "Den": [14, 15], "BapBenh": [5],
                "GheDoi": [6], "Ngua": [7], "GheDon": [10], "Hoa": [9, 13], "Picnic": [11], "TrangTri": [12]},
-    "bedroom": {"Curtain": [1], "Wardrobe": [0], "Bed": [5], "NightStand": [4, 6], "Light": [2],
-                "DressTable": [3], "Rack": [15], "Desktop": [8], "Chair": [9], "Rug": [10], "Benches": [11],
-                "ClothesStand": [7], "Plant": [12], "Flower": [14], "Toy": [13]},
+    "bedroom": {"Wardrobe": [0], "Curtain": [1, 2], "Rack": [3], "Light": [4, 5], "NightStand": [6, 8], "Bed": [7],
+                "DressTable": [9], "ClothesStand": [10], "Rug": [11], "Chair": [12], "Benches": [13], "Toy": [14],
+                "Plant": [15, 16], "Flower": [17], "Desktop": []},
     "rooftop": {"Ten": [1], "DayLeo": [0], "Pergola": [2], "Film": [3], "QuayBar": [4], "Kara": [5],
                 "Bida": [6], "O": [7], "Pool": [8], "Golf": [9], "GardenMatt": [10], "GardenChair": [11],
                 "LoungePiano": [12], "LoungeLamp": [13], "LoungeFlower": [14], "BedroomRack": [15],
