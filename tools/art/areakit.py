@@ -6,8 +6,10 @@ tabs into the area file's JSON (`content/areas/<area>.json`).
 """
 import json
 import os
+import re
 
 from lounge import emit
+from svgkit import ROOT
 
 AREAS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content", "areas"))
 
@@ -51,13 +53,19 @@ def _humans(seats):
     return {"mainIndex": 0, "pos": [seat(*s) for s in seats]}
 
 
+def sprite_size(name):
+    text = open(os.path.join(ROOT, name + ".svg")).read()
+    m = re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', text)
+    return float(m.group(1)), float(m.group(2))
+
+
 def draw_type(area, t, winter=False):
     """Draws every variant; returns (sprite names, sizes)."""
     names, sizes = [], []
     for i, v in enumerate(t["variants"]):
         if t["icon"]:
             names.append(t["icon"](i))
-            sizes.append(v["size"])
+            sizes.append(sprite_size(names[-1]))
             continue
         res = t["draw"](v, winter)
         name = "%s/%s/%s_%d%s" % (area, t["folder"], t["folder"], i, "_winter" if winter else "")

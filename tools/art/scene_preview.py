@@ -29,10 +29,10 @@ LAYOUTS = {
     "bedroom": {"Wardrobe": [0], "Curtain": [1, 2], "Rack": [3], "Light": [4, 5], "NightStand": [6, 8], "Bed": [7],
                 "DressTable": [9], "ClothesStand": [10], "Rug": [11], "Chair": [12], "Benches": [13], "Toy": [14],
                 "Plant": [15, 16], "Flower": [17], "Desktop": []},
-    "rooftop": {"Ten": [1], "DayLeo": [0], "Pergola": [2], "Film": [3], "QuayBar": [4], "Kara": [5],
-                "Bida": [6], "O": [7], "Pool": [8], "Golf": [9], "GardenMatt": [10], "GardenChair": [11],
-                "LoungePiano": [12], "LoungeLamp": [13], "LoungeFlower": [14], "BedroomRack": [15],
-                "BedroomFlower": [16], "BedroomPlant": [17], "BedroomLight": [18]},
+    "rooftop": {"Ten": [1], "Pergola": [2], "Kara": [3], "DayLeo": [4, 0], "BedroomRack": [5], "BedroomLight": [6, 7],
+                "Bida": [8], "Pool": [9], "O": [10], "GardenChair": [11], "LoungeFlower": [12], "GardenMatt": [13],
+                "Golf": [14], "BedroomPlant": [16], "QuayBar": [], "Film": [], "LoungePiano": [], "LoungeLamp": [],
+                "BedroomFlower": []},
 }
 
 _uid = [0]
@@ -121,8 +121,7 @@ def main(argv):
             tile(scene, walls[min(variant, len(walls) - 1)], sc["wall"], -22, pivots)
             scene.sprite("lounge/background/skirting", 0, sc["floor"]["maxHeight"], -20, pivots)
         else:
-            scene.sprite("rooftop/background/sky", 0, 0, -30, pivots)
-            scene.sprite("rooftop/background/parapet", 0, sc["floor"]["maxHeight"], -5, pivots)
+            scene.sprite("rooftop/background/background", 0, 0, -30, pivots)
         tile(scene, floors[min(variant + (2 if area == "rooftop" else 0), len(floors) - 1)], sc["floor"], -21, pivots)
     slots = doc["map"]["mapPos"]
     skins = cats.SKINS
