@@ -13,6 +13,9 @@
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
+#include "game/pets/MovePathData.h"
+#include "game/pets/VisitorData.h"
+#include "game/pets/VisitorInPorch.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
@@ -30,6 +33,9 @@ struct GameContent {
     CatBowlData bowlData;
     CatFoodData foodData;
     engine::RigData catRig;
+    VisitorData visitorData;
+    VisitorInPorch visitorInPorch;
+    MovePathData pathData;
     WindowLayouts layouts;
 
     // Reads every file; their problems are appended to `problems` and the
