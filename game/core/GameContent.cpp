@@ -48,6 +48,12 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/visitor_porch.json", content.visitorInPorch,
          [&](const ContentReader& r) { return ReadVisitorInPorch(r, content.visitorData); });
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
+    if (content.visitorData.visitorInfos.size() == static_cast<size_t>(kVisitorTypeCount)) {
+        CheckVisitorSeats("areas/lounge.json", content.lounge.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/garden.json", content.garden.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/bedroom.json", content.bedroom.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/rooftop.json", content.rooftop.visualData, content.visitorData, problems);
+    }
     content.layouts = WindowLayouts::Read(contentDir, references, problems, usedSprites);
     return content;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/areas/AreaVisualData.h"
 #include "game/common/ContentTestSupport.h"
 
 namespace catnook {
@@ -127,6 +128,23 @@ TEST(VisitorContentLoader, ReadsPorchEntriesAndWalksAndChecksThem) {
     EXPECT_TRUE(HasProblem(pathsReader.Problems(), "pets/move_paths.json", "hamsterPath.paths", "at least two points"));
     EXPECT_TRUE(HasProblem(pathsReader.Problems(), "pets/move_paths.json", "hamsterPath.timeMove", "more than 0"));
     EXPECT_EQ(pathsReader.Problems().size(), 2u);
+}
+
+TEST(VisitorContentLoader, ASeatMustAskForAPoseItsVisitorHas) {
+    const auto refs = FixtureReferences();
+    ContentReader reader("pets/visitors.json", Visitors(), refs);
+    const VisitorData visitors = ReadVisitorData(reader, IdleRigs());
+    MainHomeData lounge;
+    lounge.data.resize(3);
+    lounge.data[2].type = LoungeItemType::Sofa;
+    VisitorPosition seats;
+    seats.states = {{true, VisitorType::Bear, 0, {0, 0}, 0}, {true, VisitorType::Sloth, 1, {0, 0}, 0}};
+    lounge.data[2].visitorPositions = {VisitorPosition{}, seats};
+    std::vector<ContentProblem> problems;
+    CheckVisitorSeats("areas/lounge.json", lounge, visitors, problems);
+    ASSERT_EQ(problems.size(), 1u) << testing::Describe(problems);
+    EXPECT_TRUE(HasProblem(problems, "areas/lounge.json", "data[Sofa].visitorPositions[1].states[1].stateIndex",
+                           "the Sloth has no pose 1"));
 }
 
 }  // namespace
