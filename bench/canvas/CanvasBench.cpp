@@ -36,7 +36,7 @@ struct Board {
         draw = world.CreateObject("draw")->AddComponent<DrawController>(input, storage, sprites);
         draw->drawCam.SetViewport(kWidth, kHeight);
         draw->brushData = {catnook::BrushData{"dab", 0.05f, 0.01f, 20.0f}};
-        draw->size = 100.0f;  // 32 reference pixels at scale 1 = 32 screen pixels
+        draw->size = 1.0f;  // 32 reference pixels = 32 canvas pixels at 1280x720
         draw->SetUpIm();
     }
     ~Board() { engine::Log::SetSink({}); }

@@ -43,8 +43,7 @@ bool IsAreaLocked(AreaType area) {
 
 template <class AreaData>
 bool FurnitureAreaController<AreaData>::IsSnowToday() {
-    const GameManager* game = GameManager::ins;
-    return game && !game->Weathers().empty() && game->Weathers()[0] == WeatherType::Snow;
+    return GameManager::ins && GameManager::ins->IsSnowToday();
 }
 
 // --- building the slots

@@ -51,8 +51,12 @@ void LoungeController::OnStart(PlayerMapData& savedMap) {
                       std::to_string(placed) + " filled");
 }
 
+bool LoungeController::IsFrontItem(LoungeItemType type) {
+    return type == LoungeItemType::Cua || type == LoungeItemType::ThamCua;
+}
+
 std::optional<LoungeController::FrontPlacement> LoungeController::FrontPlacementOf(LoungeItemType type) const {
-    if (type != LoungeItemType::Cua && type != LoungeItemType::ThamCua) return std::nullopt;
+    if (!IsFrontItem(type)) return std::nullopt;
     return FrontPlacement{mainContent, kFrontItemDrop};
 }
 

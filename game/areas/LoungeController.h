@@ -17,6 +17,7 @@ class LoungeController : public FurnitureAreaController<MainHomeData> {
 public:
     // The door and the door mat stand in front, under mainContent, this much lower.
     static constexpr float kFrontItemDrop = 0.6f;
+    static bool IsFrontItem(LoungeItemType type);
     // The television's heart floats this far above it.
     static constexpr float kTvLoveHeight = 0.8f;
     // Placing at one of these clears only slot 3 and fireplaces (and, from

@@ -1,24 +1,30 @@
-// signboard-replay STROKES OUT.png [--size WxH] [--content-dir DIR]
+// signboard-replay STROKES OUT.png [--size WxH] [--board RRGGBB] [--content-dir DIR]
 //
 // Replays a list of steps into the signboard canvas with the game's brushes
-// and stamps and writes the picture. One step a line ('#' starts a note):
+// and stamps and writes the picture (transparent where nothing is painted,
+// or laid on a board colour to look at). One step a line ('#' starts a note):
 //   brush N               brush id (0 or 1)
 //   size S                dab scale (the size slider)
 //   color RRGGBB[AA]
-//   stroke X Y X Y ...    world points, one frame (1/60 s) each, lifted after the last
+//   stroke X Y X Y ...    world points; the finger rests a few frames (1/60 s) on
+//                         each, so the trailing stroke reaches it; lifted after the last
 //   stamp ID X Y [SCALE]  dropped at X Y, sized, confirmed
 //   clear | undo | redo
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/render/ImageBlend.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteFolder.h"
 #include "engine/scene/World.h"
@@ -28,6 +34,9 @@
 #include "game/drawing/DrawingDataLoader.h"
 
 namespace {
+
+// Frames the finger rests on each point of a stroke.
+constexpr int kFramesPerPoint = 8;
 
 using catnook::DrawController;
 using catnook::DrawInput;
@@ -75,7 +84,8 @@ void Replay(DrawController& draw, std::istream& steps) {
             if (points.empty()) fail("stroke needs points");
             draw.editType = catnook::EditType::Draw;
             Frame(draw, points.front(), true, false);
-            for (size_t i = 1; i < points.size(); ++i) Frame(draw, points[i], false, false);
+            for (size_t i = 1; i < points.size(); ++i)
+                for (int f = 0; f < kFramesPerPoint; ++f) Frame(draw, points[i], false, false);
             Frame(draw, points.back(), false, true);
         } else if (step == "stamp") {
             int id = 0;
@@ -107,10 +117,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::filesystem::path contentDir = CATNOOK_SOURCE_CONTENT_DIR;
     int width = 1280, height = 720;
+    std::optional<engine::Color> board;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--content-dir" && i + 1 < argc) {
             contentDir = argv[++i];
+        } else if (arg == "--board" && i + 1 < argc) {
+            try {
+                board = ParseColor(argv[++i]);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "signboard-replay: --board: %s\n", e.what());
+                return 2;
+            }
         } else if (arg == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
                 std::fprintf(stderr, "signboard-replay: --size takes WxH\n");
@@ -121,7 +139,7 @@ int main(int argc, char** argv) {
         }
     }
     if (files.size() != 2) {
-        std::fprintf(stderr, "usage: signboard-replay STROKES OUT.png [--size WxH] [--content-dir DIR]\n");
+        std::fprintf(stderr, "usage: signboard-replay STROKES OUT.png [--size WxH] [--board RRGGBB] [--content-dir DIR]\n");
         return 2;
     }
     try {
@@ -135,6 +153,10 @@ int main(int argc, char** argv) {
         const catnook::DrawingData drawing = catnook::ReadDrawingData(reader);
         reader.ThrowIfProblems();
 
+        // Only the errors: the canvas logs every step it keeps.
+        engine::Log::SetSink([](engine::Log::Level level, std::string_view line) {
+            if (level == engine::Log::Level::Error) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
         // A scratch data folder: the replay leaves the player's save alone.
         const auto scratch = std::filesystem::temp_directory_path() / ("signboard-replay-" + std::to_string(::getpid()));
         std::filesystem::remove_all(scratch);
@@ -148,7 +170,16 @@ int main(int argc, char** argv) {
             draw->stampSprites = drawing.stampSprites;
             draw->SetUpIm();
             Replay(*draw, steps);
-            engine::SavePng(draw->Canvas().Pixels(), files[1]);
+            engine::Image picture = draw->Canvas().Pixels();
+            if (board) {
+                const auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+                const uint8_t fill[4] = {channel(board->r), channel(board->g), channel(board->b), 255};
+                engine::Image under{width, height, {}};
+                for (int i = 0; i < width * height; ++i) under.rgba.insert(under.rgba.end(), fill, fill + 4);
+                engine::BlendOver(under, picture, 0, 0, engine::Color::White());
+                picture = std::move(under);
+            }
+            engine::SavePng(picture, files[1]);
             std::printf("signboard-replay: wrote %s (%dx%d)\n", files[1].c_str(), width, height);
         }
         std::filesystem::remove_all(scratch);
