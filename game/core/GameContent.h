@@ -10,6 +10,7 @@
 #include "game/areas/PatternData.h"
 #include "game/common/ContentProblem.h"
 #include "game/common/ContentReferences.h"
+#include "game/drawing/DrawingData.h"
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
@@ -29,6 +30,7 @@ struct GameContent {
     CatData catData;
     CatBowlData bowlData;
     CatFoodData foodData;
+    DrawingData drawingData;
     engine::RigData catRig;
     WindowLayouts layouts;
 

@@ -453,7 +453,7 @@ TYPES = [
         dict(name="Honey Wardrobe", cost=700, wood="caramel", door="cream"),
         dict(name="Mirror Wardrobe", cost=1200, wood="walnut", door="caramel", mirror=True, carve=True),
         dict(name="Sky Wardrobe", cost=1700, wood="sky", door="snow", mirror=True),
-    ], slots=[0, 9], cats=[("lying", 0.0, 3.05, 1)], humans=[(0.75, 0.0, 2)], visitors=[("Monkey", -0.5, 3.05, 2)]),
+    ], slots=[0, 9], cats=[("sitting", -0.45, 0.0, 2)], humans=[(0.75, 0.0, 2)], visitors=[("Monkey", 0.2, 3.1, 2)]),
 ]
 
 TABS = [

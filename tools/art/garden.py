@@ -348,7 +348,7 @@ def tent(v, winter):
         it += [ground_snow(145, 218, 130)]
     kind = v.get("kind", "ridge")
     if kind == "teepee":
-        it += [line("M145 4 L120 -4 M145 4 L170 -4", "walnut", 5)]
+        it += [line("M145 14 L124 3 M145 14 L166 3", "walnut", 5)]
         it += [rounded_poly([(145, 8), (262, 218), (28, 218)], 12, m)]
         for k in range(1, 4):
             it += [flat(path, "M%s %s L%s %s L%s %s L%s %s Z" % (
@@ -605,7 +605,7 @@ TYPES = [
         dict(name="Cherry Blossom", cost=900, kind="blob", leaf="rose", bark="cocoa", fruit="snow", fruit_n=12, seed=9),
         dict(name="Orange Tree", cost=1200, kind="round", leaf="leaf", fruit="#F7B267", fruit_n=8, seed=21),
     ], slots=[0, 4, 1, 3], cats=[("lying", -0.62, 1.58, 1)],
-      visitors=[("Squirrel", 0.55, 1.62, 2), ("Monkey", -0.1, 2.2, 2), ("Butterfly2", 0.9, 2.6, 2)]),
+      visitors=[("Squirrel", 0.3, 1.3, 2), ("Monkey", -0.1, 2.2, 2), ("Butterfly2", -0.5, 2.35, 2)]),
     T(4, "Den", "lamp", lamp_post, [
         dict(name="Lantern Post", cost=150, kind="lantern", metal="charcoal"),
         dict(name="Globe Lamp", cost=300, kind="globe", metal="slate", vine=True),

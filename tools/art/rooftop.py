@@ -81,14 +81,14 @@ def bar_counter(v, winter=False):
     W, H = 300, 200
     w, t = v["wood"], v["top"]
     it = [shadow(150, 192, 138, 7)]
-    it += [rect(40, 86, 220, 100, 10, w)]
+    it += [rect(50, 86, 200, 100, 10, w)]
     for k in range(5):
-        it += [line("M%s 92 V180" % f(62 + k * 44), dark(w, 0.15), 2)]
-    it += [rect(28, 74, 244, 20, 9, t), flat(rect, 36, 77, 160, 4, 2, fill=light(t, 0.35))]
+        it += [line("M%s 92 V180" % f(70 + k * 40), dark(w, 0.15), 2)]
+    it += [rect(40, 74, 220, 20, 9, t), flat(rect, 48, 77, 150, 4, 2, fill=light(t, 0.35))]
     it += [rect(70, 48, 22, 26, 5, "#E6F4F9", stroke=outline("sky"), sw=2), rect(74, 58, 14, 14, 3, v["drink"], stroke="none"),
            rect(200, 40, 12, 34, 5, "sage", sw=2), rect(203, 30, 6, 12, 3, "sage", sw=2),
            path("M232 74 l-8 -22 h28 l-8 22 Z", "#E6F4F9", stroke=outline("sky"), sw=2)]
-    for sx in (16, 284):  # stools
+    for sx in (26, 274):  # stools
         it += [rect(sx - 4, 128, 8, 60, 4, "slate"), ellipse(sx, 188, 16, 4, "slate", sw=2),
                rect(sx - 22, 118, 44, 14, 7, v["stool"])]
     if v.get("awning"):
@@ -193,7 +193,7 @@ def pergola(v, winter=False):
     it += [rect(4, 54, 352, 18, 8, w), flat(rect, 12, 56, 250, 4, 2, fill=light(w, 0.3))]
     g = v["vine"]
     for k in range(11):
-        x = 14 + k * 33
+        x = 26 + k * 30.8
         it += [ellipse(x, 76 + (k % 3) * 6, 20, 12, g if k % 2 else "sage")]
         if k % 3 == 0:
             it += [path("M%s 80 q-4 30 4 %s" % (f(x), f(40 + k * 4)), "none", stroke=g, sw=3),
@@ -248,13 +248,13 @@ def sun_lounger(v, winter=False):
     it = [shadow(130, 142, 118, 7)]
     it += [rect(30, 96, 10, 46, 5, dark(fr, 0.1)), rect(220, 96, 10, 46, 5, dark(fr, 0.1)), rect(120, 100, 10, 42, 5, dark(fr, 0.1))]
     it += [rect(16, 90, 228, 14, 7, fr)]
-    it += [rect(100, 74, 150, 22, 10, cl), path("M30 94 L56 24 Q64 14 76 20 L108 92 Z", cl)]
-    it += [flat(path, "M60 30 L96 90 L84 90 L52 40 Z", fill=light(cl, 0.35))]
-    it += [line("M120 80 H240", dark(cl, 0.15), 2)]
-    if v.get("towel"):
-        it += [rect(150, 68, 70, 14, 6, v["towel"], sw=2)]
+    it += [rect(96, 72, 154, 22, 10, cl), line("M116 83 H236", dark(cl, 0.15), 2)]
+    back = [rect(0, 0, 36, 96, 12, cl), flat(rect, 8, 8, 8, 70, 4, fill=light(cl, 0.35)), line("M4 32 H32 M4 60 H32", dark(cl, 0.15), 2)]
     if v.get("pillow"):
-        it += [rect(58, 26, 36, 20, 8, v["pillow"], sw=2, extra=' transform="rotate(64 76 36)"')]
+        back += [rect(2, 4, 32, 24, 9, v["pillow"], sw=2)]
+    it += [group(back, "translate(27 20) rotate(-28)")]
+    if v.get("towel"):
+        it += [rect(150, 66, 70, 14, 6, v["towel"], sw=2)]
     return W, H, it
 
 
@@ -315,14 +315,14 @@ def background(winter=False):
                 it += [flat(rect, wx, wy, 12, 14, 3, fill=light(col, 0.45))]
     # the stair hut, its door and wall face the player
     hut = "peach"
-    it += [rect(-20, 130, 370, base - 130 + 6, 10, hut), rect(-30, 110, 390, 30, 10, "coral"),
-           flat(rect, -10, 140, 350, 8, 0, fill=dark(hut, 0.06))]
-    it += [rect(214, 206, 110, base - 206, 10, "walnut"), rect(226, 220, 86, 90, 8, dark("walnut", 0.08), sw=2.5),
-           circle(300, 330, 6, "butter", sw=2), rect(222, 196, 94, 14, 6, "cream")]
-    it += [rect(40, 180, 80, 70, 8, "cream"), rect(48, 188, 64, 54, 5, "sky", sw=2.5), line("M80 188 V242 M48 215 H112", "cream", 4)]
+    it += [rect(-20, 130, 420, base - 130 + 6, 10, hut), rect(-30, 110, 440, 30, 10, "coral"),
+           flat(rect, -10, 140, 400, 8, 0, fill=dark(hut, 0.06))]
+    it += [rect(262, 206, 110, base - 206, 10, "walnut"), rect(274, 220, 86, 90, 8, dark("walnut", 0.08), sw=2.5),
+           circle(348, 330, 6, "butter", sw=2), rect(270, 196, 94, 14, 6, "cream")]
+    it += [rect(60, 170, 80, 64, 8, "cream"), rect(68, 178, 64, 48, 5, "sky", sw=2.5), line("M100 178 V226 M68 202 H132", "cream", 4)]
     # the parapet along the back of the roof
-    it += [rect(330, base - 52, W - 310, 52 + 6, 6, "cream"), rect(320, base - 62, W - 300, 16, 7, light("caramel", 0.4))]
-    for x in range(360, W, 90):
+    it += [rect(400, base - 52, W - 380, 52 + 6, 6, "cream"), rect(390, base - 62, W - 370, 16, 7, light("caramel", 0.4))]
+    for x in range(430, W, 90):
         it += [flat(rect, x, base - 40, 60, 26, 6, fill=dark("cream", 0.05))]
     return W, H, it, defs
 
@@ -335,9 +335,9 @@ SLOTS = [
     (1.6, -0.6, 9),      # 2 back, right of the middle
     (4.55, -0.55, 11),   # 3 back right
     (6.05, -0.55, 12),   # 4 back right corner
-    (-5.35, 1.55, 3),    # 5 on the hut's wall
-    (-1.6, 3.05, 45),    # 6 lights over the left
-    (2.6, 3.05, 45),     # 7 lights over the right
+    (-5.45, 1.1, 3),     # 5 on the hut's wall
+    (-1.0, 3.1, 45),     # 6 lights over the left
+    (3.1, 3.1, 45),      # 7 lights over the right
     (-4.6, -1.75, 20),   # 8 middle left
     (-1.3, -1.85, 19),   # 9 middle
     (2.1, -1.8, 21),     # 10 middle right
@@ -366,7 +366,7 @@ TYPES = [
         dict(name="Rooftop Bar", cost=600, wood="caramel", top="cream", stool="coral", drink="coral"),
         dict(name="Striped Awning Bar", cost=1100, wood="walnut", top="caramel", stool="mint", drink="butter", awning="coral"),
         dict(name="Mint Juice Bar", cost=1600, wood="mint", top="snow", stool="butter", drink="mint", awning="sky"),
-    ], slots=[1, 2, 3], cats=[("sitting", 0.45, 1.18, 1)], humans=[(-1.34, 0.8, 2), (1.34, 0.8, 2)]),
+    ], slots=[1, 2, 3], cats=[("sitting", 0.45, 1.18, 1)], humans=[(-1.24, 0.8, 2), (1.24, 0.8, 2)]),
     T(3, "Bida", "billiard", billiard, [
         dict(name="Green Pool Table", cost=1500, wood="walnut", cloth="leaf", cue="caramel"),
         dict(name="Blue Pool Table", cost=2200, wood="caramel", cloth="#6FA8C9", cue="cream"),
