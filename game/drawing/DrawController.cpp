@@ -122,7 +122,7 @@ void DrawController::SetUpCollider2D(int index) {
     if (index < 0 || index >= static_cast<int>(colSizes.size())) throw std::out_of_range("index");
     const engine::Rect& area = colSizes[static_cast<size_t>(index)];
     if (col) col->SetSize(area.Size());
-    if (drawArea_) drawArea_->SetLocalPosition(area.Min());
+    if (drawArea_) drawArea_->SetLocalPosition({area.x, area.y});
 }
 
 void DrawController::Step(const DrawInput& in) {
@@ -132,7 +132,6 @@ void DrawController::Step(const DrawInput& in) {
         return;
     }
     if (isPickColorOpen && isPickColorOpen()) return;
-    if (in.clearKey && !_isOnDraw) IClear();
 
     if (in.pressedOnDrawingArea && itemListenerOn) {
         _isStartDraw = true;

@@ -84,7 +84,9 @@ public:
     std::vector<std::string> stampSprites;
     int selectStampId = 0;
     EditType editType = EditType::Draw;
-    std::vector<engine::Rect> colSizes;  // drawing area per board: size, and offset from `offset`
+    // Drawing area per board variant: w and h its size, x and y where its
+    // centre sits from the controller.
+    std::vector<engine::Rect> colSizes;
     engine::BoxCollider* col = nullptr;  // the drawing area (made on Awake)
     bool itemListenerOn = true;          // the drawing area takes taps
     std::function<bool()> isPickColorOpen;  // the colour picker blocks drawing while open

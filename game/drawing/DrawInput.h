@@ -11,7 +11,6 @@ struct DrawInput {
     bool held = false;
     bool released = false;
     bool pressedOnDrawingArea = false;  // the press landed on the drawing area, and it takes taps
-    bool clearKey = false;              // X on a keyboard
     float deltaTime = 0;
 };
 

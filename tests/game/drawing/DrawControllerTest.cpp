@@ -187,6 +187,45 @@ TEST_F(DrawControllerTest, PressesOffTheDrawingAreaOrWithThePickerOpenDrawNothin
     EXPECT_FALSE(Painted().empty());
 }
 
+TEST_F(DrawControllerTest, EachFrameReadsThePointerOnTheDrawingAreaAndShowsWhatChanged) {
+    // The real frame: the world's camera and the drawing camera see the same 80x40 screen.
+    world.SetScreenSize(80, 40);
+    world.Camera().SetHalfHeight(1.0f);
+    draw->colSizes = {engine::Rect{0, 0, 2, 2}, engine::Rect{-1, 0, 0.5f, 0.5f}};
+    draw->SetUpCollider2D(0);  // the middle of the board, two units square
+    EXPECT_THROW(draw->SetUpCollider2D(2), std::out_of_range);
+    const uint32_t shown = sprites.Info(draw->im).version;
+    auto frame = [&](void (engine::Input::*what)(engine::Vec2), engine::Vec2 screen) {
+        input.BeginFrame();
+        (input.*what)(screen);
+        world.Step(1.0f / 60.0f, input);
+    };
+
+    frame(&engine::Input::PointerDown, {2, 2});  // the top-left corner: off the area
+    frame(&engine::Input::PointerMove, {20, 20});
+    frame(&engine::Input::PointerUp, {20, 20});
+    EXPECT_TRUE(Painted().empty());
+    EXPECT_EQ(sprites.Info(draw->im).version, shown);
+
+    frame(&engine::Input::PointerDown, {30, 20});
+    frame(&engine::Input::PointerMove, {48, 20});  // 0.9 units to the right: dabs 5 pixels apart
+    EXPECT_EQ(Painted().size(), 4u);
+    EXPECT_EQ(sprites.Info(draw->im).version, shown + 1);  // once for the frame, not per dab
+    EXPECT_EQ(sprites.Info(draw->im).changed, (engine::PixelRect{30, 20, 16, 1}));
+    frame(&engine::Input::PointerUp, {48, 20});
+    EXPECT_TRUE(draw->GetUndoManager()->HasUndo());
+
+    draw->SetUpCollider2D(1);  // half a unit square around (-1, 0): the old middle takes no taps
+    frame(&engine::Input::PointerDown, {50, 10});
+    frame(&engine::Input::PointerMove, {70, 10});
+    frame(&engine::Input::PointerUp, {70, 10});
+    EXPECT_EQ(Painted().size(), 4u);
+    frame(&engine::Input::PointerDown, {20, 24});  // inside it; the stroke may leave it
+    frame(&engine::Input::PointerMove, {38, 24});
+    frame(&engine::Input::PointerUp, {38, 24});
+    EXPECT_EQ(Painted().size(), 8u);
+}
+
 TEST_F(DrawControllerTest, EachStrokeIsOneStepAndANewOneClearsTheRedoList) {
     std::vector<std::pair<bool, bool>> buttons;
     const auto id = UndoManager::OnChangeHistoryAction.AddListener(
