@@ -58,14 +58,18 @@ TEST(CatRig, ShippedPosesAreAlive) {
         EXPECT_TRUE(Moves(rig, pose, "ear_left", RigProperty::Rotation) ||
                     Moves(rig, pose, "ear_right", RigProperty::Rotation));
         const int eyes = rig.FindBone("eyes");
-        if (pose.name == "sleeping")
+        if (pose.name == "sleeping") {
             EXPECT_EQ(rig.parts[pose.rest[eyes].part], "eyes_closed");
-        else
+        } else {
             EXPECT_TRUE(Moves(rig, pose, "eyes", RigProperty::Part)) << "blinks";
-        if (pose.name == "walking")
+        }
+        if (pose.name == "walking") {
             for (const char* leg : {"leg_front_near", "leg_front_far", "leg_back_near", "leg_back_far"})
                 EXPECT_TRUE(Moves(rig, pose, leg, RigProperty::Rotation)) << leg;
-        if (pose.name.starts_with("eating")) EXPECT_TRUE(Moves(rig, pose, "head", RigProperty::Position));
+        }
+        if (pose.name.starts_with("eating")) {
+            EXPECT_TRUE(Moves(rig, pose, "head", RigProperty::Position));
+        }
     }
 }
 
