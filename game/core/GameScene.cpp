@@ -22,6 +22,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -154,6 +155,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -216,6 +221,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(
         ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
         content.foodData);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
