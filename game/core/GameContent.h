@@ -14,6 +14,9 @@
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
+#include "game/pets/MovePathData.h"
+#include "game/pets/VisitorData.h"
+#include "game/pets/VisitorInPorch.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
@@ -32,6 +35,9 @@ struct GameContent {
     CatFoodData foodData;
     DrawingData drawingData;
     engine::RigData catRig;
+    VisitorData visitorData;
+    VisitorInPorch visitorInPorch;
+    MovePathData pathData;
     WindowLayouts layouts;
 
     // Reads every file; their problems are appended to `problems` and the

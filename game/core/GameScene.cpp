@@ -27,15 +27,19 @@
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
+#include "game/pets/CatPoses.h"
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
+#include "game/pets/VisitorItem.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/UIVisitorReward.h"
+#include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
 #include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
@@ -59,23 +63,12 @@ T* AreaRoot(engine::World& world, const char* name) {
     return root->AddComponent<T>();
 }
 
-// Three strips of the lounge floor where cats may sit, front to back, kept
-// half a cat's width inside the screen's edges. Each strip draws in front of
-// the furniture standing behind it: furniture's order grows towards the front.
-const std::vector<CatArea> kLoungeFloorRegions = {
-    {.minWidth = -4.5f, .minHeight = -3.3f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 36},
-    {.minWidth = -4.5f, .minHeight = -2.6f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 26},
-    {.minWidth = -5.0f, .minHeight = -1.6f, .maxWidthCount = 13, .maxHeightCount = 2, .baseLayerOrder = 19},
-};
-// The seat poses a cat may take on the bare floor: sitting, lying, sleeping.
-const std::vector<int> kFloorPoses = {0, 1, 2};
-
 // Owns the cat figure's template for the scene's lifetime: the pools know a
 // template by its address.
 class CatFigureTemplate : public engine::Component {
 public:
     CatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
-        : figure(Cat::Template(rig, input, {"cats/bubbles/hungry", "cats/bubbles/leaving", "cats/bubbles/game_ready"})) {}
+        : figure(Cat::Template(rig, input, Cat::kBubbleSprites)) {}
     const Prefab figure;
 };
 
@@ -85,12 +78,47 @@ void WireCats(CatController& cats, engine::World& world, const engine::Input& in
     cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
     cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
     cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
-    cats.putAreas = kLoungeFloorRegions;
-    cats.skeletonCanPutOnFloors = kFloorPoses;
+    cats.putAreas = content.lounge.floorRegions;
+    cats.skeletonCanPutOnFloors = CatFloorPoses();
     cats.foodData = &content.foodData;
     cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
     cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;
     cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
+}
+
+// Owns the visitor figure's template for the scene's lifetime, as the cats' does.
+class VisitorFigureTemplate : public engine::Component {
+public:
+    explicit VisitorFigureTemplate(const engine::Input& input) : figure(VisitorItem::Template(input, "ui/icons/heart")) {}
+    const Prefab figure;
+};
+
+// The visitor places an area's item types offer, by variant.
+template <class Data>
+std::function<const std::vector<VisitorPosition>*(int)> VisitorSeats(const Data& data) {
+    return [&data](int itemType) -> const std::vector<VisitorPosition>* {
+        if (itemType < 0 || itemType >= static_cast<int>(data.data.size())) return nullptr;
+        return &data.data[static_cast<size_t>(itemType)].visitorPositions;
+    };
+}
+
+// Walkers walk under the lounge's and the food floor's roots, so they hide with them.
+void WireVisitors(VisitorController& visitors, engine::World& world, const engine::Input& input,
+                  const GameContent& content, LoungeController& lounge, FoodFloorController& foodFloor,
+                  IController& garden, IController& bedroom) {
+    visitors.visitorGo = &world.CreateObject("VisitorTemplate")->AddComponent<VisitorFigureTemplate>(input)->figure;
+    visitors.visitorData = &content.visitorData;
+    visitors.visitorInPorch = &content.visitorInPorch;
+    visitors.pathData = &content.pathData;
+    visitors.loungeParent = &lounge.Object();
+    visitors.foodFloorParent = &foodFloor.Object();
+    visitors.areas[static_cast<size_t>(AreaType::Main)] = {&lounge, VisitorSeats(content.lounge.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::FoodFloor)] = {&foodFloor, {}};
+    visitors.areas[static_cast<size_t>(AreaType::Garden)] = {&garden, VisitorSeats(content.garden.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
+    ShopHooks::ins.checkSpawnVisitor = [](AreaType area, int itemType, int itemIndex) {
+        return VisitorController::ins && VisitorController::ins->CheckSpawnVisitor(area, itemType, itemIndex);
+    };
 }
 
 IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
@@ -131,6 +159,12 @@ void WireAreaHooks() {
     };
     AreaHooks::ins.putCat = [] {
         if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.putVisitor = [] {
+        if (VisitorController::ins) VisitorController::ins->PutVisitor();
+    };
+    AreaHooks::ins.onPutFood = [] {
+        if (VisitorController::ins) VisitorController::ins->OnPutFood();
     };
     AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
         if (!CatController::ins) return false;
@@ -196,6 +230,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
+    WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
 
     GameObject* screen = world.CreateObject("MultiResolution");
     screen->SetActive(false);
@@ -221,6 +256,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(
         ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
         content.foodData);
+    UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
+                             content.visitorData);
     UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
                           []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
