@@ -78,7 +78,6 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.audioDevice = &audio;
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
-        setup.contentDir = paths.contentDir;
         setup.settings.userName = DataManager::UserName;
         setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
         RegisterGameScenes(app, setup);
