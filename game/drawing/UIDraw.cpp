@@ -72,6 +72,7 @@ UIDraw* UIDraw::Ins() {
     controller->brushData = r.drawing->brushData;
     controller->stampSprites = r.drawing->stampSprites;
     controller->colSizes = r.drawing->colSizes;
+    controller->stampBrush.resizeValue = kStampResizeValue;
 
     auto* draw = root.AddComponent<UIDraw>();
     draw->Bind(window);  // before the picker comes under it: both have an okBtn

@@ -43,6 +43,9 @@ public:
     static constexpr float kFadeTime = 0.4f;
     // The drawing frame is laid out for 16:9 and stretched sideways on wider screens.
     static constexpr float kReferenceAspect = 1.7777778f;
+    // World units of drag per unit of the stamp's scale: the stamp keeps
+    // growing while the handle is held away, and at 1 it outruns the eye.
+    static constexpr float kStampResizeValue = 4.0f;
 
     // What Ins makes the window from; all of it outlives the game scene.
     struct Resources {

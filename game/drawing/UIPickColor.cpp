@@ -16,6 +16,7 @@ UIPickColor::~UIPickColor() { isOnShow = false; }
 void UIPickColor::Bind(const WindowLayout& layout) {
     okBtn = &layout.Bind<engine::ui::Button>("okBtn");
     closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+    preview = &layout.Bind<engine::ui::Image>("preview");
     engine::GameObject& controlObject = layout.BindObject("control");
     control = controlObject.GetComponent<engine::ui::ColorPicker>();
     if (!control) control = controlObject.AddComponent<engine::ui::ColorPicker>();
@@ -28,12 +29,14 @@ void UIPickColor::Bind(const WindowLayout& layout) {
 void UIPickColor::Awake() {
     okBtn->AddListener([this] { OkSelect(); });
     closeBtn->AddListener([this] { Close(); });
+    control->OnValueChanged().AddListener([this](engine::Color c) { preview->SetColor(c); });
 }
 
 void UIPickColor::OnShow(engine::Color color) {
     Object().SetActive(true);
     isOnShow = true;
     control->SetColor(color);
+    preview->SetColor(color);
 }
 
 void UIPickColor::OkSelect() {

@@ -6,6 +6,7 @@
 namespace engine::ui {
 class Button;
 class ColorPicker;
+class Image;
 }  // namespace engine::ui
 
 namespace catnook {
@@ -21,7 +22,7 @@ class UIPickColor : public engine::Behaviour {
 public:
     static bool isOnShow;
 
-    // Binds okBtn, closeBtn and the control with its parts (ui/pick_color.json).
+    // Binds okBtn, closeBtn, preview and the control with its parts (ui/pick_color.json).
     void Bind(const WindowLayout& layout);
 
     ~UIPickColor() override;
@@ -34,6 +35,8 @@ public:
     UIDraw* uiDraw = nullptr;
     engine::ui::Button* okBtn = nullptr;
     engine::ui::Button* closeBtn = nullptr;
+    // Shows the colour being picked (the strokes are hidden under the picker).
+    engine::ui::Image* preview = nullptr;
 
 protected:
     void Awake() override;

@@ -208,6 +208,7 @@ TEST_F(UIDrawTest, ThePickerPreviewsAtOnceAndOnlyOkChangesTheSwatch) {
     EXPECT_EQ(Controller().brushColor, second);
     engine::ui::ColorPicker& control = *draw->pickColor->control;
     EXPECT_NEAR(control.GetColor().r, second.r, kEps);
+    EXPECT_EQ(draw->pickColor->preview->GetColor(), second);
 
     // Strokes wait while the picker is open.
     Stroke({-1, 0}, {1, 0});
@@ -220,6 +221,7 @@ TEST_F(UIDrawTest, ThePickerPreviewsAtOnceAndOnlyOkChangesTheSwatch) {
     const engine::Color preview = control.GetColor();
     EXPECT_NE(preview, second);
     EXPECT_EQ(Controller().brushColor, preview);
+    EXPECT_EQ(draw->pickColor->preview->GetColor(), preview);
 
     TapOn(scene, draw->pickColor->closeBtn->Object());
     EXPECT_FALSE(UIPickColor::isOnShow);
