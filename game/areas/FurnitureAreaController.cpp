@@ -119,6 +119,7 @@ void FurnitureAreaController<AreaData>::Init(SavedMap& savedMap) {
                                                   visual};
         }
     }
+    OnRebuiltAll();
 }
 
 // --- moving and placing

@@ -138,6 +138,8 @@ protected:
     virtual SpriteName IconOf(const Config& data, int itemIndex) const;
     // A saved item was spawned while the slots were rebuilt.
     virtual void OnRebuilt(const Config&, int, VisualItem&) {}
+    // Every saved item of the area was spawned.
+    virtual void OnRebuiltAll() {}
     // Whether a placed item counts when the people ask for its type.
     virtual bool CountsForPeople(const Slot&) const { return true; }
     // Takes off the map what placing the type at posId (position p) clears.

@@ -19,6 +19,7 @@
 #include "game/areas/LoungeScene.h"
 #include "game/core/GameContent.h"
 #include "game/areas/RooftopController.h"
+#include "game/areas/RooftopScene.h"
 #include "game/common/AudioManager.h"
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
@@ -228,7 +229,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
     auto* garden = &BuildGarden(world, content.garden);
     auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
-    auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
+    auto* rooftop = &BuildRooftop(world, content.rooftop, content.floorData, content.wallData,
+                                  {setup.storage, setup.sprites, content.drawingData.posConfigs});
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
     WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);

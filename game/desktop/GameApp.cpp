@@ -10,7 +10,6 @@
 #include "engine/render/SpriteFolder.h"
 #include "engine/storage/Storage.h"
 #include "game/account/DataManager.h"
-#include "game/areas/AreaHooks.h"
 #include "game/core/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
@@ -84,10 +83,6 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         app.LoadScene("Main");
 
         engine::Automation automation(app);
-        // The name board's tap, for scripts while the rooftop is a stand-in.
-        automation.RegisterAction("openDrawing", [] {
-            if (AreaHooks::ins.openDrawing) AreaHooks::ins.openDrawing();
-        });
         if (options.script) {
             try {
                 engine::RunScript(script, automation);

@@ -23,6 +23,8 @@ inline PlayerGardenData& SavedOf(GameManager& game, GardenItemType) { return gam
 inline PlayerBedroomData& SavedOf(GameManager& game, BedroomItemType) { return game.Bedroom(); }
 inline std::vector<PlayerGardenItem>& OwnedOf(GameManager& game, GardenItemType) { return game.GardenItems(); }
 inline std::vector<PlayerBedroomItem>& OwnedOf(GameManager& game, BedroomItemType) { return game.BedroomItems(); }
+inline PlayerRooftopData& SavedOf(GameManager& game, RooftopItemType) { return game.Rooftop(); }
+inline std::vector<PlayerRooftopItem>& OwnedOf(GameManager& game, RooftopItemType) { return game.RooftopItems(); }
 
 // One piece of a house as the test saves it: its type, variant and anchor.
 struct Placed {

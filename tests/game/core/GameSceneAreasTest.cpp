@@ -23,7 +23,8 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     GameSceneHarness scene;
     GameManager& g = testing_support::StartWithCharacters(scene);
     const std::pair<AreaType, bool> table[] = {
-        {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, true},
+        // The rooftop takes taps only for a name board, and none stands yet.
+        {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, false},
         {AreaType::Bedroom, false},  {AreaType::Main, false},
     };
     const std::vector<catnook::IController*> areas = {g.loungeController, g.foodFloorController,
@@ -33,13 +34,10 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         if (area == g.foodFloorController) return g.foodFloorController->Object();
         if (area == g.gardenController) return g.gardenController->Object();
         if (area == g.bedroomController) return g.bedroomController->Object();
-        return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
+        return g.rooftopController->Object();
     };
     // The built areas set the time of day up each time they open.
-    const auto opened = [&g](catnook::IController* area) {
-        if (area == g.rooftopController) return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
-        return g.timeController->setUpCalls;
-    };
+    const auto opened = [&g](catnook::IController*) { return g.timeController->setUpCalls; };
     for (const auto& [area, canEdit] : table) {
         SCOPED_TRACE(static_cast<int>(area));
         catnook::IController* expected = nullptr;

@@ -34,7 +34,6 @@ using testing_support::LogLines;
 // Every built area sets the time of day up each time it opens.
 int TimeOfDaySetUps(GameManager& g) { return g.timeController->setUpCalls; }
 
-int Opened(GameManager& g) { return TimeOfDaySetUps(g) + g.rooftopController->openMapCalls; }
 
 bool AnyAreaShown(GameManager& g) {
     return g.loungeController->Object().ActiveSelf() || g.foodFloorController->Object().ActiveSelf() ||
@@ -94,7 +93,7 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_TRUE(g.IsOnTutorial);
     EXPECT_TRUE(g.chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(AnyAreaShown(g));
-    EXPECT_EQ(Opened(g), 0);
+    EXPECT_EQ(TimeOfDaySetUps(g), 0);
     EXPECT_EQ(g.GetController(), nullptr);
     EXPECT_FALSE(HudShown(g));
     EXPECT_EQ(g.humanController->setUpCalls, 0);
@@ -178,7 +177,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.humanController->setUpCalls, 1);
         EXPECT_EQ(g.humanController->updatePositionCalls, 1);
         EXPECT_EQ(g.GetController(), g.loungeController);
-        EXPECT_EQ(Opened(g), 1);
+        EXPECT_EQ(TimeOfDaySetUps(g), 1);
         scene.harness().Frames(1);
         EXPECT_EQ(placements, 1);
     }
