@@ -30,6 +30,7 @@
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
 #include "game/pets/VisitorItem.h"
+#include "game/pets/WildCat.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICatFoodPopup.h"
@@ -72,7 +73,7 @@ const std::vector<CatArea> kLoungeFloorRegions = {
 // The seat poses a cat may take on the bare floor: sitting, lying, sleeping.
 const std::vector<int> kFloorPoses = {0, 1, 2};
 
-// Owns the cat figure's template for the scene's lifetime: the pools know a
+// Own the cat figures' templates for the scene's lifetime: the pools know a
 // template by its address.
 class CatFigureTemplate : public engine::Component {
 public:
@@ -81,18 +82,41 @@ public:
     const Prefab figure;
 };
 
+class WildCatFigureTemplate : public engine::Component {
+public:
+    WildCatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
+        : figure(WildCat::Template(rig, input, "cats/bubbles/stray")) {}
+    const Prefab figure;
+};
+
+struct CatAreas {
+    IController& lounge;
+    IController& foodFloor;
+    IController& garden;
+    IController& bedroom;
+    IController& rooftop;
+};
+
 // The floor cats sit under the lounge's root, so they hide with it.
 void WireCats(CatController& cats, engine::World& world, const engine::Input& input, const GameContent& content,
-              GameObject& loungeRoot, IController& lounge, IController& garden, IController& bedroom) {
+              GameObject& loungeRoot, const CatAreas& areas) {
     cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatGo =
+        &world.CreateObject("WildCatTemplate")->AddComponent<WildCatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatData = &content.wildCatData;
     cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
     cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
     cats.putAreas = kLoungeFloorRegions;
     cats.skeletonCanPutOnFloors = kFloorPoses;
     cats.foodData = &content.foodData;
-    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
-    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;
-    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
+    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &areas.lounge;
+    cats.areaControllers[static_cast<size_t>(AreaType::FoodFloor)] = &areas.foodFloor;
+    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &areas.garden;
+    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &areas.bedroom;
+    cats.areaControllers[static_cast<size_t>(AreaType::Rooftop)] = &areas.rooftop;
+    ShopHooks::ins.checkSpawnWildCat = [](AreaType area, int itemType, int itemIndex) {
+        return CatController::ins && CatController::ins->CheckSpawnWildCat(area, itemType, itemIndex);
+    };
 }
 
 // Owns the visitor figure's template for the scene's lifetime, as the cats' does.
@@ -234,7 +258,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
-    WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
+    WireCats(*catController, world, app.GetInput(), content, lounge->Object(),
+             {*lounge, *foodFloor, *garden, *bedroom, *rooftop});
     WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
 
     GameObject* screen = world.CreateObject("MultiResolution");
