@@ -11,7 +11,6 @@
 #include "game/areas/VisualItem.h"
 #include "game/common/Extension.h"
 #include "game/common/GameHelper.h"
-#include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
@@ -52,7 +51,6 @@ CatController::~CatController() {
 void CatController::OnStart() {
     ins = this;
     engine::Log::Info("CatController started");
-    for (CatArea& area : putAreas) area.minWidth += MultiResolution::scaleWidth;
 }
 
 // ---- placement
@@ -140,7 +138,7 @@ void CatController::PutCatOnFloor(PlayerCat& cat) {
     Cat* figure = Spawn(catItem, floorContent);
     if (!figure) return;
     const CatArea& area = putAreas[static_cast<size_t>(cell->area)];
-    figure->Object().SetLocalPosition({area.minWidth + kCellWidth * cell->x, area.minHeight + kCellHeight * cell->y});
+    figure->Object().SetLocalPosition({area.minWidth + area.cellWidth * cell->x, area.minHeight + area.cellHeight * cell->y});
     int asset = skeletonData.data.empty() ? -1 : skeletonData.data.front().asset;
     if (!skeletonCanPutOnFloors.empty()) {
         const int pick = skeletonCanPutOnFloors[static_cast<size_t>(

@@ -10,7 +10,7 @@
 #include "game/areas/CatPosition.h"
 #include "game/core/Enums.h"
 #include "game/pets/BowlInMap.h"
-#include "game/pets/CatArea.h"
+#include "game/areas/CatArea.h"
 #include "game/pets/CatFoodData.h"
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FloorPutPosition.h"
@@ -52,8 +52,6 @@ public:
     };
 
     static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
-    static constexpr float kCellWidth = 0.75f;
-    static constexpr float kCellHeight = 0.3f;
     // Where an eating cat sits on its bowl's figure.
     static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
     // Flashes for cats coming and going are at least this far apart.
@@ -70,7 +68,11 @@ public:
 
     Hooks& hooks() { return hooks_; }
 
-    // Publishes ins and moves the floor regions by the screen's width adjustment.
+    // Publishes ins. The floor regions stay as the content gives them on
+    // every screen: the floor cats stand under the lounge's root, which
+    // MultiResolution already stretches to the screen's width, so moving the
+    // regions by its width adjustment as well would push the cats towards
+    // the door on wide phones.
     void OnStart();
 
     // Re-places every figure: strays first, then the house cats.
