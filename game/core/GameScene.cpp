@@ -22,6 +22,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
 #include "game/core/GameController.h"
+#include "game/minigames/UISelectMinigame.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -278,6 +279,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
         content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
+    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "game/areas/HintItem.h"
 #include "game/areas/LoungeController.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/pets/CatController.h"
 #include "game/pets/WildCat.h"
+#include "game/ui/UI.h"
 #include "game/ui/shop/UIShopItem.h"
 #include "GameSceneTestSupport.h"
 
@@ -82,9 +85,10 @@ TEST_F(GameSceneWildCatTest, AStrayComesToTheNewLoveseatASecondLaterAndATapOffer
     EXPECT_TRUE(g.catController->wildCatData->Find(stray.catIndex)->loungeCondition.Has(kSofa));
     for (const auto& cat : g.PlayerUnlockCat()) EXPECT_NE(cat.catIndex, stray.catIndex);
 
-    // Shut the shop; the stray sits on the loveseat and a tap offers its game.
-    Tap("closeBtn", 1.0);
-    scene.harness().Advance(1.0);
+    // Back in the house (the shop, its tab and the menu shut), the stray sits
+    // on the loveseat and a tap offers its game.
+    for (int window = 0; window < 3; ++window) Tap("closeBtn", 1.2);
+    ASSERT_FALSE(catnook::UI::isOnShowUI);
     catnook::WildCat* figure = g.catController->FindWildCatFigure(stray.catIndex);
     ASSERT_NE(figure, nullptr);
     EXPECT_TRUE(figure->Object().ActiveInHierarchy());

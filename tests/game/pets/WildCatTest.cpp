@@ -37,6 +37,9 @@ WildCatInfo StrayOnSofas(std::string name, int index) {
 class WildCats : public test::CatHouse {
 protected:
     WildCats() {
+        game().Areas({{AreaType::Main, AreaState::Unlock}, {AreaType::FoodFloor, AreaState::Unlock},
+                      {AreaType::Garden, AreaState::Lock}, {AreaType::Rooftop, AreaState::Lock},
+                      {AreaType::Bedroom, AreaState::Lock}});
         choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
         choice->OnStart();
     }
@@ -234,7 +237,9 @@ TEST_F(WildCats, TheSandYardCallsItsOwnStraysOnePerFreeSeat) {
             }
         }
         // With one seat the shuffle lets each of them be the one.
-        if (c.want == 1) EXPECT_EQ(seen, sandYard);
+        if (c.want == 1) {
+            EXPECT_EQ(seen, sandYard);
+        }
     }
 }
 
