@@ -22,6 +22,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
@@ -212,6 +213,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -274,6 +279,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
     AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
