@@ -8,6 +8,7 @@
 #include "engine/rig/RigData.h"
 #include "game/areas/AreaContent.h"
 #include "game/areas/PatternData.h"
+#include "game/menus/ServiceSettings.h"
 #include "game/common/ContentProblem.h"
 #include "game/common/ContentReferences.h"
 #include "game/pets/CatBowlData.h"
@@ -31,6 +32,7 @@ struct GameContent {
     CatFoodData foodData;
     engine::RigData catRig;
     WindowLayouts layouts;
+    ServiceSettings services;
 
     // Reads every file; their problems are appended to `problems` and the
     // sprite names they use to `usedSprites`. The result is whole only when

@@ -21,6 +21,10 @@
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
+#include "game/menus/Ads.h"
+#include "game/menus/ManagerAds.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
 #include "game/core/GameController.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
@@ -111,6 +115,9 @@ UI::Hooks InterfaceHooks() {
     hooks.showMap = [] {
         if (IController* area = CurrentArea()) area->ShowMap();
     };
+    hooks.hideBanner = [] {
+        if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
+    };
     return hooks;
 }
 
@@ -124,6 +131,10 @@ void WireAreaHooks() {
     AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
     AreaHooks::ins.editModeSelectItem = [](int index) {
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
+    };
+    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::isOnShow; };
+    AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
+        if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
     };
     AreaHooks::ins.updateTelevision = [] {
         if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
@@ -216,6 +227,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(
         ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
         content.foodData);
+    BuildAds(world, ui, content.layouts, content.services);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
