@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/scene/AlphaGroup.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SortingGroup.h"
 
 namespace engine::ui {
 
@@ -156,8 +158,37 @@ PixelRect Canvas::ToScreenPixels(const Rect& r, int widthPx, int heightPx) {
 
 namespace {
 
-void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit) {
+void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit,
+           bool inSortingGroup);
+
+struct SortedDrawable {
+    const Drawable* drawable;
+    CanvasDrawState state;
+};
+
+// The drawables below a sorting group, handed on by (sorting order, creation).
+void VisitSorted(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit) {
+    std::vector<SortedDrawable> found;
+    Visit(
+        object, parent, [&found](const Drawable& d, const CanvasDrawState& s) { found.push_back({&d, s}); }, true);
+    std::stable_sort(found.begin(), found.end(), [](const SortedDrawable& a, const SortedDrawable& b) {
+        const GameObject& x = a.drawable->Object();
+        const GameObject& y = b.drawable->Object();
+        if (x.SortingOrder() != y.SortingOrder()) return x.SortingOrder() < y.SortingOrder();
+        return x.InstanceId() < y.InstanceId();
+    });
+    for (const SortedDrawable& entry : found) visit(*entry.drawable, entry.state);
+}
+
+void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit,
+           bool inSortingGroup) {
     if (!object.ActiveSelf()) return;
+    if (!inSortingGroup) {
+        if (auto* group = object.GetComponent<SortingGroup>(); group && group->Enabled()) {
+            VisitSorted(object, parent, visit);
+            return;
+        }
+    }
     CanvasDrawState state = parent;
     state.matrix = parent.matrix * object.LocalMatrix();
     for (const auto& c : object.Components()) {
@@ -175,7 +206,11 @@ void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas
             visit(*drawable, state);
         }
     }
-    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), state, visit);
+    for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), state, visit, inSortingGroup);
+}
+
+void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas::DrawableVisitor& visit) {
+    Visit(object, parent, visit, false);
 }
 
 }  // namespace

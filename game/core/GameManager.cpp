@@ -36,15 +36,12 @@ namespace catnook {
 
 GameManager* GameManager::ins = nullptr;
 
-namespace {
-// Three distinct minigames a house cat offers.
-std::vector<int> DrawHouseCatMiniGames() {
+std::vector<int> GameManager::DrawHouseCatMiniGames() {
     std::vector<int> games;
     for (int position : GameHelper::GetRandomList(Config::MiniGameForHouseCats, 3))
         games.push_back(Config::MiniGameForHouseCats[static_cast<size_t>(position)]);
     return games;
 }
-}  // namespace
 
 GameManager::GameManager(engine::Storage& storage, Settings settings, Hooks hooks)
     : areaType(settings.areaType),

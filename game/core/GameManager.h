@@ -176,6 +176,8 @@ public:
     void AddOnFirst();
     // The first house cat, given when the first run ends.
     void AddFirstCat();
+    // Three distinct minigames from Config::MiniGameForHouseCats, for a new house cat.
+    static std::vector<int> DrawHouseCatMiniGames();
 
     // Visitor and wild-cat records.
     void AddVisitor(VisitorType visitorType);

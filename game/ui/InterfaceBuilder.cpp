@@ -97,7 +97,6 @@ public:
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
-        popup->boxCatShop = StandInPopup("boxCatShop", registry, "Cat boxes");
         popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;

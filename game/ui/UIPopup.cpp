@@ -15,6 +15,7 @@
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/UIShoppingPopup.h"
 #include "game/ui/shop/UIShoppingTab.h"
+#include "game/pets/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 

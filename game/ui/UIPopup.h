@@ -21,6 +21,7 @@ class UIMine;
 class UIMoreLoves;
 class UIShoppingPopup;
 class UIShoppingTab;
+class UIBoxCatShop;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
 // opening a second popup fades the first out while the panel stays. Its own
@@ -43,7 +44,7 @@ public:
     UIShoppingTab* shoppingTab = nullptr;
     UIShoppingPopup* shoppingPopup = nullptr;
     UIMine* mine = nullptr;
-    IPopup* boxCatShop = nullptr;
+    UIBoxCatShop* boxCatShop = nullptr;  // installed with the shop's windows
     IPopup* selectMinigame = nullptr;
     IPopup* reselectCharacter = nullptr;
 

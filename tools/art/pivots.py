@@ -41,7 +41,7 @@ def main():
             piv[name] = [0.5, round(10 / h, 4) if "television" in name else 0.0]
             continue
         m = re.search(r'<ellipse cx="([\d.]+)" cy="([\d.]+)" rx="[\d.]+" ry="[\d.]+" fill="#3A2A2A" opacity="0.12"/>', text)
-        if m and (name.startswith("lounge/") or name.startswith("foodfloor/bowls/")):
+        if m and (name.split("/")[0] in ("lounge", "garden", "bedroom", "rooftop") or name.startswith("foodfloor/bowls/")):
             piv[name] = [round(float(m.group(1)) / w, 4), round(1 - float(m.group(2)) / h, 4)]
     with open(os.path.join(ROOT, "pivots.json"), "w") as fh:
         fh.write("{\n" + ",\n".join("  %s: [%s, %s]" % (json.dumps(k), v[0], v[1]) for k, v in sorted(piv.items())) + "\n}\n")

@@ -283,6 +283,108 @@ def bubble_game():
     return 80, 90, it
 
 
+# ---- cat boxes ----------------------------------------------------------
+# A bought cat arrives in a cardboard box tied with a coral ribbon; its shop
+# entry shows the same box until the cat lives in the house, then a cushion
+# for the cat to sit on.
+
+BOX = light("caramel", 0.3)
+
+
+def g_cat_head():
+    return [poly([(14, 26), (16, 6), (30, 18)], "caramel", sw=2), poly([(50, 26), (48, 6), (34, 18)], "caramel", sw=2),
+            ellipse(32, 36, 24, 20, "caramel", sw=2), flat(poly, [(18, 22), (18, 12), (25, 19)], fill="rose"),
+            flat(poly, [(46, 22), (46, 12), (39, 19)], fill="rose"), ellipse(23, 36, 4, 5, "charcoal", stroke="none"),
+            ellipse(41, 36, 4, 5, "charcoal", stroke="none"), flat(ellipse, 32, 43, 3.5, 2.5, fill="rose"),
+            line("M22 46 q5 4 10 0 q5 4 10 0", outline("caramel"), 2)]
+
+
+def box_front(x, y, w, h):
+    """The box's body: cardboard, air holes, a paw print and the ribbon."""
+    it = [rect(x, y, w, h, 12, BOX), flat(rect, x + 6, y + 6, w * 0.4, 8, 4, fill=light(BOX, 0.35)),
+          flat(rect, x + 8, y + h - 22, w - 16, 14, 6, fill=dark(BOX, 0.1))]
+    for k in range(3):
+        it += [flat(circle, x + 26 + k * 18, y + 30, 5, fill=dark(BOX, 0.35)),
+               flat(circle, x + w - 26 - k * 18, y + 30, 5, fill=dark(BOX, 0.35))]
+    it += [glyph([flat(ellipse, 32, 40, 13, 11, fill=dark(BOX, 0.22))] +
+                 [flat(circle, px, py, 6, fill=dark(BOX, 0.22)) for px, py in ((16, 26), (26, 16), (38, 16), (48, 26))],
+                 x + w * 0.22 - 24, y + h * 0.42, 0.75),
+           rect(x + w / 2 - 14, y, 28, h, 4, "coral")]
+    return it
+
+
+def box_closed():
+    it = [shadow(130, 226, 110, 12)]
+    it += box_front(30, 92, 200, 130)
+    it += [rect(20, 66, 220, 38, 10, light(BOX, 0.12)), flat(rect, 30, 70, 90, 7, 3.5, fill=light(BOX, 0.45)),
+           rect(116, 66, 28, 38, 4, "coral"),
+           ellipse(108, 50, 24, 15, "coral"), ellipse(152, 50, 24, 15, "coral"),
+           flat(ellipse, 104, 47, 10, 6, fill=dark("coral", 0.18)), flat(ellipse, 156, 47, 10, 6, fill=dark("coral", 0.18)),
+           path("M124 60 L110 84 L122 82 L128 64 Z", "coral"), path("M136 60 L150 84 L138 82 L132 64 Z", "coral"),
+           circle(130, 56, 10, light("coral", 0.2))]
+    return 260, 240, it
+
+
+def box_open():
+    it = [shadow(130, 226, 110, 12)]
+    # The flaps fold out; the inside shows dark behind the front.
+    it += [rounded_poly([(30, 96), (6, 40), (58, 30), (84, 92)], 6, light(BOX, 0.12)),
+           rounded_poly([(230, 96), (254, 40), (202, 30), (176, 92)], 6, light(BOX, 0.12)),
+           rect(34, 80, 192, 30, 10, dark(BOX, 0.45)),
+           line("M116 84 q-22 -34 -44 -40 M144 84 q22 -34 44 -40", "coral", 7)]
+    it += box_front(30, 92, 200, 130)
+    for x, y, r in ((70, 24, 11), (190, 16, 9), (130, 10, 13), (40, 70, 7), (222, 66, 7)):
+        it.append(rounded_poly(star_d(x, y, r, r * 0.45, n=4), 1.5, "butter", sw=2))
+    return 260, 240, it
+
+
+def glow():
+    it = []
+    for k in range(12):
+        a0, a1 = math.radians(k * 30 - 6), math.radians(k * 30 + 6)
+        pts = [(210, 210), (210 + 205 * math.cos(a0), 210 + 205 * math.sin(a0)), (210 + 205 * math.cos(a1), 210 + 205 * math.sin(a1))]
+        it.append('<path d="M%s Z" fill="%s" opacity="0.45"/>' % (" L".join("%s %s" % (f(x), f(y)) for x, y in pts), c("butter")))
+    it.append('<circle cx="210" cy="210" r="150" fill="url(#halo)"/>')
+    defs = ('<radialGradient id="halo" cx="50%" cy="50%" r="50%"><stop offset="0%" stop-color="#FFFDF8" stop-opacity="0.95"/>'
+            '<stop offset="60%" stop-color="#FCE38A" stop-opacity="0.5"/><stop offset="100%" stop-color="#FCE38A" stop-opacity="0"/></radialGradient>')
+    return 420, 420, it, defs
+
+
+def entry_card(backdrop):
+    # Drawn at its final size: the entries are not stretched.
+    return [rect(4, 8, 202, 388, 24, dark("caramel", 0.25), stroke="none"), rect(4, 4, 202, 388, 24, "cream", stroke=outline("caramel"), sw=4),
+            rect(16, 18, 178, 228, 18, backdrop, stroke=light("caramel", 0.45), sw=3)]
+
+
+def entry_box():
+    it = entry_card(light("lavender", 0.55))
+    it.append(group(box_closed()[2], "translate(36 76) scale(0.53)"))
+    it.append(line("M92 52 q0 -18 14 -18 q14 0 14 14 q0 10 -14 14 v8", "lavender", 7))
+    it.append(circle(106, 80, 4.5, "lavender", stroke="none"))
+    return 210, 400, it
+
+
+def cushion(w=160, h=40):
+    return [shadow(w / 2 + 10, h + 10, w / 2, 6), ellipse(w / 2 + 10, h / 2 + 14, w / 2, h / 2, "rose"),
+            flat(ellipse, w / 2 + 4, h / 2 + 8, w / 2 - 22, h / 4, fill=light("rose", 0.4)),
+            line("M%s %s q%s 8 %s 0" % (f(34), f(h / 2 + 16), f(w / 2 - 24), f(w - 48)), dark("rose", 0.2), 2)]
+
+
+def entry_cat():
+    it = entry_card(light("mint", 0.5))
+    it.append(group(cushion(), "translate(15 198)"))
+    return 210, 400, it
+
+
+def tab_card(active, g):
+    col = "cream" if active else mix("caramel", "cream", 0.55)
+    it = [rect(4, 8, 192, 98, 22, dark(col, 0.2), stroke="none"), rect(4, 4, 192, 98, 22, col, stroke=outline("caramel"))]
+    if active:
+        it += [flat(rect, 22, 10, 120, 6, 3, fill="#FFFFFF"), rect(14, 14, 172, 78, 16, "none", stroke="coral", sw=3)]
+    it += [circle(48, 54, 34, "snow" if active else light(col, 0.3), stroke=outline("caramel")), glyph(g, 22, 28, 0.82)]
+    return 200, 110, it
+
+
 def main():
     out = []
     W = lambda rel, res: out.append(write(rel, svg(*res)))
@@ -319,6 +421,15 @@ def main():
     W("ui/hud/badge.svg", badge())
     W("ui/ads/banner.svg", ad_banner())
     W("ui/ads/screen.svg", ad_screen())
+    W("ui/catbox/box_closed.svg", box_closed())
+    W("ui/catbox/box_open.svg", box_open())
+    W("ui/catbox/glow.svg", glow())
+    W("ui/catbox/entry_box.svg", entry_box())
+    W("ui/catbox/entry_cat.svg", entry_cat())
+    W("ui/catbox/cushion.svg", (240, 70, cushion(200, 44)))
+    for active, state in ((True, "on"), (False, "off")):
+        W("ui/tabs/tab_cats_%s.svg" % state, tab_card(active, g_cat_head()))
+        W("ui/tabs/tab_bowls_%s.svg" % state, tab_card(active, g_bowl()))
     W("cats/bubbles/hungry.svg", bubble_hungry())
     W("cats/bubbles/leaving.svg", bubble_leaving())
     W("cats/bubbles/game_ready.svg", bubble_game())

@@ -8,6 +8,7 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/shop/UIShoppingPopup.h"
+#include "game/pets/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 
@@ -45,8 +46,7 @@ void ShopPurchase::ReturnToShop(std::function<void()> action) {
 }
 
 void ShopPurchase::ReturnToBoxCatShop() {
-    // The cat-box shop is a stand-in window for now: it simply shows again.
-    if (IPopup* shop = UI::ins->popup->boxCatShop) shop->OnShow();
+    if (UIBoxCatShop* shop = UI::ins->popup->boxCatShop) shop->SuddenShow();
 }
 
 }  // namespace catnook

@@ -1,5 +1,6 @@
 #include "game/ui/shop/ShopWindows.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,12 @@
 #include "engine/ui/Text.h"
 #include "game/common/ContentReferences.h"
 #include "game/core/GameContent.h"
+#include "game/pets/catbox/BoxAnimation.h"
+#include "game/pets/catbox/CatPortrait.h"
+#include "game/pets/catbox/UIBoxCatItem.h"
+#include "game/pets/catbox/UIBoxCatShop.h"
+#include "game/pets/catbox/UIOpenBox.h"
+#include "game/pets/catbox/UIPopupBuyCat.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UITabItem.h"
@@ -129,6 +136,55 @@ UIShoppingPopup* BuildShoppingPopup(engine::World& world, engine::GameObject& re
     return popup;
 }
 
+UIOpenBox* BuildOpenBox(engine::World& world, const WindowLayout& layout) {
+    const engine::SpriteLibrary& sprites = world.Sprites();
+    auto* anim = AddWired<BoxAnimation>(layout.BindObject("anim"), [&](BoxAnimation& a) {
+        a.box = &layout.Bind<Image>("box");
+        a.glow = &layout.Bind<Image>("glow");
+        a.closedSprite = sprites.Find("ui/catbox/box_closed");
+        a.openSprite = sprites.Find("ui/catbox/box_open");
+    });
+    return AddWired<UIOpenBox>(layout.BindObject("openBox"), [&](UIOpenBox& box) { box.anim = anim; });
+}
+
+UIPopupBuyCat* BuildBuyCat(const WindowLayout& layout, const engine::RigData& rig) {
+    return AddWired<UIPopupBuyCat>(layout.BindObject("buyCat"), [&](UIPopupBuyCat& popup) {
+        popup.catName = &layout.Bind<engine::ui::Text>("buyCat/card/catName");
+        popup.okBtn = &layout.Bind<Button>("okBtn");
+        popup.graphic = &CatPortrait::Create(layout.BindObject("buyCat/card/graphic"), rig);
+    });
+}
+
+UIBoxCatShop* BuildBoxCatShop(engine::World& world, engine::GameObject& registry, const LayoutTemplate& file,
+                              const LayoutTemplate& bowlEntry, const GameContent& content) {
+    const WindowLayout layout = file.Instantiate(world, &registry);
+    const engine::SpriteLibrary& sprites = world.Sprites();
+    const std::array<engine::SpriteId, 2> frames{sprites.Find("ui/catbox/entry_box"), sprites.Find("ui/catbox/entry_cat")};
+    const engine::RigData* rig = &content.catRig;
+    return AddWired<UIBoxCatShop>(layout.Root(), [&](UIBoxCatShop& shop) {
+        shop.Bind(layout);
+        shop.boxCatItem = std::make_unique<LayoutPool<UIBoxCatItem>>(
+            file.Part("boxCatItem"), [frames, rig](const WindowLayout& entry, UIBoxCatItem& item) {
+                UIBoxCatItem::Bind(entry, item, *rig);
+                item.sps = frames;
+            });
+        shop.bowlItem = std::make_unique<LayoutPool<UIShopRenovationItem>>(bowlEntry, UIShopRenovationItem::Bind);
+        shop.content = &layout.BindObject("rect/viewport/content");
+        shop.rect = &layout.Bind<engine::ui::ScrollView>("rect");
+        shop.flashIm = &layout.Bind<Image>("flashIm");
+        shop.catData = &content.catData;
+        shop.bowlData = &content.bowlData;
+        shop.catBtn = &layout.Bind<Button>("catBtn");
+        shop.bowlBtn = &layout.Bind<Button>("bowlBtn");
+        shop.catBtnIm = &layout.Bind<Image>("catBtn");
+        shop.bowlBtnIm = &layout.Bind<Image>("bowlBtn");
+        shop.catSprites = {sprites.Find("ui/tabs/tab_cats_off"), sprites.Find("ui/tabs/tab_cats_on")};
+        shop.bowlSprites = {sprites.Find("ui/tabs/tab_bowls_off"), sprites.Find("ui/tabs/tab_bowls_on")};
+        shop.buyCat = BuildBuyCat(layout, *rig);
+        shop.openBox = BuildOpenBox(world, layout);
+    });
+}
+
 }  // namespace
 
 void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
@@ -136,9 +192,12 @@ void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
     const ContentReferences references = ContentReferences::FromLibrary(world.Sprites(), {});
     const LayoutTemplate tabFile = LayoutTemplate::Load(contentDir, "ui/shoppingTab.json", references);
     const LayoutTemplate popupFile = LayoutTemplate::Load(contentDir, "ui/shoppingPopup.json", references);
+    const LayoutTemplate boxFile = LayoutTemplate::Load(contentDir, "ui/boxCatShop.json", references);
     engine::GameObject& registry = ui.popup->Object();
     ui.popup->shoppingTab = BuildShoppingTab(world, registry, tabFile);
     ui.popup->shoppingPopup = BuildShoppingPopup(world, registry, popupFile, content);
+    // Its bowls are the shop's pattern offers.
+    ui.popup->boxCatShop = BuildBoxCatShop(world, registry, boxFile, popupFile.Part("renovationGo"), content);
 }
 
 }  // namespace catnook

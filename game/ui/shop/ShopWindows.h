@@ -11,9 +11,10 @@ namespace catnook {
 class UI;
 struct GameContent;
 
-// Builds the shop's two windows from content/ui/shoppingTab.json and
-// content/ui/shoppingPopup.json into the interface's popup registry
-// (UIPopup.shoppingTab and shoppingPopup), reading their catalogue from
+// Builds the shop's windows from content/ui/shoppingTab.json,
+// content/ui/shoppingPopup.json and content/ui/boxCatShop.json into the
+// interface's popup registry (UIPopup.shoppingTab, shoppingPopup and
+// boxCatShop), reading their catalogue from
 // `content`, which must outlive the scene. Throws ContentError naming the
 // file and widget when a layout does not match its window.
 void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,

@@ -9,6 +9,7 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/shop/UIShoppingPopup.h"
+#include "game/pets/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 
@@ -61,7 +62,7 @@ void UIShoppingTab::ShowRoofTopShop() { OpenShop(ShopTabType::Rooftop); }
 
 void UIShoppingTab::ShowBoxCatShop() {
     UI::ins->PlayAudio(ClipType::Click);
-    if (IPopup* boxes = UI::ins->popup->boxCatShop) boxes->OnShow();
+    if (UIBoxCatShop* boxes = UI::ins->popup->boxCatShop) boxes->OnShow();
 }
 
 void UIShoppingTab::OnClose() {

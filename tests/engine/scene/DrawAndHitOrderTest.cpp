@@ -7,6 +7,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/support/SceneFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingGroup.h"
 
 namespace engine::test {
 namespace {
@@ -71,6 +72,44 @@ TEST_F(DrawAndHitOrderTest, DrawOrderIsSortingOrderThenCreationWithInterfaceOnTo
     for (const DrawItem& item : list.items) colors.push_back(item.color);
     EXPECT_EQ(colors, (std::vector<Color>{Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0x00FFFF),
                                           Color::Hex(0x0000FF), Color::Hex(0xFFFFFF)}));
+}
+
+// A figure of nested parts inside a window: hierarchy order would put the
+// tail (hung under the body) in front of it.
+TEST_F(DrawAndHitOrderTest, ASortingGroupDrawsItsSubtreeBySortingOrderInItsPlaceInTheInterface) {
+    auto colorsOf = [this] {
+        DrawList list;
+        world.BuildDrawList(list, 1280, 720);
+        std::vector<Color> colors;
+        for (const DrawItem& item : list.items) colors.push_back(item.color);
+        return colors;
+    };
+    const Color frame = Color::Hex(0x111111), body = Color::Hex(0x222222), tail = Color::Hex(0x333333),
+                head = Color::Hex(0x444444), eyes = Color::Hex(0x555555), cover = Color::Hex(0x666666);
+    GameObject* window = world.CreateUiObject("window");
+    window->AddComponent<ui::Image>()->SetColor(frame);
+    GameObject* portrait = world.CreateUiObject("portrait", window);
+    portrait->AddComponent<AlphaGroup>(0.5f);
+    GameObject* bodyPart = world.CreateObject("body", portrait);
+    bodyPart->AddComponent<SpriteRenderer>(boxSprite)->SetColor(body);
+    GameObject* headPart = world.CreateObject("head", bodyPart);
+    headPart->SetSortingOrder(1);
+    headPart->AddComponent<SpriteRenderer>(boxSprite)->SetColor(head);
+    GameObject* eyesPart = world.CreateObject("eyes", headPart);  // same order as the head, made later
+    eyesPart->SetSortingOrder(1);
+    eyesPart->AddComponent<SpriteRenderer>(boxSprite)->SetColor(eyes);
+    GameObject* tailPart = world.CreateObject("tail", bodyPart);
+    tailPart->SetSortingOrder(-1);
+    tailPart->AddComponent<SpriteRenderer>(boxSprite)->SetColor(tail);
+    world.CreateUiObject("cover")->AddComponent<ui::Image>()->SetColor(cover);
+
+    auto faded = [](Color c) { return c.WithAlpha(0.5f); };
+    EXPECT_EQ(colorsOf(), (std::vector<Color>{frame, faded(body), faded(head), faded(eyes), faded(tail), cover}))
+        << "without a group: hierarchy order";
+    portrait->AddComponent<ui::SortingGroup>();
+    EXPECT_EQ(colorsOf(), (std::vector<Color>{frame, faded(tail), faded(body), faded(head), faded(eyes), cover}));
+    tailPart->SetActive(false);
+    EXPECT_EQ(colorsOf(), (std::vector<Color>{frame, faded(body), faded(head), faded(eyes), cover}));
 }
 
 TEST_F(DrawAndHitOrderTest, SpriteIsPlacedAtOneHundredthUnitPerPixelThroughTheCamera) {

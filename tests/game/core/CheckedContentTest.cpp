@@ -67,12 +67,6 @@ protected:
         std::ofstream(dir_ / file, std::ios::trunc) << text;
     }
     void Append(const std::string& file, const std::string& text) { std::ofstream(dir_ / file, std::ios::app) << text; }
-    std::string FirstPending() {
-        std::ifstream in(dir_ / ArtFolder::kPendingFile);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#') return line;
-        return {};
-    }
     std::vector<ContentProblem> Check() { return CheckedContent::Check(dir_, CatSeatPoseNames()).problems; }
 
     fs::path dir_;
@@ -115,9 +109,9 @@ TEST_F(ContentFolder, ABrokenWindowLayoutIsNamedByFileAndWidget) {
 }
 
 TEST_F(ContentFolder, ADrawnSpriteMustLeaveThePendingList) {
-    const auto name = FirstPending();
-    ASSERT_FALSE(name.empty()) << "nothing is pending any more: replace this case with a drawn sprite";
-    Write("art/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\"/>");
+    // A sprite the lounge uses and that is drawn, still listed as planned.
+    const std::string name = "lounge/sofa/sofa_0";
+    Append(ArtFolder::kPendingFile, name + "\n");
     const auto checked = CheckedContent::Check(dir_, CatSeatPoseNames());
     EXPECT_TRUE(checked.art.sprites.contains(name));
     ASSERT_EQ(checked.problems.size(), 1u) << testing::Describe(checked.problems);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInspector.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
 #include "game/people/UIChooseCharacter.h"
@@ -19,9 +24,50 @@ inline catnook::GameManager& StartWithCharacters(GameSceneHarness& scene) {
     return scene.Start();
 }
 
+// A new player through the first run: the characters chosen, the house
+// furnished with the starting pieces and open on the lounge.
+inline catnook::GameManager& StartFurnished(GameSceneHarness& scene) {
+    catnook::GameManager& game = scene.Start();
+    scene.harness().Advance(0.5);
+    scene.harness().Tap("chooseCharacterBtn");
+    scene.harness().Advance(1.0);
+    return game;
+}
+
 // `seconds` frames of one second each: one tick a frame.
 inline void Seconds(GameSceneHarness& scene, int seconds) {
     for (int i = 0; i < seconds; ++i) scene.harness().GetApp().StepFrame(1.0f);
+}
+
+// A tap where a player would touch this control (its centre) or this
+// object of the house (the centre of its collider). A control that a tap
+// there would not reach fails the test instead.
+inline void TapOn(GameSceneHarness& scene, const engine::GameObject& object) {
+    engine::World& world = scene.harness().GetWorld();
+    const engine::SceneInspector inspector(world);
+    if (object.IsUi()) {
+        const auto rect = inspector.ScreenRect(object);
+        ASSERT_TRUE(rect) << object.Name() << " has no place on screen";
+        ASSERT_TRUE(inspector.IsTapReachable(object)) << object.Name() << " cannot be tapped";
+        scene.harness().Do().TapScreen(rect->Center());
+        return;
+    }
+    const auto centre = inspector.ColliderWorldCenter(object);
+    ASSERT_TRUE(centre) << object.Name() << " has no collider to tap";
+    scene.harness().TapWorld(*centre);
+}
+
+// The save as the next start reads it: the game saves (a pause does), then a
+// second manager loads it with the game's own loader. The running scene
+// keeps its manager published.
+inline std::unique_ptr<catnook::GameManager> SavedGame(GameSceneHarness& scene) {
+    catnook::GameManager& running = scene.game();
+    scene.harness().GetApp().GetLifecycle().Pause();
+    scene.harness().GetApp().GetLifecycle().Resume();
+    auto saved = std::make_unique<catnook::GameManager>(scene.storage(), running.settings());
+    saved->LoadDataOffline();
+    catnook::GameManager::ins = &running;
+    return saved;
 }
 
 }  // namespace testing_support

@@ -26,7 +26,7 @@ TEST_F(PopupTest, StartUpPutsTheLaidOutPopupsAwayAfterAFifthOfASecond) {
     EXPECT_TRUE(Shown(popup().menu));
     harness.Advance(0.15);
     for (const IPopup* p : std::initializer_list<const IPopup*>{popup().menu, popup().bento, popup().editMode,
-                                                                popup().catFoodPop, popup().mine, popup().boxCatShop,
+                                                                popup().catFoodPop, popup().mine,
                                                                 popup().selectMinigame, popup().reselectCharacter})
         EXPECT_FALSE(p->Object().ActiveSelf()) << p->Object().Name();
     EXPECT_FALSE(popup().moreLoves->Object().ActiveSelf());

@@ -23,6 +23,7 @@
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
+#include "game/pets/catbox/UIBoxCatShop.h"
 #include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
 #include "game/ui/shop/UIShopItem.h"
