@@ -39,6 +39,11 @@ void UIMenu::OnClose() {
     if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
 }
 
+void UIMenu::OnExitNotClosePopup() {
+    IPopup::OnExitNotClosePopup();
+    if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
+}
+
 void UIMenu::ShowWeatherPopup() {
     UI::ins->PlayAudio(ClipType::Click);
     weatherPopup->OnShow();

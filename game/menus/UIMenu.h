@@ -54,6 +54,9 @@ public:
     void ShowNotAnim();
     // Closes and takes the banner ad away.
     void OnClose() override;
+    // Another popup takes over: the banner goes too, or it would cover that
+    // window's bottom (the edit bar, the shop's lists).
+    void OnExitNotClosePopup() override;
     void ShowWeatherPopup();
 
 protected:

@@ -147,5 +147,14 @@ TEST_F(UIMenuAreasTest, OpeningGrowsTheMenuAndBringsTheBannerClosingTakesItAway)
     EXPECT_FALSE(Banner()) << "the way back from the shop brings no banner";
 }
 
+TEST_F(UIMenuAreasTest, TheBannerLeavesWithTheMenuWhenAnotherWindowTakesOver) {
+    harness.Tap("menuBtn");
+    ASSERT_TRUE(Banner());
+    harness.Tap("mineBtn");
+    EXPECT_FALSE(Banner()) << "it would cover the window's bottom";
+    harness.Advance(0.3);
+    EXPECT_TRUE(Shown(popup().mine));
+}
+
 }  // namespace
 }  // namespace catnook
