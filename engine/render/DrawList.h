@@ -7,15 +7,10 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
-
-// A rectangle in screen pixels (y down), used for clipping.
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const PixelRect&) const = default;
-};
 
 enum class TextAlign { Left, Center, Right };
 

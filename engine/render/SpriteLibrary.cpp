@@ -28,6 +28,24 @@ SpriteId SpriteLibrary::RegisterImage(std::string name, Image pixels, Vec2 pivot
     return Register(std::move(info));
 }
 
+SpriteId SpriteLibrary::RegisterImage(std::string name, std::shared_ptr<const Image> pixels, Vec2 pivot, bool nearest) {
+    if (!pixels) throw std::invalid_argument("run-time sprite " + name + " has no pixels");
+    SpriteInfo info;
+    info.name = std::move(name);
+    info.size = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    info.pivot = pivot;
+    info.pixels = std::move(pixels);
+    info.nearest = nearest;
+    return Register(std::move(info));
+}
+
+void SpriteLibrary::MarkPixelsChanged(SpriteId id, PixelRect rect) {
+    SpriteInfo& info = MutableInfo(id);
+    if (!info.pixels) throw std::invalid_argument("sprite " + info.name + " is not made of pixels");
+    ++info.version;
+    info.changed = rect;
+}
+
 SpriteId SpriteLibrary::Find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     return it == byName_.end() ? kNoSprite : it->second;

@@ -7,8 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/SurfaceImage.h"
-#include "engine/render/SvgSize.h"
+#include "engine/render/SvgRaster.h"
 
 namespace engine {
 namespace {
@@ -54,6 +53,36 @@ SDL_Texture* SpriteTextureCache::Upload(SDL_Surface* surface, const SpriteInfo& 
     return texture;
 }
 
+void SpriteTextureCache::UploadPixels(Entry& e, const SpriteInfo& info) {
+    const Image& image = *info.pixels;
+    SDL_Rect rect{0, 0, image.width, image.height};
+    if (e.texture && e.width == image.width && e.height == image.height) {
+        // Holding the version just before: only what changed since goes up.
+        if (e.version + 1 == info.version && !info.changed.Empty()) {
+            const PixelRect& c = info.changed;
+            const int x0 = std::max(0, c.x), y0 = std::max(0, c.y);
+            const int x1 = std::min(image.width, c.x + c.w), y1 = std::min(image.height, c.y + c.h);
+            rect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        }
+    } else {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e = Entry{};
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+        if (!e.texture) throw std::runtime_error("cannot upload sprite " + info.name + ": " + SDL_GetError());
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(e.texture, info.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        e.scale = 1.0f;
+        e.width = image.width;
+        e.height = image.height;
+    }
+    if (rect.w > 0 && rect.h > 0) {
+        const uint8_t* first = &image.rgba[(static_cast<size_t>(rect.y) * image.width + rect.x) * 4];
+        if (SDL_UpdateTexture(e.texture, &rect, first, image.width * 4) != 0)
+            throw std::runtime_error("cannot upload sprite " + info.name + ": " + SDL_GetError());
+    }
+    e.version = info.version;
+}
+
 SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     if (id >= entries_.size()) entries_.resize(sprites_.Count() + 1);
     const SpriteInfo& info = sprites_.Info(id);
@@ -62,8 +91,7 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     if (info.pixels) {
         if (e.texture && e.version == info.version) return e.texture;
         if (info.pixels->Empty()) return nullptr;
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e = Entry{Upload(SurfaceFromImage(*info.pixels), info), 1.0f, info.version};
+        UploadPixels(e, info);
         return e.texture;
     }
 
@@ -84,21 +112,7 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
 
     const int w = std::max(1, static_cast<int>(std::lround(info.size.x * wanted)));
     const int h = std::max(1, static_cast<int>(std::lround(info.size.y * wanted)));
-    size_t length = 0;
-    void* text = SDL_LoadFile(info.path.c_str(), &length);
-    if (!text) throw std::runtime_error("cannot read SVG " + info.path + ": " + SDL_GetError());
-    try {
-        // Our own check first: it says what is wrong, and SDL_image leaks a little on drawings it rejects.
-        ParseSvgSize(std::string_view(static_cast<const char*>(text), length));
-    } catch (const std::runtime_error& e) {
-        SDL_free(text);
-        throw std::runtime_error("broken SVG " + info.path + ": " + e.what());
-    }
-    SDL_RWops* memory = SDL_RWFromConstMem(text, static_cast<int>(length));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(memory, w, h);
-    SDL_RWclose(memory);
-    SDL_free(text);
-    if (!surface) throw std::runtime_error("broken SVG " + info.path + ": " + IMG_GetError());
+    SDL_Surface* surface = RasteriseSvgSurface(info.path, w, h);
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{Upload(surface, info), wanted, info.version};
     return e.texture;

@@ -12,13 +12,14 @@ namespace engine {
 // reference size times the window's scale, or larger when a sprite is drawn
 // bigger than that (in steps of √2, so a growing tween rasterises a few times,
 // not every frame). PNG files are loaded once; run-time sprites are uploaded
-// again when their version changes.
+// again when their version changes, only the changed part when they can.
 class SpriteTextureCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
         float scale = 0;        // texture pixels per reference pixel
         uint32_t version = 0;
+        int width = 0, height = 0;  // run-time sprites: the texture's size
     };
 
     SpriteTextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites) : renderer_(renderer), sprites_(sprites) {}
@@ -37,6 +38,9 @@ public:
 
 private:
     SDL_Texture* Upload(SDL_Surface* surface, const SpriteInfo& info);
+    // Run-time sprites: the changed part when the texture is one version
+    // behind, the whole picture otherwise.
+    void UploadPixels(Entry& e, const SpriteInfo& info);
 
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;

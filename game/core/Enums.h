@@ -63,6 +63,9 @@ enum class ShopTabType { Lounge = 0, Garden = 1, Bedroom = 2, Rooftop = 3, Boxes
 
 enum class EditType { Draw = 0, Stamp = 1 };
 
+// What a stamp handle does to the stamp.
+enum class PsType { Rotate = 0, Resize = 1 };
+
 enum class ClipType {
     Click = 0, Star_Get = 1, Crate_Break = 2, Reward = 3, Heart = 4, Bolt = 5, Fly = 6, Meow = 7,
     Racoon = 8, seagulls = 9, seal = 10, monkey = 11, hamster = 12, bear = 13, swan = 14

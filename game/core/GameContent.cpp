@@ -5,6 +5,7 @@
 #include "game/common/ContentError.h"
 #include "game/common/ContentReader.h"
 #include "game/common/RigDataLoader.h"
+#include "game/drawing/DrawingDataLoader.h"
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
@@ -31,6 +32,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/bowls.json", content.bowlData, ReadCatBowlData);
     read("pets/foods.json", content.foodData, ReadCatFoodData);
     read(ServiceSettings::kFile, content.services, ReadServiceSettings);
+    read("drawing/drawing.json", content.drawingData, ReadDrawingData);
     const size_t before = problems.size();
     read(CatRig::kFile, content.catRig, ReadRigData);
     if (problems.size() == before) CatRig::Check(content.catRig, content.catData, problems);

@@ -11,6 +11,7 @@
 #include "game/menus/ServiceSettings.h"
 #include "game/common/ContentProblem.h"
 #include "game/common/ContentReferences.h"
+#include "game/drawing/DrawingData.h"
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
@@ -30,6 +31,7 @@ struct GameContent {
     CatData catData;
     CatBowlData bowlData;
     CatFoodData foodData;
+    DrawingData drawingData;
     engine::RigData catRig;
     WindowLayouts layouts;
     ServiceSettings services;

@@ -115,6 +115,55 @@ TEST_F(SdlRendererTest, RunTimeSpritesAreTintedFlippedAndUpdatedInPlace) {
     EXPECT_EQ(Pixel(4, 24), 0x00FF00FFu);
 }
 
+TEST_F(SdlRendererTest, PaintedSpritesUploadOnlyTheRectangleMarkedChanged) {
+    // Drawn one texture pixel to one screen pixel; paint goes on in 4x4 blocks,
+    // read at their centres, clear of the software rasteriser's half-pixel rounding.
+    auto canvas = std::make_shared<Image>(Image{64, 48, std::vector<uint8_t>(64 * 48 * 4, 0)});
+    auto paint = [&](int left, int top, uint8_t r, uint8_t g, uint8_t b) {
+        for (int y = top; y < top + 4; ++y)
+            for (int x = left; x < left + 4; ++x) {
+                uint8_t* p = &canvas->rgba[(static_cast<size_t>(y) * 64 + x) * 4];
+                p[0] = r, p[1] = g, p[2] = b, p[3] = 255;
+            }
+    };
+    const SpriteId id = sprites_.RegisterImage("canvas", canvas, {0, 1}, true);
+    DrawList list;
+    list.clearColor = Color::Black();
+    DrawItem sprite;
+    sprite.sprite = id;
+    sprite.transform = Affine::TRS({0, 0}, 0, {1, -1});
+    sprite.size = {64, 48};
+    sprite.pivot = {0, 1};
+    list.items.push_back(sprite);
+    renderer_->Render(list);
+    EXPECT_EQ(Pixel(10, 10), 0x000000FFu);
+
+    // Two blocks change but only one is reported: the other must not reach the screen yet.
+    paint(8, 8, 255, 0, 0);
+    paint(40, 28, 0, 255, 0);
+    sprites_.MarkPixelsChanged(id, {8, 8, 4, 4});
+    renderer_->Render(list);
+    image_ = {};
+    EXPECT_EQ(Pixel(10, 10), 0xFF0000FFu);
+    EXPECT_EQ(Pixel(42, 30), 0x000000FFu);
+
+    // Two versions with no frame between: the renderer falls back to the whole picture.
+    paint(20, 20, 0, 0, 255);
+    sprites_.MarkPixelsChanged(id, {20, 20, 4, 4});
+    sprites_.MarkPixelsChanged(id, {20, 20, 4, 4});
+    renderer_->Render(list);
+    image_ = {};
+    EXPECT_EQ(Pixel(22, 22), 0x0000FFFFu);
+    EXPECT_EQ(Pixel(42, 30), 0x00FF00FFu);
+
+    // A rectangle reaching past the edges is cut to the picture.
+    paint(60, 44, 255, 255, 255);
+    sprites_.MarkPixelsChanged(id, {60, 44, 100, 100});
+    renderer_->Render(list);
+    image_ = {};
+    EXPECT_EQ(Pixel(62, 46), 0xFFFFFFFFu);
+}
+
 TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheirDrawnSize) {
     TempDir dir;
     std::ofstream(dir.Path() / "dot.svg")
