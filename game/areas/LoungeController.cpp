@@ -40,8 +40,7 @@ void AddOnce(std::vector<int>& list, int value) {
 }
 
 bool IsSnowToday() {
-    const GameManager* game = GameManager::ins;
-    return game && !game->Weathers().empty() && game->Weathers()[0] == WeatherType::Snow;
+    return GameManager::ins && GameManager::ins->IsSnowToday();
 }
 
 void SetRendererOn(VisualItem* visual, bool on) {

@@ -61,6 +61,14 @@ struct EnumNames<CatFoodType> {
     static constexpr std::array<std::string_view, 2> values{"Circle", "Square"};
 };
 
+template <>
+struct EnumNames<ClipType> {
+    static constexpr std::string_view type = "ClipType";
+    static constexpr std::array<std::string_view, kClipTypeCount> values{
+        "Click", "Star_Get", "Crate_Break", "Reward", "Heart", "Bolt", "Fly", "Meow",
+        "Racoon", "seagulls", "seal", "monkey", "hamster", "bear", "swan"};
+};
+
 template <class E>
 constexpr int EnumCount() {
     return static_cast<int>(EnumNames<E>::values.size());

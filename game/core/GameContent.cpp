@@ -1,5 +1,8 @@
 #include "game/core/GameContent.h"
 
+#include <memory>
+#include <string>
+
 #include "game/areas/AreaContentLoader.h"
 #include "game/areas/PatternDataLoader.h"
 #include "game/common/ContentError.h"
@@ -9,6 +12,7 @@
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
+#include "game/pets/VisitorContentLoader.h"
 
 namespace catnook {
 
@@ -36,6 +40,24 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     const size_t before = problems.size();
     read(CatRig::kFile, content.catRig, ReadRigData);
     if (problems.size() == before) CatRig::Check(content.catRig, content.catData, problems);
+    const VisitorRigSource visitorRigs = [&](const std::string& rig) -> std::shared_ptr<const engine::RigData> {
+        const size_t rigBefore = problems.size();
+        auto data = std::make_shared<engine::RigData>();
+        read(("rigs/" + rig + ".json").c_str(), *data, ReadRigData);
+        if (problems.size() != rigBefore) return nullptr;
+        return data;
+    };
+    read("pets/visitors.json", content.visitorData,
+         [&](const ContentReader& r) { return ReadVisitorData(r, visitorRigs); });
+    read("pets/visitor_porch.json", content.visitorInPorch,
+         [&](const ContentReader& r) { return ReadVisitorInPorch(r, content.visitorData); });
+    read("pets/move_paths.json", content.pathData, ReadMovePathData);
+    if (content.visitorData.visitorInfos.size() == static_cast<size_t>(kVisitorTypeCount)) {
+        CheckVisitorSeats("areas/lounge.json", content.lounge.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/garden.json", content.garden.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/bedroom.json", content.bedroom.visualData, content.visitorData, problems);
+        CheckVisitorSeats("areas/rooftop.json", content.rooftop.visualData, content.visitorData, problems);
+    }
     content.layouts = WindowLayouts::Read(contentDir, references, problems, usedSprites);
     return content;
 }

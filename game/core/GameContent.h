@@ -15,6 +15,9 @@
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
+#include "game/pets/MovePathData.h"
+#include "game/pets/VisitorData.h"
+#include "game/pets/VisitorInPorch.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
@@ -33,6 +36,9 @@ struct GameContent {
     CatFoodData foodData;
     DrawingData drawingData;
     engine::RigData catRig;
+    VisitorData visitorData;
+    VisitorInPorch visitorInPorch;
+    MovePathData pathData;
     WindowLayouts layouts;
     ServiceSettings services;
 

@@ -168,6 +168,8 @@ public:
     // A new forecast, and the day roll-over at every load.
     void InitWeather();
     void CheckWeatherGot();
+    // Today's weather is the first of the list.
+    bool IsSnowToday() const { return !Weathers_.empty() && Weathers_.front() == WeatherType::Snow; }
     void ValidateBentoConfig();
     void UpdateGameStateAfterOffline();
 

@@ -33,12 +33,15 @@
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
+#include "game/pets/VisitorItem.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICatFoodPopup.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/UIVisitorReward.h"
+#include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
 #include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
@@ -96,6 +99,41 @@ void WireCats(CatController& cats, engine::World& world, const engine::Input& in
     cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
 }
 
+// Owns the visitor figure's template for the scene's lifetime, as the cats' does.
+class VisitorFigureTemplate : public engine::Component {
+public:
+    explicit VisitorFigureTemplate(const engine::Input& input) : figure(VisitorItem::Template(input, "ui/icons/heart")) {}
+    const Prefab figure;
+};
+
+// The visitor places an area's item types offer, by variant.
+template <class Data>
+std::function<const std::vector<VisitorPosition>*(int)> VisitorSeats(const Data& data) {
+    return [&data](int itemType) -> const std::vector<VisitorPosition>* {
+        if (itemType < 0 || itemType >= static_cast<int>(data.data.size())) return nullptr;
+        return &data.data[static_cast<size_t>(itemType)].visitorPositions;
+    };
+}
+
+// Walkers walk under the lounge's and the food floor's roots, so they hide with them.
+void WireVisitors(VisitorController& visitors, engine::World& world, const engine::Input& input,
+                  const GameContent& content, LoungeController& lounge, FoodFloorController& foodFloor,
+                  IController& garden, IController& bedroom) {
+    visitors.visitorGo = &world.CreateObject("VisitorTemplate")->AddComponent<VisitorFigureTemplate>(input)->figure;
+    visitors.visitorData = &content.visitorData;
+    visitors.visitorInPorch = &content.visitorInPorch;
+    visitors.pathData = &content.pathData;
+    visitors.loungeParent = &lounge.Object();
+    visitors.foodFloorParent = &foodFloor.Object();
+    visitors.areas[static_cast<size_t>(AreaType::Main)] = {&lounge, VisitorSeats(content.lounge.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::FoodFloor)] = {&foodFloor, {}};
+    visitors.areas[static_cast<size_t>(AreaType::Garden)] = {&garden, VisitorSeats(content.garden.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
+    ShopHooks::ins.checkSpawnVisitor = [](AreaType area, int itemType, int itemIndex) {
+        return VisitorController::ins && VisitorController::ins->CheckSpawnVisitor(area, itemType, itemIndex);
+    };
+}
+
 IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
 
 UI::Hooks InterfaceHooks() {
@@ -141,6 +179,12 @@ void WireAreaHooks() {
     };
     AreaHooks::ins.putCat = [] {
         if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.putVisitor = [] {
+        if (VisitorController::ins) VisitorController::ins->PutVisitor();
+    };
+    AreaHooks::ins.onPutFood = [] {
+        if (VisitorController::ins) VisitorController::ins->OnPutFood();
     };
     AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
         if (!CatController::ins) return false;
@@ -202,6 +246,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
+    WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
 
     GameObject* screen = world.CreateObject("MultiResolution");
     screen->SetActive(false);
@@ -227,6 +272,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(
         ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
         content.foodData);
+    UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
+                             content.visitorData);
     BuildAds(world, ui, content.layouts, content.services);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.

@@ -402,12 +402,12 @@ TYPES = [
         dict(name="Study Desk", cost=500, wood="caramel", screen="sky", lamp="butter"),
         dict(name="Walnut Writing Desk", cost=900, wood="walnut", screen="mint", lamp="coral", books=BOOKS[:3]),
         dict(name="Snow Gamer Desk", cost=1400, wood="snow", screen="lavender", lamp="sky", kind="monitor", books=BOOKS[2:]),
-    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[(-0.3, 0.05, 2)], visitors=[("Mouse", 0.25, 1.1, 2)]),
+    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[(-0.35, 0.3, -1)], visitors=[("Mouse", 0.25, 1.1, 2)]),
     T(6, "DressTable", "dress_table", dress_table, [
         dict(name="Cream Vanity", cost=600, wood="cream", drawer="peach", bottle="lavender"),
         dict(name="Oval Mirror Vanity", cost=1000, wood="caramel", drawer="cream", bottle="coral", oval=True),
         dict(name="Lilac Dream Vanity", cost=1500, wood="lavender", drawer="rose", bottle="sky"),
-    ], slots=[9, 0], cats=[("sitting", 0.55, 1.05, 1)], humans=[(0.0, 0.05, 2)], visitors=[("Butterfly1", -0.55, 1.2, 2)]),
+    ], slots=[9, 0], cats=[("sitting", 0.55, 1.05, 1)], humans=[(-1.25, 0.0, 2)], visitors=[("Butterfly1", -0.55, 1.2, 2)]),
     T(7, "Flower", "flowers", vase_flowers, [
         dict(name="Daisy Vase", cost=60, petals=["snow", "butter"], vase="sky", seed=2),
         dict(name="Rose Jar", cost=140, petals=["coral", "rose"], vase="cream", jar=True, seed=5),

@@ -396,7 +396,7 @@ TYPES = [
         dict(name="Honey Pergola", cost=1800, wood="caramel", vine="leaf", bench="cream", cushion="coral"),
         dict(name="Rose Pergola", cost=2600, wood="snow", vine="leaf", bench="sky", cushion="butter", blooms="rose"),
         dict(name="Wisteria Pergola", cost=3400, wood="walnut", vine="sage", bench="lavender", cushion="mint", blooms="lavender"),
-    ], slots=[2], clears={2: [1, 3]}, cats=[("lying", 0.8, 1.0, 1), ("sleeping", 0.0, 0.0, 1)], multi_cat=True,
+    ], slots=[2], clears={2: [1]}, cats=[("lying", 0.8, 1.0, 1), ("sleeping", 0.0, 0.0, 1)], multi_cat=True,
       humans=[(-0.6, 1.0, 1), (0.55, 1.0, 1)]),
     T(9, "Pool", "pool", pool, [
         dict(name="Paddling Pool", cost=700, rim="sky", water="#BFE6F2", inflatable=True, duck=True),

@@ -1,8 +1,8 @@
 """Composes an area as the game would stand it up, to look at before its
 controller exists: the backdrop, one variant of each type on a slot of its
 choosing, and the seats (cats drawn with the rig's poses, visitors as butter
-dots, people as lavender bars). The result is one SVG rendered by svgsheet,
-the game's own rasteriser.
+dots, people as lavender bars); the name board's writing area is dashed. The
+result is one SVG rendered by svgsheet, the game's own rasteriser.
 
     python3 scene_preview.py AREA OUT.png [--winter] [--wide] [--variant K] [--bare]
         [--svgsheet build/tools/svgsheet/svgsheet]
@@ -140,6 +140,12 @@ def main(argv):
             order = slots[s]["layerOrder"]
             icon = (e["winterIcons"] if winter else e["icons"])[k]
             scene.sprite(icon, x, y, order, pivots)
+            if area == "rooftop" and e["type"] == "Ten":
+                mask = doc["scene"]["drawMaskItems"][k]
+                mw, mh, _ = load_svg(mask["maskIcon"])
+                mx, my = x + mask["pos"][0], y + mask["pos"][1]
+                scene.put(order + 1, '<rect x="%s" y="%s" width="%s" height="%s" fill="none" stroke="#F4A59A" stroke-width="3" stroke-dasharray="10 6"/>'
+                          % (f(scene.width / 2 + mx * 100 - mw / 2), f(360 - my * 100 - mh / 2), f(mw), f(mh)))
             if bare:
                 continue
             for st in seats(e, "positions", k, "states"):

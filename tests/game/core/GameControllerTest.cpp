@@ -53,6 +53,12 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     g.FoodFloor().items[0] = {true, false, 0, 0, 0, 0, 0};
     g.foodFloorController->Init(g.FoodFloor());
     g.foodFloorController->SetFood(0, 0);
+    // A visitor staying for long shows the visitor tick.
+    constexpr int kLongStay = 100000;
+    catnook::PlayerVisitorInfo visitor;
+    visitor.type = catnook::VisitorType::Bear;
+    visitor.timeCount = kLongStay;
+    g.PlayerVisitorData().data = {visitor};
     int wildCatTicks = 0;
     g.catController->hooks().updateWildCat = [&wildCatTicks] { ++wildCatTicks; };
     int now = 0;
@@ -71,7 +77,8 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         EXPECT_EQ(tick.humanUpdateTime, c.humanUpdateTime);
         EXPECT_EQ(tick.timeUpdateKhoO, c.timeUpdateKhoO);
         // Every second each timer moves once.
-        EXPECT_EQ(g.visitorController->updateVisitorCalls, now);
+        ASSERT_EQ(g.PlayerVisitorData().data.size(), 1u);
+        EXPECT_EQ(g.PlayerVisitorData().data[0].timeCount, kLongStay - now);
         EXPECT_EQ(wildCatTicks, now);
         EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, kLongFull - now);
         EXPECT_EQ(g.FoodFloor().items[0].timeExistFood, catnook::Config::BaseTimeFoodExist - now);

@@ -113,6 +113,10 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     int placements = 0;
     g.catController->hooks().putWildCat = [&placements] { ++placements; };
     g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
+    catnook::PlayerVisitorInfo visitor;
+    visitor.type = catnook::VisitorType::Bear;
+    visitor.timeCount = 100000;
+    g.PlayerVisitorData().data = {visitor};
     EXPECT_EQ(placements, 0);
     scene.harness().Frames(1);
     EXPECT_EQ(placements, 1);
@@ -122,7 +126,7 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     // The tick runs under the choice.
     EXPECT_EQ(catnook::GameController::ins, g.gameController);
     scene.harness().Advance(3.5);
-    EXPECT_EQ(g.visitorController->updateVisitorCalls, 3);
+    EXPECT_EQ(g.PlayerVisitorData().data.at(0).timeCount, 100000 - 3);
     EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, 100000 - 3);
 }
 
