@@ -137,7 +137,8 @@ def weather_banner(kind):
     """The menu's banner: a window onto today's weather."""
     sky = {"sunny": "sky", "cloudy": mix("sky", "slate", 0.35), "rainy": mix("sky", "slate", 0.55), "snow": mix("sky", "lavender", 0.4)}[kind]
     it = [rect(4, 4, 432, 112, 20, sky, stroke=outline("caramel"), sw=3)]
-    it.append(flat(rect, 4, 86, 432, 30, 0, fill=light("sage", 0.1) if kind != "snow" else "snow"))
+    ground = light("sage", 0.1) if kind != "snow" else "snow"
+    it.append(flat(path, "M4 86 H436 V96 Q436 116 416 116 H24 Q4 116 4 96 Z", fill=ground))
     it.append(rect(4, 4, 432, 112, 20, "none", stroke=outline("caramel"), sw=3))
     if kind == "sunny":
         it += [circle(370, 44, 24, "butter")] + [line("M%s %s L%s %s" % (f(370 + 32 * math.cos(a)), f(44 + 32 * math.sin(a)), f(370 + 40 * math.cos(a)), f(44 + 40 * math.sin(a))), "butter", 4)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation/Harness.h"
@@ -25,7 +26,7 @@ protected:
             ads = load.GetWorld().CreateObject("ManagerAds")->AddComponent<ManagerAds>(settings, &primary, &second);
         });
         harness.Load("Ads");
-        calls.clear();
+        startCalls = std::exchange(calls, {});
     }
     static AdsSettings Settings() {
         AdsSettings settings;
@@ -46,6 +47,8 @@ protected:
     }
 
     Calls calls;
+    // What the networks were asked while the scene started.
+    Calls startCalls;
     FakeAdNetwork primary{"primary"};
     FakeAdNetwork second{"second"};
     engine::Harness harness;
@@ -195,6 +198,15 @@ TEST_F(ManagerAdsTest, TheBannerIsMadeOnceShownHiddenAndBackAfterAFullScreenAd) 
     primary.EndVideo(true);
     EXPECT_TRUE(primary.bannerShown);
     EXPECT_EQ(calls, (Calls{"primary HideBanner", "primary ShowRewardedVideo", "primary ShowBanner"}));
+}
+
+TEST_F(ManagerAdsTest, TheBannerCanShowFromTheStart) {
+    AdsSettings settings = Settings();
+    settings.isStartBanner = true;
+    settings.bannerType = BannerType::Banner;
+    Start(settings);
+    EXPECT_EQ(startCalls, (Calls{"primary RequestBanner"}));
+    EXPECT_TRUE(primary.bannerShown);
 }
 
 TEST_F(ManagerAdsTest, NetworksSwitchedOffAreNeverAsked) {
