@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/areas/AreaVisualData.h"
+#include "game/areas/CatArea.h"
 #include "game/areas/DrawMaskItem.h"
 #include "game/areas/Map.h"
 #include "game/areas/PatternBounds.h"
@@ -20,6 +21,7 @@ struct LoungeContent {
     std::array<SpriteName, 3> televisions;  // [0] off, [1] on, [2] reward waiting
     PatternBounds floor;
     PatternBounds wall;
+    std::vector<CatArea> floorRegions;  // where cats off the furniture sit, front region first
 };
 
 struct GardenContent {

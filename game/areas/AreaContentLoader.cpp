@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 #include <type_traits>
 
 #include "game/people/HumanContentReader.h"
@@ -254,6 +255,68 @@ PatternBounds ReadPatternBounds(const ContentNode& n) {
     return b;
 }
 
+// World units as a person would write them: 1.5, -7.7.
+std::string Number(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+std::string Span(float from, float to) { return Number(from) + ".." + Number(to); }
+
+// A region is written as the rectangle of floor its cats stand on, cut into
+// cells of the given size; the cells are centred in it and a cat stands on
+// its cell's centre.
+CatArea ReadFloorRegion(const ContentNode& n, const PatternBounds& floor) {
+    n.ExpectKeys({"minWidth", "maxWidth", "minHeight", "maxHeight", "cellWidth", "cellHeight", "baseLayerOrder"});
+    const float minWidth = n.Field("minWidth").Float();
+    const float maxWidth = n.Field("maxWidth").Float();
+    const float minHeight = n.Field("minHeight").Float();
+    const float maxHeight = n.Field("maxHeight").Float();
+    CatArea area;
+    area.cellWidth = n.Field("cellWidth").Float();
+    area.cellHeight = n.Field("cellHeight").Float();
+    area.baseLayerOrder = n.Field("baseLayerOrder").Int();
+    const float width = maxWidth - minWidth;
+    const float height = maxHeight - minHeight;
+    bool sound = true;
+    auto check = [&](bool ok, const std::string& message) {
+        if (!ok) n.Report(message);
+        sound = sound && ok;
+    };
+    check(width > 0, "is empty: minWidth must be below maxWidth");
+    check(height > 0, "is empty: minHeight must be below maxHeight");
+    check(area.cellWidth > 0, "cellWidth must be above 0");
+    check(area.cellHeight > 0, "cellHeight must be above 0");
+    if (!sound) return area;
+    // A hair of slack: decimals like 0.2 are not exact, and a region of
+    // exactly n cells must hold n.
+    constexpr float kSlack = 1e-4f;
+    check(area.cellWidth <= width + kSlack, "a cell " + Number(area.cellWidth) +
+                                                " wide does not fit in the region, which is " + Number(width) + " wide");
+    check(area.cellHeight <= height + kSlack, "a cell " + Number(area.cellHeight) +
+                                                  " high does not fit in the region, which is " + Number(height) +
+                                                  " high");
+    check(minWidth >= floor.minWidth && maxWidth <= floor.maxWidth && minHeight >= floor.minHeight &&
+              maxHeight <= floor.maxHeight,
+          "lies off the floor (x " + Span(floor.minWidth, floor.maxWidth) + ", y " +
+              Span(floor.minHeight, floor.maxHeight) + ")");
+    if (!sound) return area;
+    area.maxWidthCount = static_cast<int>(width / area.cellWidth + kSlack);
+    area.maxHeightCount = static_cast<int>(height / area.cellHeight + kSlack);
+    area.minWidth = minWidth + (width - area.maxWidthCount * area.cellWidth + area.cellWidth) / 2;
+    area.minHeight = minHeight + (height - area.maxHeightCount * area.cellHeight + area.cellHeight) / 2;
+    return area;
+}
+
+std::vector<CatArea> ReadFloorRegions(const ContentNode& n, const PatternBounds& floor) {
+    std::vector<CatArea> regions;
+    const auto items = n.Items();
+    if (items.empty()) n.Report("needs at least one region for the cats off the furniture");
+    for (const auto& item : items) n.Reader().Guard([&] { regions.push_back(ReadFloorRegion(item, floor)); });
+    return regions;
+}
+
 template <size_t N>
 std::array<SpriteName, N> ReadSprites(const ContentNode& n) {
     std::array<SpriteName, N> sprites;
@@ -295,11 +358,12 @@ Content ReadFurnishedArea(const ContentReader& reader, std::initializer_list<std
 }  // namespace
 
 LoungeContent ReadLoungeContent(const ContentReader& reader) {
-    return ReadFurnishedArea<LoungeContent>(reader, {"televisions", "floor", "wall"},
+    return ReadFurnishedArea<LoungeContent>(reader, {"televisions", "floor", "wall", "floorRegions"},
                                             [](const ContentNode& scene, LoungeContent& c) {
         c.televisions = ReadSprites<3>(scene.Field("televisions"));
         c.floor = ReadPatternBounds(scene.Field("floor"));
         c.wall = ReadPatternBounds(scene.Field("wall"));
+        c.floorRegions = ReadFloorRegions(scene.Field("floorRegions"), c.floor);
     });
 }
 

@@ -25,8 +25,6 @@ constexpr int kLoSuoi = static_cast<int>(LoungeItemType::LoSuoi);
 constexpr int kKeDeTiviTrenCao = static_cast<int>(LoungeItemType::KeDeTiviTrenCao);
 constexpr int kTiVi = static_cast<int>(LoungeItemType::TiVi);
 
-bool IsFrontItem(LoungeItemType type) { return type == LoungeItemType::Cua || type == LoungeItemType::ThamCua; }
-
 bool IsSpecialPosition(int posId) {
     return posId == LoungeController::kSpecialPosA || posId == LoungeController::kSpecialPosB;
 }
@@ -50,6 +48,10 @@ void SetRendererOn(VisualItem* visual, bool on) {
 }  // namespace
 
 LoungeController* LoungeController::ins = nullptr;
+
+bool LoungeController::IsFrontItem(LoungeItemType type) {
+    return type == LoungeItemType::Cua || type == LoungeItemType::ThamCua;
+}
 
 LoungeController::~LoungeController() {
     if (ins == this) ins = nullptr;

@@ -30,6 +30,7 @@ class LoungeController : public engine::Behaviour, public IController {
 public:
     // The door and the door mat stand in front, under mainContent, this much lower.
     static constexpr float kFrontItemDrop = 0.6f;
+    static bool IsFrontItem(LoungeItemType type);
     // The television's heart floats this far above it.
     static constexpr float kTvLoveHeight = 0.8f;
     // Placing at one of these clears only slot 3 and fireplaces (and, from

@@ -30,6 +30,7 @@
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
+#include "game/pets/CatPoses.h"
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
@@ -65,23 +66,12 @@ T* AreaRoot(engine::World& world, const char* name) {
     return root->AddComponent<T>();
 }
 
-// Three strips of the lounge floor where cats may sit, front to back, kept
-// half a cat's width inside the screen's edges. Each strip draws in front of
-// the furniture standing behind it: furniture's order grows towards the front.
-const std::vector<CatArea> kLoungeFloorRegions = {
-    {.minWidth = -4.5f, .minHeight = -3.3f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 36},
-    {.minWidth = -4.5f, .minHeight = -2.6f, .maxWidthCount = 12, .maxHeightCount = 2, .baseLayerOrder = 26},
-    {.minWidth = -5.0f, .minHeight = -1.6f, .maxWidthCount = 13, .maxHeightCount = 2, .baseLayerOrder = 19},
-};
-// The seat poses a cat may take on the bare floor: sitting, lying, sleeping.
-const std::vector<int> kFloorPoses = {0, 1, 2};
-
 // Owns the cat figure's template for the scene's lifetime: the pools know a
 // template by its address.
 class CatFigureTemplate : public engine::Component {
 public:
     CatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
-        : figure(Cat::Template(rig, input, {"cats/bubbles/hungry", "cats/bubbles/leaving", "cats/bubbles/game_ready"})) {}
+        : figure(Cat::Template(rig, input, Cat::kBubbleSprites)) {}
     const Prefab figure;
 };
 
@@ -91,8 +81,8 @@ void WireCats(CatController& cats, engine::World& world, const engine::Input& in
     cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
     cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
     cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
-    cats.putAreas = kLoungeFloorRegions;
-    cats.skeletonCanPutOnFloors = kFloorPoses;
+    cats.putAreas = content.lounge.floorRegions;
+    cats.skeletonCanPutOnFloors = CatFloorPoses();
     cats.foodData = &content.foodData;
     cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
     cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;

@@ -100,7 +100,7 @@ PlayerCat* Cat::FindCat(int catIndex) {
 
 void Cat::LateUpdate() {
     if (notification->ActiveSelf())
-        notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kHeadBone) + engine::Vec2{0, h});
+        notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kBubbleBone) + engine::Vec2{0, h});
 }
 
 void Cat::OnClick() {

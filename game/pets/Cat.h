@@ -30,12 +30,16 @@ public:
     // The bubble pictures: [0] hungry, [1] about to walk away, [2] a minigame is ready.
     using Icons = std::array<std::string, 3>;
     enum Bubble { kHungry = 0, kLeaving = 1, kGameReady = 2 };
+    static inline const Icons kBubbleSprites = {"cats/bubbles/hungry", "cats/bubbles/leaving",
+                                                "cats/bubbles/game_ready"};
 
     static constexpr const char* kObjectName = "Cat";
     static constexpr float kPopScale = 1.1f;
     static constexpr float kPopUpSeconds = 0.2f;
     static constexpr float kPopDownSeconds = 0.05f;
     static constexpr float kOpenGamesDelay = 0.2f;
+    // How high the bubble's centre floats above the top of the head (the rig's bubble bone).
+    static constexpr float kBubbleHeight = 0.5f;
 
     // An object named "Cat" with the rig, the bubble, its collider and tap listener.
     static Prefab Template(const engine::RigData& rig, const engine::Input& input, Icons icons);
@@ -63,7 +67,7 @@ public:
     engine::SpriteRenderer* notiObj = nullptr;
     engine::BoxCollider* col = nullptr;
     ListenerItem* listener = nullptr;
-    float h = 0.5f;  // height of the bubble above the head bone
+    float h = kBubbleHeight;
     Icons icons;
 
 protected:

@@ -135,7 +135,7 @@ void CatController::PutCatOnFloor(PlayerCat& cat) {
     Cat* figure = Spawn(floorContent);
     if (!figure) return;
     const CatArea& area = putAreas[static_cast<size_t>(cell->area)];
-    figure->Object().SetLocalPosition({area.minWidth + kCellWidth * cell->x, area.minHeight + kCellHeight * cell->y});
+    figure->Object().SetLocalPosition({area.minWidth + area.cellWidth * cell->x, area.minHeight + area.cellHeight * cell->y});
     int asset = skeletonData.data.empty() ? -1 : skeletonData.data.front().asset;
     if (!skeletonCanPutOnFloors.empty()) {
         const int pick = skeletonCanPutOnFloors[static_cast<size_t>(

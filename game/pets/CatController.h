@@ -10,7 +10,7 @@
 #include "game/areas/CatPosition.h"
 #include "game/core/Enums.h"
 #include "game/pets/BowlInMap.h"
-#include "game/pets/CatArea.h"
+#include "game/areas/CatArea.h"
 #include "game/pets/CatFoodData.h"
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FloorPutPosition.h"
@@ -50,8 +50,6 @@ public:
     };
 
     static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
-    static constexpr float kCellWidth = 0.75f;
-    static constexpr float kCellHeight = 0.3f;
     // Where an eating cat sits on its bowl's figure.
     static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
     // Flashes for cats coming and going are at least this far apart.

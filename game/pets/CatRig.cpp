@@ -4,6 +4,17 @@
 
 namespace catnook {
 
+namespace {
+
+// The rig format rules out parent cycles, so the walk ends at a root.
+bool HangsFrom(const engine::RigData& rig, int bone, int ancestor) {
+    for (int b = rig.bones[static_cast<size_t>(bone)].parent; b >= 0; b = rig.bones[static_cast<size_t>(b)].parent)
+        if (b == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
 void CatRig::Check(const engine::RigData& rig, const CatData& cats, std::vector<ContentProblem>& problems) {
     auto report = [&](std::string entry, std::string message) {
         problems.push_back({kFile, std::move(entry), std::move(message)});
@@ -16,7 +27,13 @@ void CatRig::Check(const engine::RigData& rig, const CatData& cats, std::vector<
     }
     for (const auto& eat : CatEatPoseNames())
         if (rig.FindPose(eat) < 0) report("poses", "missing the eating pose \"" + eat + "\"");
-    if (rig.FindBone(kHeadBone) < 0) report("bones", std::string("missing the bone \"") + kHeadBone + "\" the bubble follows");
+    const int head = rig.FindBone(kHeadBone);
+    const int bubble = rig.FindBone(kBubbleBone);
+    if (head < 0) report("bones", std::string("missing the bone \"") + kHeadBone + "\"");
+    if (bubble < 0) report("bones", std::string("missing the bone \"") + kBubbleBone + "\" the bubble floats above");
+    if (head >= 0 && bubble >= 0 && !HangsFrom(rig, bubble, head))
+        report("bones[" + std::string(kBubbleBone) + "].parent",
+               std::string("must hang from \"") + kHeadBone + "\" so that the bubble moves with the head");
     for (const auto& cat : cats.data)
         if (rig.FindSkin(SkinName(cat.index)) < 0)
             report("skins", "no skin \"" + SkinName(cat.index) + "\" for " + cat.catName + " (cat " +

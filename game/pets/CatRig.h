@@ -12,14 +12,17 @@ namespace catnook {
 // What the game needs of the cats' rig beyond the rig format itself.
 struct CatRig {
     static constexpr const char* kFile = "rigs/cat.json";
-    // The bone the bubble follows.
     static constexpr const char* kHeadBone = "head";
+    // The top of the head, hanging from the head bone: the bubble floats above
+    // it, so it clears the face whether the cat sits, lies or sleeps.
+    static constexpr const char* kBubbleBone = "bubble";
 
     // The skin a cat wears: the decimal text of its index + 1 ("1" for cat 0).
     static std::string SkinName(int catIndex) { return std::to_string(catIndex + 1); }
 
     // Appends a problem for each missing piece: the seat poses first in their
-    // order, the eating poses, the head bone, a skin for every cat.
+    // order, the eating poses, the head bone with the bubble's bone under it, a
+    // skin for every cat.
     static void Check(const engine::RigData& rig, const CatData& cats, std::vector<ContentProblem>& problems);
 };
 

@@ -27,6 +27,7 @@ Prefab VisitorItem::Template(const engine::Input& input, std::string heartSprite
         item.notification = item.childGo->AddComponent<engine::SpriteRenderer>();
         if (!item.notification->SetSprite(heartSprite))
             engine::Log::Error("VisitorItem: no heart sprite \"" + heartSprite + "\"");
+        item.childGo->SetLocalScale(kHeartScale);
         item.childGo->SetActive(false);
     });
 }

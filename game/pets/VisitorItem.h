@@ -35,6 +35,8 @@ public:
     static constexpr float kPopScale = 1.1f;
     static constexpr float kPopUpSeconds = 0.2f;
     static constexpr float kPopDownSeconds = 0.05f;
+    // The heart icon is the interface's heart, drawn smaller over a visitor.
+    static constexpr float kHeartScale = 0.55f;
     // A walk has this many passes, back and forth.
     static constexpr int kMonkeyPasses = 4;
     // Hovering: 4 to 6 points near the seat, one pass of 6 s, 10 passes back and forth.

@@ -48,6 +48,7 @@ def pose_bones(pose):
             out.append((name, part, "body", joint(body_part, j), r4(-rot)))
             cname, cj, crot = C.HEAD_CHILDREN[2]
             out.append(("eyes", C.POSE_EYES.get(pose, "eyes_open"), "head", joint("head", cj), r4(-crot)))
+            out.append(("bubble", None, "head", joint("head", C.BUBBLE_JOINT), 0.0))
     return out
 
 
@@ -188,7 +189,7 @@ def rig():
                 overrides[name] = o
         duration, timelines = moves(pose)
         entry = {"name": pose, "duration": duration, "loop": True,
-                 "show": [b[0] for b in shown]}
+                 "show": [b[0] for b in shown if b[1]]}
         if overrides:
             entry["bones"] = overrides
         entry["timelines"] = timelines

@@ -193,6 +193,9 @@ for _b in BODIES:
 # ---- rig ----------------------------------------------------------------
 # Head children are the same in every pose (head coordinates).
 HEAD_CHILDREN = [("ear_left", (30, 34), -8), ("ear_right", (90, 34), 8), ("eyes", (60, 52), 0)]
+# The point the bubble hangs above: the top of the head, between the ears.
+# A bone of its own draws nothing but turns with the head in every pose.
+BUBBLE_JOINT = (60, 0)
 
 # Per pose: body part and the children of the body, in draw order
 # (name, part, joint in body coordinates, rotation in degrees). "head" carries
@@ -279,7 +282,10 @@ def rig_md():
     for cname, cj, cr in HEAD_CHILDREN:
         part = "eyes_open / eyes_closed" if cname == "eyes" else cname
         out.append("| %s | `%s` | %s | %s |" % (cname, part, s(cj), cr))
-    out += ["", "Draw order inside the head: ears, head, eyes. Blinking swaps `eyes_open` for",
+    out.append("| bubble | (none) | %s | 0 |" % s(BUBBLE_JOINT))
+    out += ["", "The `bubble` bone draws nothing: it marks the top of the head, and the",
+            "bubble over a cat hangs above it, so it sits over the head in every pose.", "",
+            "Draw order inside the head: ears, head, eyes. Blinking swaps `eyes_open` for",
             "`eyes_closed` for about 0.15 s every few seconds.", "",
             "## Poses", "", "Each pose names its body part and the children of the body in draw",
             "order (first is furthest back). Joints are in the body's pixels. The pose",

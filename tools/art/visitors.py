@@ -164,7 +164,7 @@ def arms_hanging(a, fur, cx, cy, bw, bh):
 # ---- the animals -------------------------------------------------------------
 
 def bear():
-    return sitter("bear", "caramel", "cream", 120, 112, 44, "round", tail=None, muzzle="#F3DDB8", nose="cocoa")
+    return sitter("bear", "caramel", "cream", 104, 96, 38, "round", tail=None, muzzle="#F3DDB8", nose="cocoa")
 
 
 def cat():

@@ -33,21 +33,32 @@ void UITabView::GenerateAreaTabs(const Data* data, Show show) {
     for (const auto& tab : data->tabs) {
         AddTab(tab.tabName, [this, show, &tab] {
             HiddenSelectGos();
-            (shopView->*show)(tab.types);
+            show(*shopView, tab.types);
         });
     }
     if (data->tabs.empty()) return;
-    (shopView->*show)(data->tabs.front().types);
+    show(*shopView, data->tabs.front().types);
     HiddenSelectGos();
     items.front()->ShowSelectGo();
 }
 
 void UITabView::GenerateTabView(ShopTabType type) {
+    // Plain calls, not member-function pointers: at -O0 with UBSan's vptr
+    // check, g++ 12 miscompiles a member-pointer call on a member reached
+    // through a lambda's captured this (the object comes from a stale register).
     switch (type) {
-        case ShopTabType::Lounge: GenerateAreaTabs(loungeShopData, &UIShopItemView::ShowLounge); break;
-        case ShopTabType::Garden: GenerateAreaTabs(gardenShopData, &UIShopItemView::ShowGarden); break;
-        case ShopTabType::Bedroom: GenerateAreaTabs(bedroomShopData, &UIShopItemView::ShowBedroom); break;
-        case ShopTabType::Rooftop: GenerateAreaTabs(rooftopShopData, &UIShopItemView::ShowRooftop); break;
+        case ShopTabType::Lounge:
+            GenerateAreaTabs(loungeShopData, [](UIShopItemView& view, const auto& types) { view.ShowLounge(types); });
+            break;
+        case ShopTabType::Garden:
+            GenerateAreaTabs(gardenShopData, [](UIShopItemView& view, const auto& types) { view.ShowGarden(types); });
+            break;
+        case ShopTabType::Bedroom:
+            GenerateAreaTabs(bedroomShopData, [](UIShopItemView& view, const auto& types) { view.ShowBedroom(types); });
+            break;
+        case ShopTabType::Rooftop:
+            GenerateAreaTabs(rooftopShopData, [](UIShopItemView& view, const auto& types) { view.ShowRooftop(types); });
+            break;
         case ShopTabType::BoxesCat: ClearTabs(); break;
         default: throw std::out_of_range("type");
     }

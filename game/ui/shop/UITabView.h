@@ -47,6 +47,7 @@ public:
     void OnClickTab(const std::string& tabName);
 
 private:
+    // show(view, types) lists a tab's item types in the offer list.
     template <class Data, class Show>
     void GenerateAreaTabs(const Data* data, Show show);
     void HiddenSelectGos();

@@ -50,7 +50,11 @@ ContentJson LoungeFixture() {
       "visitorPositions": [{"states": [{"visitorType": "Squirrel", "stateIndex": 2, "catPosition": [0, 1]}]}]
     })");
     lounge["tabs"] = ContentJson::parse(R"([{"tabName": "Seats", "types": ["Sofa", 0]}])");
-    lounge["scene"] = ContentJson::parse(R"({"televisions": ["s/tv0", "s/tv1", "s/tv2"], "floor": {}, "wall": {"minWidth": -3}})");
+    lounge["scene"] = ContentJson::parse(R"({"televisions": ["s/tv0", "s/tv1", "s/tv2"], "floor": {}, "wall": {"minWidth": -3},
+      "floorRegions": [{"minWidth": -4, "maxWidth": 4, "minHeight": -2.05, "maxHeight": -1.45,
+                        "cellWidth": 2.5, "cellHeight": 0.2, "baseLayerOrder": 30},
+                       {"minWidth": 5, "maxWidth": 6, "minHeight": -1, "maxHeight": 0,
+                        "cellWidth": 1, "cellHeight": 1, "baseLayerOrder": 12}]})");
     return lounge;
 }
 
@@ -90,6 +94,28 @@ TEST(AreaContentLoader, ReadsAValidLounge) {
     EXPECT_FLOAT_EQ(lounge.floor.maxHeight, 2.5f);  // defaults
     EXPECT_FLOAT_EQ(lounge.wall.minWidth, -3.0f);
     EXPECT_EQ(reader.UsedSprites(), (std::set<std::string>{"s/a", "s/sofa", "s/tv0", "s/tv1", "s/tv2"}));
+}
+
+// A region is written as a rectangle of floor; the cats stand on the centres
+// of whole cells, and the cells that fit sit in the middle of it.
+TEST(AreaContentLoader, FloorRegionsAreCutIntoCentredCells) {
+    const auto refs = FixtureReferences();
+    ContentReader reader("areas/lounge.json", LoungeFixture(), refs);
+    const auto regions = ReadLoungeContent(reader).floorRegions;
+    ASSERT_TRUE(reader.Problems().empty()) << testing::Describe(reader.Problems());
+    ASSERT_EQ(regions.size(), 2u);
+    const CatArea& wide = regions[0];
+    EXPECT_EQ(wide.maxWidthCount, 3);  // 7.5 of the 8 units, a quarter cell spare on each side
+    EXPECT_EQ(wide.maxHeightCount, 3);  // 0.6 / 0.2, though neither is exact in binary
+    EXPECT_FLOAT_EQ(wide.minWidth, -2.5f);
+    EXPECT_FLOAT_EQ(wide.minHeight, -1.95f);
+    EXPECT_FLOAT_EQ(wide.cellWidth, 2.5f);
+    EXPECT_FLOAT_EQ(wide.cellHeight, 0.2f);
+    EXPECT_EQ(wide.baseLayerOrder, 30);
+    const CatArea& single = regions[1];  // one cell exactly as big as its region
+    EXPECT_EQ(single.CellCount(), 1);
+    EXPECT_FLOAT_EQ(single.minWidth, 5.5f);
+    EXPECT_FLOAT_EQ(single.minHeight, -0.5f);
 }
 
 struct BrokenCase {
@@ -166,6 +192,32 @@ const BrokenCase kBrokenLounges[] = {
      "scene.floor", "minHeight must be below maxHeight"},
     {"missing scene setting", [](ContentJson& j) { j["scene"].erase("wall"); },
      "scene", "missing required field \"wall\""},
+    {"floor region without width", [](ContentJson& j) { j["scene"]["floorRegions"][0]["maxWidth"] = -4; },
+     "scene.floorRegions[0]", "is empty: minWidth must be below maxWidth"},
+    {"floor region upside down", [](ContentJson& j) { j["scene"]["floorRegions"][1]["minHeight"] = 0.5; },
+     "scene.floorRegions[1]", "is empty: minHeight must be below maxHeight"},
+    {"negative cell width", [](ContentJson& j) { j["scene"]["floorRegions"][0]["cellWidth"] = -2.5; },
+     "scene.floorRegions[0]", "cellWidth must be above 0"},
+    {"flat cells", [](ContentJson& j) { j["scene"]["floorRegions"][0]["cellHeight"] = 0; },
+     "scene.floorRegions[0]", "cellHeight must be above 0"},
+    {"cell wider than its region", [](ContentJson& j) { j["scene"]["floorRegions"][0]["cellWidth"] = 9; },
+     "scene.floorRegions[0]", "a cell 9 wide does not fit in the region, which is 8 wide"},
+    {"cell higher than its region", [](ContentJson& j) { j["scene"]["floorRegions"][1]["cellHeight"] = 1.5; },
+     "scene.floorRegions[1]", "a cell 1.5 high does not fit in the region, which is 1 high"},
+    {"floor region up the wall", [](ContentJson& j) { j["scene"]["floorRegions"][1]["maxHeight"] = 3; },
+     "scene.floorRegions[1]", "lies off the floor (x -7..7, y -2.2..2.5)"},
+    {"floor region beside the floor", [](ContentJson& j) { j["scene"]["floorRegions"][0]["minWidth"] = -7.5; },
+     "scene.floorRegions[0]", "lies off the floor"},
+    {"no floor regions", [](ContentJson& j) { j["scene"]["floorRegions"] = ContentJson::array(); },
+     "scene.floorRegions", "needs at least one region"},
+    {"floor regions left out", [](ContentJson& j) { j["scene"].erase("floorRegions"); },
+     "scene", "missing required field \"floorRegions\""},
+    {"floor region with a misspelt field", [](ContentJson& j) { j["scene"]["floorRegions"][0]["cellwidth"] = 1; },
+     "scene.floorRegions[0].cellwidth", "unknown field"},
+    {"floor region without its layer order", [](ContentJson& j) { j["scene"]["floorRegions"][1].erase("baseLayerOrder"); },
+     "scene.floorRegions[1]", "missing required field \"baseLayerOrder\""},
+    {"fractional layer order", [](ContentJson& j) { j["scene"]["floorRegions"][0]["baseLayerOrder"] = 2.5; },
+     "scene.floorRegions[0].baseLayerOrder", "expected a whole number"},
     {"not an object", [](ContentJson& j) { j = ContentJson::array(); },
      "", "expected an object, found a list"},
 };

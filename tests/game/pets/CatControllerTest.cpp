@@ -263,7 +263,9 @@ TEST_F(CatHouse, TheFloorSearchFillsEveryCellAndNeverLoopsWhenTheRegionsAreFull)
 }
 
 TEST_F(CatHouse, AFloorCatStandsOnItsCellAndRowsFurtherBackDrawBehind) {
-    controller->putAreas = {{-3, -2, 1, 3, 60}, {-3, -2, 1, 3, 60}, {-3, -2, 1, 3, 60}};
+    // Each region has its own cell size.
+    const CatArea region{-3, -2, 2, 3, 60, 1.6f, 0.45f};
+    controller->putAreas = {region, region, region};
     for (int i = 0; i < 3; ++i) {
         PlayerCat cat{i % 20, 100, PlayerCatState::Full, 0, 0, {}, false};
         controller->PutCatOnFloor(cat);
@@ -273,8 +275,7 @@ TEST_F(CatHouse, AFloorCatStandsOnItsCellAndRowsFurtherBackDrawBehind) {
         Cat* figure = controller->FindFigure(static_cast<int>(i));
         ASSERT_NE(figure, nullptr);
         EXPECT_TRUE(engine::test::VecNear(figure->Object().LocalPosition(),
-                                          {-3 + CatController::kCellWidth * cell.xIndex,
-                                           -2 + CatController::kCellHeight * cell.yIndex}));
+                                          {-3 + 1.6f * cell.xIndex, -2 + 0.45f * cell.yIndex}));
         EXPECT_EQ(figure->Object().SortingOrder(), 60 - cell.yIndex);
     }
 }

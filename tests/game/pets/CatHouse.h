@@ -20,19 +20,23 @@
 
 namespace catnook::test {
 
-// A rig with every cat pose, a head bone and skins "1" to "20"; no art.
+// A rig with every cat pose, a head bone with the bubble's bone above it and
+// skins "1" to "20"; no art. The head leans to one side so that following
+// the wrong bone shows.
 inline engine::RigData TinyCatRig() {
     engine::RigData rig;
     rig.parts = {"head"};
-    rig.bones = {{"body", -1}, {"head", 0}};
+    rig.bones = {{"body", -1}, {"head", 0}, {"bubble", 1}};
     rig.setup.resize(rig.bones.size());
+    rig.setup[1].position = {-0.4f, 0.3f};
+    rig.setup[2].position = {0.0f, 0.75f};
     for (int s = 1; s <= 20; ++s) rig.skins.push_back({std::to_string(s), {"box"}});
     auto poses = CatSeatPoseNames();
     for (const auto& eat : CatEatPoseNames()) poses.push_back(eat);
     for (const auto& name : poses) {
         engine::RigPose pose;
         pose.name = name;
-        pose.rest.resize(rig.bones.size());
+        pose.rest = rig.setup;
         rig.poses.push_back(pose);
     }
     return rig;

@@ -41,6 +41,9 @@ TEST(CatRig, ShippedRigHasEveryPoseInOrderAndASkinPerCat) {
     for (const auto& eat : CatEatPoseNames()) want.push_back(eat);
     EXPECT_EQ(names, want);
     EXPECT_GE(rig.FindBone(CatRig::kHeadBone), 0);
+    const int bubble = rig.FindBone(CatRig::kBubbleBone);
+    ASSERT_GE(bubble, 0);
+    EXPECT_EQ(rig.bones[static_cast<size_t>(bubble)].parent, rig.FindBone(CatRig::kHeadBone));
     for (const auto& cat : Shipped().content.catData.data)
         EXPECT_GE(rig.FindSkin(CatRig::SkinName(cat.index)), 0) << cat.catName;
     EXPECT_EQ(CatRig::SkinName(0), "1");
@@ -58,14 +61,18 @@ TEST(CatRig, ShippedPosesAreAlive) {
         EXPECT_TRUE(Moves(rig, pose, "ear_left", RigProperty::Rotation) ||
                     Moves(rig, pose, "ear_right", RigProperty::Rotation));
         const int eyes = rig.FindBone("eyes");
-        if (pose.name == "sleeping")
+        if (pose.name == "sleeping") {
             EXPECT_EQ(rig.parts[pose.rest[eyes].part], "eyes_closed");
-        else
+        } else {
             EXPECT_TRUE(Moves(rig, pose, "eyes", RigProperty::Part)) << "blinks";
-        if (pose.name == "walking")
+        }
+        if (pose.name == "walking") {
             for (const char* leg : {"leg_front_near", "leg_front_far", "leg_back_near", "leg_back_far"})
                 EXPECT_TRUE(Moves(rig, pose, leg, RigProperty::Rotation)) << leg;
-        if (pose.name.starts_with("eating")) EXPECT_TRUE(Moves(rig, pose, "head", RigProperty::Position));
+        }
+        if (pose.name.starts_with("eating")) {
+            EXPECT_TRUE(Moves(rig, pose, "head", RigProperty::Position));
+        }
     }
 }
 
@@ -125,6 +132,10 @@ TEST(CatRig, CheckNamesWhatTheGameMisses) {
          "missing the eating pose \"eating3\""},
         {"no head", [](RigData& r, CatData&) { r.bones[r.FindBone("head")].name = "face"; }, "bones",
          "missing the bone \"head\""},
+        {"no bubble bone", [](RigData& r, CatData&) { r.bones[r.FindBone("bubble")].name = "hat"; }, "bones",
+         "missing the bone \"bubble\""},
+        {"bubble bone off the head", [](RigData& r, CatData&) { r.bones[r.FindBone("bubble")].parent = r.FindBone("body"); },
+         "bones[bubble].parent", "must hang from \"head\""},
         {"a cat without a skin", [](RigData&, CatData& c) { c.data.push_back({"Ghost", 40}); }, "skins",
          "no skin \"41\" for Ghost (cat 40)"},
     };

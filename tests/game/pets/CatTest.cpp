@@ -77,7 +77,10 @@ TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
     StepSeconds(0.3f);
     EXPECT_EQ(figure->Object().LocalScale(), (engine::Vec2{1, 1}));  // the pop is over
     EXPECT_TRUE(engine::test::VecNear(figure->notification->LocalPosition(),
-                                      figure->anim->BoneLocalPosition("head") + engine::Vec2{0, figure->h}));
+                                      figure->anim->BoneLocalPosition("bubble") + engine::Vec2{0, figure->h}));
+    // Above the top of the head, not on the face.
+    EXPECT_TRUE(engine::test::VecNear(figure->notification->LocalPosition(),
+                                      engine::Vec2{-0.4f, 0.3f + 0.75f + figure->h}));
 }
 
 TEST_F(CatFigureTest, ATapOpensTheCatsMinigamesAfterAMoment) {

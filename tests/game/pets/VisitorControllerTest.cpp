@@ -1,6 +1,7 @@
 #include "game/pets/VisitorController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/core/Config.h"
 #include "game/pets/VisitorItem.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIMoreLoves.h"
 #include "game/ui/UIVisitorReward.h"
 #include "../core/GameSceneTestSupport.h"
 
@@ -282,6 +284,49 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
     scene.harness().Tap("okBtn");
     EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
     EXPECT_EQ(g->PlayerHeart(), hearts + bear.skin.reward);
+}
+
+TEST_F(Visitors, ATapWaitsWhileAnotherWindowIsOpen) {
+    Furnish(LoungeItemType::Sofa, kSofaSlot);
+    Records() = {OnItem(VisitorType::Bear, LoungeItemType::Sofa, true)};
+    OpenLounge();
+    scene.harness().Advance(1);
+    ASSERT_EQ(Shown().size(), 1u);
+    const engine::Vec2 body = Shown()[0]->Object().Position() + Shown()[0]->skin.colliderPivot;
+    catnook::UIMoreLoves::isOnShow = true;
+    scene.harness().TapWorld(body);
+    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    catnook::UIMoreLoves::isOnShow = false;
+    catnook::UI::isOnShowUI = true;
+    scene.harness().TapWorld(body);
+    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    catnook::UI::isOnShowUI = false;
+    scene.harness().TapWorld(body);
+    EXPECT_TRUE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_TRUE(Records().at(0).isCanGetLove) << "opening the window takes nothing yet";
+}
+
+TEST_F(Visitors, InsectsHoverAboutTheirSeat) {
+    Furnish(LoungeItemType::Cay, kTreeSlot);
+    Records() = {OnItem(VisitorType::Bee, LoungeItemType::Cay)};
+    OpenLounge();
+    const auto figures = Shown();
+    ASSERT_EQ(figures.size(), 1u);
+    const auto seat = g->loungeController->PutVisitor(static_cast<int>(LoungeItemType::Cay), 0, VisitorType::Bee);
+    ASSERT_TRUE(seat.has_value());
+    const engine::Vec2 home = seat->state.catPosition;
+    EXPECT_EQ(figures[0]->Object().LocalPosition(), home);
+    bool moved = false;
+    for (int step = 0; step < 24; ++step) {
+        scene.harness().Advance(0.5);
+        const engine::Vec2 at = figures[0]->Object().LocalPosition() - home;
+        moved = moved || at.Length() > 0.05f;
+        // The curve may swing a little past its points, never far.
+        EXPECT_LT(std::abs(at.x), 0.8f);
+        EXPECT_GT(at.y, -0.5f);
+        EXPECT_LT(at.y, 0.9f);
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST_F(Visitors, AFilledBowlMayBringAMouseOnlyOnceTheGardenIsOpen) {

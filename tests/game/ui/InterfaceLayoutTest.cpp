@@ -49,7 +49,9 @@ TEST_P(InterfaceLayoutTest, EveryHudControlIsOnScreenAndTappable) {
         EXPECT_GE(rect->y, 0);
         EXPECT_LE(rect->x + rect->w, GetParam().width);
         EXPECT_LE(rect->y + rect->h, GetParam().height);
-        if (o->GetComponent<engine::ui::Selectable>()) EXPECT_TRUE(inspector.IsTapReachable(*o));
+        if (o->GetComponent<engine::ui::Selectable>()) {
+            EXPECT_TRUE(inspector.IsTapReachable(*o));
+        }
     }
 }
 
