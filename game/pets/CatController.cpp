@@ -10,7 +10,6 @@
 #include "game/areas/IController.h"
 #include "game/areas/VisualItem.h"
 #include "game/common/Extension.h"
-#include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
@@ -48,7 +47,6 @@ CatController::~CatController() {
 void CatController::OnStart() {
     ins = this;
     engine::Log::Info("CatController started");
-    for (CatArea& area : putAreas) area.minWidth += MultiResolution::scaleWidth;
 }
 
 // ---- placement

@@ -62,7 +62,11 @@ public:
 
     Hooks& hooks() { return hooks_; }
 
-    // Publishes ins and moves the floor regions by the screen's width adjustment.
+    // Publishes ins. The floor regions stay as the content gives them on
+    // every screen: the floor cats stand under the lounge's root, which
+    // MultiResolution already stretches to the screen's width, so moving the
+    // regions by its width adjustment as well would push the cats towards
+    // the door on wide phones.
     void OnStart();
 
     // Re-places every figure: strays first, then the house cats.

@@ -26,6 +26,11 @@ namespace testing_support {
 class GameSceneHarness {
 public:
     explicit GameSceneHarness(std::string userName = "") : userName_(std::move(userName)) {}
+    // The window's size in pixels for the next Start (1280 x 720 unless set).
+    void ScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
     ~GameSceneHarness() { Stop(); }
     GameSceneHarness(const GameSceneHarness&) = delete;
     GameSceneHarness& operator=(const GameSceneHarness&) = delete;
@@ -45,7 +50,7 @@ public:
     catnook::GameManager& Start() {
         engine::Clock::Instance().Set(FixedNow());
         engine::Random::Instance().Seed(7);
-        harness_ = std::make_unique<engine::Harness>();
+        harness_ = std::make_unique<engine::Harness>(engine::Harness::Pixels::None, width_, height_);
         harness_->LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         audio_ = std::make_unique<engine::AudioDevice>();
         catnook::GameSceneSetup setup;
@@ -84,6 +89,8 @@ private:
     }
 
     std::string userName_;
+    int width_ = 1280;
+    int height_ = 720;
     TempFolder folder_;
     std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<engine::AudioDevice> audio_;
