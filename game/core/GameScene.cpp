@@ -44,7 +44,6 @@
 #include "game/ui/UIVisitorReward.h"
 #include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
-#include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
 
 namespace catnook {
@@ -256,12 +255,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks(), setup.content);
-    const std::filesystem::path contentDir =
-        setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir;
-    BuildShopWindows(world, ui, *setup.content, contentDir);
-    UICatFoodPopup::Install(
-        ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
-        content.foodData);
+    BuildShopWindows(world, ui, content);
+    UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildAds(world, ui, content.layouts, content.services);

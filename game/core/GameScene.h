@@ -21,8 +21,6 @@ struct GameSceneSetup {
     engine::AudioDevice* audioDevice = nullptr;
     // Where the sounds are (content/audio).
     std::filesystem::path audioFolder;
-    // Where the window layouts are (content/ui/*.json); empty: the source tree's content.
-    std::filesystem::path contentDir;
     // The user name, the first area and isSkipTutorial; the map sizes come
     // from the content.
     GameManager::Settings settings;

@@ -76,7 +76,6 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.content = &content.content;
         setup.audioDevice = &audio;
         setup.audioFolder = paths.contentDir / "audio";
-        setup.contentDir = paths.contentDir;
         setup.settings.userName = DataManager::UserName;
         setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
         RegisterGameScenes(app, setup);

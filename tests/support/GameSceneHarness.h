@@ -58,7 +58,6 @@ public:
         setup.content = &Content().content;
         setup.audioDevice = audio_.get();
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
-        setup.contentDir = CATNOOK_SOURCE_CONTENT_DIR;
         setup.settings.userName = userName_;
         harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) { game_ = &catnook::BuildGameScene(load, setup); });
         harness_->Load("Main");
