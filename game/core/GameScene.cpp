@@ -26,6 +26,7 @@
 #include "game/menus/UIMoreLoves.h"
 #include "game/menus/UIReward.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -198,6 +199,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -260,6 +265,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildAds(world, ui, content.layouts, content.services);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
