@@ -10,7 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 

@@ -13,7 +13,7 @@
 #include "game/core/Config.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 namespace {
