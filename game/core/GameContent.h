@@ -8,6 +8,7 @@
 #include "engine/rig/RigData.h"
 #include "game/areas/AreaContent.h"
 #include "game/areas/PatternData.h"
+#include "game/menus/ServiceSettings.h"
 #include "game/common/ContentProblem.h"
 #include "game/common/ContentReferences.h"
 #include "game/drawing/DrawingData.h"
@@ -17,6 +18,7 @@
 #include "game/pets/MovePathData.h"
 #include "game/pets/VisitorData.h"
 #include "game/pets/VisitorInPorch.h"
+#include "game/pets/WildCatData.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
@@ -31,6 +33,7 @@ struct GameContent {
     PatternData floorData;
     PatternData wallData;
     CatData catData;
+    WildCatData wildCatData;
     CatBowlData bowlData;
     CatFoodData foodData;
     DrawingData drawingData;
@@ -39,6 +42,7 @@ struct GameContent {
     VisitorInPorch visitorInPorch;
     MovePathData pathData;
     WindowLayouts layouts;
+    ServiceSettings services;
 
     // Reads every file; their problems are appended to `problems` and the
     // sprite names they use to `usedSprites`. The result is whole only when
