@@ -9,6 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Storage.h"
+#include "game/save/PlayerArea.h"
+#include "game/save/PlayerAreaMap.h"
+#include "game/save/PlayerItem.h"
+#include "game/save/SaveKeys.h"
 #include "engine/time/Clock.h"
 #include "support/LogLines.h"
 #include "tests/support/TempDir.h"
@@ -76,10 +80,31 @@ TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
     EXPECT_TRUE(fs::is_regular_file(shot));
 }
 
-TEST_F(GameAppTest, AScriptOpensTheDrawingScreenPaintsAndSavesTheBoard) {
+// A player who owns the rooftop, with a name board standing on its first place.
+void SaveRooftopWithBoard(const fs::path& data) {
+    engine::Storage storage(data);
+    auto areas = nlohmann::json::parse(storage.GetString(catnook::SaveKeys::PlayerAreaData).value())
+                     .get<std::vector<catnook::PlayerArea>>();
+    areas.at(static_cast<size_t>(catnook::AreaType::Rooftop)).state = catnook::AreaState::Unlock;
+    storage.SetString(catnook::SaveKeys::PlayerAreaData, nlohmann::json(areas).dump());
+    auto rooftop = nlohmann::json::parse(storage.GetString(catnook::SaveKeys::RooftopData).value())
+                       .get<catnook::PlayerRooftopData>();
+    constexpr int kFirstBoardPlace = 1;
+    rooftop.items.at(kFirstBoardPlace) = {true, catnook::RooftopItemType::Ten, 0, kFirstBoardPlace};
+    storage.SetString(catnook::SaveKeys::RooftopData, nlohmann::json(rooftop).dump());
+    storage.SetString(catnook::SaveKeys::PlayerRooftopItemData,
+                      nlohmann::json(std::vector<catnook::PlayerRooftopItem>{
+                                         {catnook::RooftopItemType::Ten, 0, catnook::ItemState::Equipped}})
+                          .dump());
+}
+
+TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt) {
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 1\nquit\n"))), 0) << err.str();
+    SaveRooftopWithBoard(dir.Path() / "data");
     const fs::path open = dir.Path() / "open.json";
     const fs::path closed = dir.Path() / "closed.json";
-    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 1\ncall openDrawing\nadvance 0.5\n"
+    ASSERT_EQ(Run(Headless(Script("advance 1\ntap menuBtn\nadvance 0.5\ntap rooftopBtn\nadvance 1.5\n"
+                                  "tap VisualItem\nadvance 0.5\n"
                                   "dump " + open.string() + "\ndrag -2 0.6 2 0.8 0.5\ntap okBtn\nadvance 0.5\n"
                                   "dump " + closed.string() + "\nquit\n"))),
               0)
