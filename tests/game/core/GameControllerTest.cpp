@@ -204,10 +204,11 @@ TEST_F(TapHandlerTest, AnItemWithoutAClickHandlerOrAnUntaggedObjectDoesNothing) 
     EXPECT_TRUE(area.calls.empty());
 }
 
-TEST_F(TapHandlerTest, OnlyTheFoodFloorAndRooftopTakeTaps) {
+TEST_F(TapHandlerTest, OnlyTheFoodFloorAndARooftopWithANameBoardTakeTaps) {
     Item("piece", 1);
+    // The rooftop opens with the taps on and turns them off: no name board stands.
     const std::pair<AreaType, bool> table[] = {{AreaType::Main, false},     {AreaType::Garden, false},
-                                               {AreaType::Bedroom, false},  {AreaType::Rooftop, true},
+                                               {AreaType::Bedroom, false},  {AreaType::Rooftop, false},
                                                {AreaType::FoodFloor, true}};
     for (const auto& [areaType, takesTaps] : table) {
         SCOPED_TRACE(static_cast<int>(areaType));

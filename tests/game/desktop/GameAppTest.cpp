@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Storage.h"
+#include "game/save/EncryptHelper.h"
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
 #include "game/save/PlayerItem.h"
@@ -80,22 +81,28 @@ TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
     EXPECT_TRUE(fs::is_regular_file(shot));
 }
 
+// The saved record under a scrambled file key; lists are saved as {"Items": [...]}.
+nlohmann::json ReadSaved(const engine::Storage& storage, std::string_view key) {
+    return nlohmann::json::parse(catnook::EncryptHelper::DecryptString(storage.ReadFile(key).value()));
+}
+void WriteSaved(engine::Storage& storage, std::string_view key, const nlohmann::json& record) {
+    storage.WriteFile(key, catnook::EncryptHelper::EncryptString(record.dump()));
+}
+
 // A player who owns the rooftop, with a name board standing on its first place.
 void SaveRooftopWithBoard(const fs::path& data) {
     engine::Storage storage(data);
-    auto areas = nlohmann::json::parse(storage.GetString(catnook::SaveKeys::PlayerAreaData).value())
-                     .get<std::vector<catnook::PlayerArea>>();
-    areas.at(static_cast<size_t>(catnook::AreaType::Rooftop)).state = catnook::AreaState::Unlock;
-    storage.SetString(catnook::SaveKeys::PlayerAreaData, nlohmann::json(areas).dump());
-    auto rooftop = nlohmann::json::parse(storage.GetString(catnook::SaveKeys::RooftopData).value())
-                       .get<catnook::PlayerRooftopData>();
+    auto areas = ReadSaved(storage, catnook::SaveKeys::PlayerAreaData);
+    areas["Items"].at(static_cast<size_t>(catnook::AreaType::Rooftop))["state"] =
+        static_cast<int>(catnook::AreaState::Unlock);
+    WriteSaved(storage, catnook::SaveKeys::PlayerAreaData, areas);
+    auto rooftop = ReadSaved(storage, catnook::SaveKeys::RooftopData).get<catnook::PlayerRooftopData>();
     constexpr int kFirstBoardPlace = 1;
     rooftop.items.at(kFirstBoardPlace) = {true, catnook::RooftopItemType::Ten, 0, kFirstBoardPlace};
-    storage.SetString(catnook::SaveKeys::RooftopData, nlohmann::json(rooftop).dump());
-    storage.SetString(catnook::SaveKeys::PlayerRooftopItemData,
-                      nlohmann::json(std::vector<catnook::PlayerRooftopItem>{
-                                         {catnook::RooftopItemType::Ten, 0, catnook::ItemState::Equipped}})
-                          .dump());
+    WriteSaved(storage, catnook::SaveKeys::RooftopData, nlohmann::json(rooftop));
+    WriteSaved(storage, catnook::SaveKeys::PlayerRooftopItemData,
+               {{"Items", std::vector<catnook::PlayerRooftopItem>{
+                              {catnook::RooftopItemType::Ten, 0, catnook::ItemState::Equipped}}}});
 }
 
 TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt) {
