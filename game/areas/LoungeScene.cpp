@@ -57,8 +57,8 @@ LoungeController& BuildLounge(engine::World& world, const LoungeContent& content
     engine::GameObject* hints = world.CreateObject("Hints", root);
     HintItem::CreateForMap(lounge.map, world, hints, "lounge/markers/hint", "lounge/markers/hint_arrow", kHintOrder);
 
-    // The weather effects themselves come with day, night and weather; the
-    // lounge only shows and hides them.
+    // The falling snow and rain are added by the scene; the lounge only
+    // shows and hides them.
     lounge.snow = world.CreateObject("Snow", root);
     lounge.heavy = world.CreateObject("Rain", root);
     lounge.snow->SetActive(false);

@@ -18,6 +18,7 @@
 #include "game/pets/VisitorData.h"
 #include "game/pets/VisitorInPorch.h"
 #include "game/ui/layout/WindowLayouts.h"
+#include "game/world/WeatherData.h"
 
 namespace catnook {
 
@@ -38,6 +39,7 @@ struct GameContent {
     VisitorData visitorData;
     VisitorInPorch visitorInPorch;
     MovePathData pathData;
+    WeatherData weatherData;
     WindowLayouts layouts;
 
     // Reads every file; their problems are appended to `problems` and the

@@ -42,6 +42,7 @@
 #include "game/ui/shop/ShopWindows.h"
 #include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -253,6 +254,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
         content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
+    AddWeatherEffects(lounge->snow, lounge->heavy);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
@@ -290,6 +293,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     game->gameController = gameController;
     game->audioManager = audio;
     game->chooseCharacter = &chooseCharacter;
+    game->weatherData = &content.weatherData;
     // Waking runs the whole start-up: sound, interface, save, controllers.
     managerObject->SetActive(true);
     return *game;

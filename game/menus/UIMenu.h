@@ -6,12 +6,14 @@ namespace catnook {
 
 class UIMenuPopup;
 class UISettingPopup;
+class UIWeatherPopup;
 
 // The menu opened from the heads-up display.
 class UIMenu : public IPopup {
 public:
     UIMenuPopup* menu = nullptr;
     UISettingPopup* setting = nullptr;
+    UIWeatherPopup* weatherPopup = nullptr;
 
     // Opens as a popup; an open settings panel slides in again.
     void OnShow() override;

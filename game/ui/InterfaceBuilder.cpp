@@ -30,6 +30,7 @@
 #include "game/ui/UIUnlockArea.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
+#include "game/world/UIWeatherPopup.h"
 
 namespace catnook {
 namespace {
@@ -189,6 +190,7 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks
     ui->general->timeFade = kHeartCountTime;
     ui->popup = b.Popups(root);
     ui->popup->moreLoves = b.Window<UIMoreLoves>("ui/more_loves.json", root);
+    ui->popup->menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
     ui->unlockArea = b.UnlockArea(root);
     ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window
     return *ui;

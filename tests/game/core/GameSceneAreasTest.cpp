@@ -21,6 +21,7 @@ using testing_support::GameSceneHarness;
 
 TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = testing_support::StartWithCharacters(scene);
     const std::pair<AreaType, bool> table[] = {
         {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, true},
@@ -34,8 +35,8 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
     };
     // The lounge and the food floor set the time of day up each time they open.
-    const auto opened = [&g](catnook::IController* area) {
-        if (area == g.loungeController || area == g.foodFloorController) return g.timeController->setUpCalls;
+    const auto opened = [&g, &timeSetUps](catnook::IController* area) {
+        if (area == g.loungeController || area == g.foodFloorController) return timeSetUps.Calls();
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
     };
     for (const auto& [area, canEdit] : table) {

@@ -21,6 +21,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/world/TimeController.h"
+#include "GameSceneTestSupport.h"
 #include "support/GameSceneHarness.h"
 #include "support/LogLines.h"
 
@@ -36,10 +37,8 @@ std::vector<catnook::AreaControllerStandIn*> StandInAreas(GameManager& g) {
 }
 
 // The lounge and the food floor set the time of day up each time they open.
-int TimeOfDaySetUps(GameManager& g) { return g.timeController->setUpCalls; }
-
-int Opened(GameManager& g) {
-    int opened = TimeOfDaySetUps(g);
+int Opened(GameManager& g, const testing_support::TimeSetUpCounter& timeSetUps) {
+    int opened = timeSetUps.Calls();
     for (auto* area : StandInAreas(g)) opened += area->openMapCalls;
     return opened;
 }
@@ -96,13 +95,14 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
 TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesCats) {
     LogLines log;
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = scene.Start();
 
     EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 1);
     EXPECT_TRUE(g.IsOnTutorial);
     EXPECT_TRUE(g.chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(AnyAreaShown(g));
-    EXPECT_EQ(Opened(g), 0);
+    EXPECT_EQ(Opened(g, timeSetUps), 0);
     EXPECT_EQ(g.GetController(), nullptr);
     EXPECT_FALSE(HudShown(g));
     EXPECT_EQ(g.humanController->setUpCalls, 0);
@@ -132,6 +132,7 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
 
 TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = scene.Start();
     scene.harness().Advance(0.5);  // the white cover is gone
     scene.harness().Tap("chooseCharacterBtn");
@@ -149,7 +150,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
     EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
-    EXPECT_EQ(TimeOfDaySetUps(g), 1);
+    EXPECT_EQ(timeSetUps.Calls(), 1);
 }
 
 struct StartCase {
@@ -167,6 +168,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         SCOPED_TRACE(c.name);
         LogLines log;
         GameSceneHarness scene("mia");
+        const testing_support::TimeSetUpCounter timeSetUps(scene);
         engine::Storage& storage = scene.storage();
         const std::string characters = engine::DumpJson(engine::Json(catnook::UIChooseCharacter::FixedCharacters()));
         storage.SetInt(catnook::UserKey(catnook::SaveKeys::IsConfigCharacter, "mia"), 1);
@@ -186,7 +188,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.humanController->setUpCalls, 1);
         EXPECT_EQ(g.humanController->updatePositionCalls, 1);
         EXPECT_EQ(g.GetController(), g.loungeController);
-        EXPECT_EQ(Opened(g), 1);
+        EXPECT_EQ(Opened(g, timeSetUps), 1);
         scene.harness().Frames(1);
         EXPECT_EQ(placements, 1);
     }
