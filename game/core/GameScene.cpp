@@ -22,6 +22,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -40,7 +41,6 @@
 #include "game/ui/UIVisitorReward.h"
 #include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
-#include "game/ui/layout/LayoutTemplate.h"
 #include "game/world/TimeController.h"
 #include "game/world/TimeScene.h"
 
@@ -189,6 +189,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -246,16 +250,14 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks(), setup.content);
-    const std::filesystem::path contentDir =
-        setup.contentDir.empty() ? std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) : setup.contentDir;
-    BuildShopWindows(world, ui, *setup.content, contentDir);
-    UICatFoodPopup::Install(
-        ui, LayoutTemplate::Load(contentDir, "ui/catfood.json", ContentReferences::FromLibrary(world.Sprites(), {})),
-        content.foodData);
+    BuildShopWindows(world, ui, content);
+    UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
     AddWeatherEffects(lounge->snow, lounge->heavy);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

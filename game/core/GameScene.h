@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioDevice;
+class SpriteLibrary;
 class Storage;
 }  // namespace engine
 
@@ -19,10 +20,11 @@ struct GameSceneSetup {
     engine::Storage* storage = nullptr;
     const GameContent* content = nullptr;
     engine::AudioDevice* audioDevice = nullptr;
+    // The app's sprites, for pictures made while the game runs (the
+    // signboard's canvas); without them the drawing screen is not made.
+    engine::SpriteLibrary* sprites = nullptr;
     // Where the sounds are (content/audio).
     std::filesystem::path audioFolder;
-    // Where the window layouts are (content/ui/*.json); empty: the source tree's content.
-    std::filesystem::path contentDir;
     // The user name, the first area and isSkipTutorial; the map sizes come
     // from the content.
     GameManager::Settings settings;

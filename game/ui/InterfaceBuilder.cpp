@@ -157,6 +157,7 @@ public:
             bar.moveMineBtn = &layout.Bind<engine::ui::Button>("moveMineBtn");
             bar.hasMoveMine = &layout.BindObject("hasMoveMine");
             bar.hasntMoveMine = &layout.BindObject("hasntMoveMine");
+            bar.hintTxt = &layout.Bind<engine::ui::Text>("hintTxt");
         });
     }
 

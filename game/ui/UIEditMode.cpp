@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Rect.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInspector.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHitTester.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/areas/AreaHooks.h"
 #include "game/areas/IController.h"
 #include "game/common/Extension.h"
@@ -57,9 +62,52 @@ void UIEditMode::OnStart() { ins = this; }
 
 void UIEditMode::Awake() {
     IPopup::Awake();
+    if (const engine::ui::RectTransform* rect = Object().Rect())
+        bottom_ = {rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), Object().LocalPosition()};
     if (cancelBtn) cancelBtn->AddListener([this] { CancelSelect(); });
     if (cancel2Btn) cancel2Btn->AddListener([this] { CancelSelect(); });
     if (moveMineBtn) moveMineBtn->AddListener([this] { MoveMine(); });
+}
+
+void UIEditMode::PlaceAtTop(bool top) {
+    engine::ui::RectTransform* rect = Object().Rect();
+    if (!rect || top == isAtTop_) return;
+    isAtTop_ = top;
+    if (!top) {
+        rect->SetAnchors(bottom_.anchorMin, bottom_.anchorMax);
+        rect->SetPivot(bottom_.pivot);
+        Object().SetLocalPosition(bottom_.position);
+        return;
+    }
+    // The top placement mirrors the layout's bottom one.
+    rect->SetAnchors({bottom_.anchorMin.x, 1.0f - bottom_.anchorMax.y}, {bottom_.anchorMax.x, 1.0f - bottom_.anchorMin.y});
+    rect->SetPivot({bottom_.pivot.x, 1.0f - bottom_.pivot.y});
+    Object().SetLocalPosition({bottom_.position.x, -bottom_.position.y});
+}
+
+int UIEditMode::TargetsUnder(const engine::Rect& screen) const {
+    const engine::World& world = GetWorld();
+    const engine::SceneInspector inspector(world);
+    int count = 0;
+    for (const char* name : kTapTargets) {
+        for (const engine::GameObject* target : world.FindAllActive(name)) {
+            const auto centre = inspector.ColliderWorldCenter(*target);
+            if (centre && screen.Contains(world.Camera().WorldToScreen(*centre))) ++count;
+        }
+    }
+    return count;
+}
+
+void UIEditMode::LateUpdate() {
+    if (!isOnEditMode) return;
+    const auto here = engine::SceneInspector(GetWorld()).ScreenRect(Object());
+    if (!here) return;
+    // The same rect at the other edge.
+    const float screenHeight = static_cast<float>(GetWorld().Camera().ViewportHeight());
+    const engine::Rect there{here->x, screenHeight - here->y - here->h, here->w, here->h};
+    const engine::Rect& atTop = isAtTop_ ? *here : there;
+    const engine::Rect& atBottom = isAtTop_ ? there : *here;
+    PlaceAtTop(TargetsUnder(atTop) < TargetsUnder(atBottom));
 }
 
 void UIEditMode::Run(const std::vector<OnPutComplete>& handlers) {
@@ -83,9 +131,15 @@ void UIEditMode::SetGroups(bool moveMine) {
     Extension::Hide(hasntMoveMine);
 }
 
+void UIEditMode::SetHint(const char* text) {
+    if (hintTxt) hintTxt->SetText(text);
+}
+
 void UIEditMode::ShowOverHouse(bool isFromShop) {
     IPopup::OnShow();
+    PlaceAtTop(false);
     isEditFromShop = isFromShop;
+    SetHint(isFromShop ? kPlaceText : kPickText);
     PanelCatchesTaps(false);
     if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(false);
     isOnEditMode = true;
@@ -120,10 +174,14 @@ void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController
 
 void UIEditMode::OnSelectItem(int index) {
     selectIndex = index;
+    if (!isEditFromShop) SetHint(kMoveText);
     Extension::Show(hasMoveMine);
 }
 
-void UIEditMode::OnCompleteEdit() { SetGroups(false); }
+void UIEditMode::OnCompleteEdit() {
+    SetGroups(false);
+    SetHint(kPickText);
+}
 
 void UIEditMode::OnCompletePut() { SetGroups(true); }
 
@@ -166,6 +224,7 @@ void UIEditMode::MoveMine() {
         OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
     } else {
         SetGroups(false);
+        SetHint(kPickText);
         OnArea("OnMoveMineObject", [this](IController& c) { c.OnMoveMineObject(selectIndex); });
     }
 }
@@ -179,6 +238,7 @@ void UIEditMode::CancelSelect() {
         OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
     } else {
         SetGroups(false);
+        SetHint(kPickText);
         OnArea("OnCancelSelect", [this](IController& c) { c.OnCancelSelect(selectIndex); });
     }
 }

@@ -3,13 +3,16 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Vec2.h"
 #include "game/ui/IPopup.h"
 
 namespace engine {
 class GameObject;
+struct Rect;
 }
 namespace engine::ui {
 class Button;
+class Text;
 }
 
 namespace catnook {
@@ -50,8 +53,14 @@ public:
     engine::GameObject* hasMoveMine = nullptr;
     // A group without the storage button; kept hidden.
     engine::GameObject* hasntMoveMine = nullptr;
+    // Tells the player what a tap on the house does now.
+    engine::ui::Text* hintTxt = nullptr;
     // The map slot of the item selected in free editing.
     int selectIndex = 0;
+
+    static constexpr const char* kPickText = "Pick a piece";
+    static constexpr const char* kMoveText = "Tap a place";
+    static constexpr const char* kPlaceText = "Tap to place";
 
     // Free editing.
     void OnShow() override;
@@ -83,10 +92,29 @@ public:
     // Runs a handler list in the order appended; the list stays as it is.
     static void Run(const std::vector<OnPutComplete>& handlers);
 
+    // The names of the house's objects a player taps while editing: the
+    // bar keeps clear of them.
+    static constexpr const char* kTapTargets[] = {"HintItem", "VisualItem", "BowlItem"};
+
+    // At the top edge of the screen rather than the bottom.
+    bool IsAtTop() const { return isAtTop_; }
+
 protected:
     void Awake() override;
+    // Low slots of every area lie under the bar at the bottom edge: while
+    // open, the bar goes to the top edge whenever that covers fewer of the
+    // house's tap targets, and back when it does not.
+    void LateUpdate() override;
 
 private:
+    // Where the bar's rect sits: anchors, pivot and offset.
+    struct Placement {
+        engine::Vec2 anchorMin, anchorMax, pivot, position;
+    };
+    void PlaceAtTop(bool top);
+    // Tap targets whose centre lies in this screen rect.
+    int TargetsUnder(const engine::Rect& screen) const;
+
     // Opens the bar over the house, whose taps reach the scene.
     void ShowOverHouse(bool isFromShop);
     // Back to closed: taps on the house off (except where the area keeps
@@ -96,8 +124,12 @@ private:
     static void ApplyAreaTapRule();
     void EndTutorialEdit();
     void SetGroups(bool moveMine);
+    void SetHint(const char* text);
     static void ShowHud();
     static void PanelCatchesTaps(bool catches);
+
+    Placement bottom_;
+    bool isAtTop_ = false;
 };
 
 }  // namespace catnook

@@ -37,12 +37,12 @@ std::vector<std::string> SplitCommas(const std::string& text) {
     return out;
 }
 
-int Usage(const char* self) {
-    std::fprintf(stderr,
+int Usage(const char* self, std::FILE* to = stderr) {
+    std::fprintf(to,
                  "usage: %s OUT.png [--content DIR] [--rig FILE] [--skins A,B] [--poses A,B] [--moments N] "
                  "[--pixels-per-unit N]\n",
                  self);
-    return 2;
+    return to == stderr ? 2 : 0;
 }
 
 }  // namespace
@@ -50,6 +50,9 @@ int Usage(const char* self) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage(argv[0]);
     std::string out = argv[1];
+    // A flag where the output file belongs is a mistake, not a file name.
+    if (out == "--help" || out == "-h") return Usage(argv[0], stdout);
+    if (out.starts_with("-")) return Usage(argv[0]);
     std::string contentDir = CATNOOK_SOURCE_CONTENT_DIR;
     std::string rigFile = "rigs/cat.json";
     std::vector<std::string> skinNames;

@@ -187,12 +187,6 @@ void FindNamed(const WidgetSpec& w, std::string_view name, std::vector<const Wid
 
 }  // namespace
 
-LayoutTemplate LayoutTemplate::Load(const std::filesystem::path& contentDir, const std::string& file,
-                                    const ContentReferences& references) {
-    const ContentReader reader(contentDir, file, references);
-    return Read(reader);
-}
-
 LayoutTemplate LayoutTemplate::Read(const ContentReader& reader) {
     auto root = ReadWindowLayout(reader);
     reader.ThrowIfProblems();

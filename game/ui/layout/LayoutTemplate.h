@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,15 +15,13 @@ class World;
 namespace catnook {
 
 // A window layout read and checked once, built as often as wanted: a
-// window's whole tree, or one part of it (an entry of a pooled list).
+// window's whole tree, or one part of it (an entry of a pooled list). The
+// game's own are read with the content (WindowLayouts).
 class LayoutTemplate {
 public:
     LayoutTemplate(std::string file, WidgetSpec root) : file_(std::move(file)), root_(std::move(root)) {}
 
-    // Reads contentDir / file ("ui/shop.json"); throws ContentError naming every problem.
-    static LayoutTemplate Load(const std::filesystem::path& contentDir, const std::string& file,
-                               const ContentReferences& references);
-    // The same from a reader; throws ContentError when it has problems.
+    // The layout a reader holds; throws ContentError naming every problem.
     static LayoutTemplate Read(const ContentReader& reader);
 
     const std::string& File() const { return file_; }

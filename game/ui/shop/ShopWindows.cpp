@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/common/ContentReferences.h"
 #include "game/core/GameContent.h"
 #include "game/pets/catbox/BoxAnimation.h"
 #include "game/pets/catbox/CatPortrait.h"
@@ -187,12 +186,10 @@ UIBoxCatShop* BuildBoxCatShop(engine::World& world, engine::GameObject& registry
 
 }  // namespace
 
-void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
-                      const std::filesystem::path& contentDir) {
-    const ContentReferences references = ContentReferences::FromLibrary(world.Sprites(), {});
-    const LayoutTemplate tabFile = LayoutTemplate::Load(contentDir, "ui/shoppingTab.json", references);
-    const LayoutTemplate popupFile = LayoutTemplate::Load(contentDir, "ui/shoppingPopup.json", references);
-    const LayoutTemplate boxFile = LayoutTemplate::Load(contentDir, "ui/boxCatShop.json", references);
+void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content) {
+    const LayoutTemplate& tabFile = content.layouts.Get("ui/shoppingTab.json");
+    const LayoutTemplate& popupFile = content.layouts.Get("ui/shoppingPopup.json");
+    const LayoutTemplate& boxFile = content.layouts.Get("ui/boxCatShop.json");
     engine::GameObject& registry = ui.popup->Object();
     ui.popup->shoppingTab = BuildShoppingTab(world, registry, tabFile);
     ui.popup->shoppingPopup = BuildShoppingPopup(world, registry, popupFile, content);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 namespace engine {
 class World;
 }
@@ -11,13 +9,12 @@ namespace catnook {
 class UI;
 struct GameContent;
 
-// Builds the shop's windows from content/ui/shoppingTab.json,
-// content/ui/shoppingPopup.json and content/ui/boxCatShop.json into the
+// Builds the shop's windows from the layouts ui/shoppingTab.json,
+// ui/shoppingPopup.json and ui/boxCatShop.json of `content` into the
 // interface's popup registry (UIPopup.shoppingTab, shoppingPopup and
-// boxCatShop), reading their catalogue from
-// `content`, which must outlive the scene. Throws ContentError naming the
-// file and widget when a layout does not match its window.
-void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content,
-                      const std::filesystem::path& contentDir);
+// boxCatShop), reading their catalogue from the same `content`, which must
+// outlive the scene. Throws ContentError naming the file and widget when a
+// layout does not match its window, or the file when it was not loaded.
+void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content);
 
 }  // namespace catnook

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,28 @@ TEST_F(ContentFolder, ABrokenWindowLayoutIsNamedByFileAndWidget) {
     EXPECT_TRUE(HasProblem(problems, "ui/hud.json", "general/menuBtn.sprite", "is not drawn"));
     EXPECT_TRUE(HasProblem(problems, "ui/hud.json", "general/loveTxt.anchor", "unknown anchor"));
     EXPECT_TRUE(HasProblem(problems, "ui/extra_window.json", "extra.sprite", "not a field of a Text widget"));
+}
+
+// The shop and food windows are built from the layouts loaded here, so a
+// broken one stops the game at content load, named, not later at a window.
+TEST_F(ContentFolder, ABrokenShopOrFoodLayoutFailsTheLoadNamingTheFile) {
+    for (const char* file : {"ui/shoppingTab.json", "ui/shoppingPopup.json", "ui/boxCatShop.json", "ui/catfood.json"}) {
+        SCOPED_TRACE(file);
+        const std::string original = [&] {
+            std::ifstream in(dir_ / file);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        ASSERT_FALSE(original.empty());
+        Write(file, original.substr(0, original.size() / 2));
+        try {
+            CheckedContent::Load(dir_, CatSeatPoseNames());
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_TRUE(HasProblem(e.Problems(), file, "", "not valid JSON"));
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+        Write(file, original);
+    }
 }
 
 TEST_F(ContentFolder, ADrawnSpriteMustLeaveThePendingList) {

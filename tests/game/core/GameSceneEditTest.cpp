@@ -13,6 +13,8 @@
 #include "game/areas/LoungeController.h"
 #include "game/areas/VisualItem.h"
 #include "game/core/GameController.h"
+#include "game/pets/BowlItem.h"
+#include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
@@ -89,6 +91,7 @@ protected:
             if (pos.hintItem && pos.hintItem->Object().ActiveInHierarchy()) shown.push_back(pos.index);
         return shown;
     }
+    std::string HintText() { return g->ui->popup->editMode->hintTxt->GetText(); }
     bool HudShown() { return g->ui->general->Object().ActiveSelf(); }
     // What stands on the slot, run-time and saved alike; the test fails when the two differ.
     LoungeMapItem Slot(int slot) {
@@ -122,12 +125,15 @@ TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLoung
     EXPECT_FALSE(UIEditMode::isEditFromShop);
     EXPECT_TRUE(GameController::isCanEdit);
     EXPECT_FALSE(HudShown());
+    EXPECT_EQ(HintText(), UIEditMode::kPickText);
 
     // To a free place: the whole footprint moves and stays placed.
     TapPiece(kSofaSlot);
     EXPECT_EQ(HintsShown(), (std::vector<int>{kBigSofaSlot, kSofaSlot}));
     EXPECT_TRUE(g->ui->popup->editMode->hasMoveMine->ActiveInHierarchy());
+    EXPECT_EQ(HintText(), UIEditMode::kMoveText);
     TapHint(kBigSofaSlot);
+    EXPECT_EQ(HintText(), UIEditMode::kPickText);
     const LoungeMapItem movedSofa{true, LoungeItemType::Sofa, 1, kBigSofaSlot};
     EXPECT_EQ(Slot(kBigSofaSlot), movedSofa);
     EXPECT_EQ(Slot(kBigSofaSlot + 1), movedSofa);
@@ -182,6 +188,7 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     TapOn(scene, cupboard->btn->Object());
     scene.harness().Advance(0.5);
     EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_EQ(HintText(), UIEditMode::kPlaceText);
     EXPECT_EQ(HintsShown(), (std::vector<int>{kShelfSlot, kCupboardSlot}));
     TapHint(kCupboardSlot);
     Tap("closeBtn", 1.0);  // "Done"
@@ -196,6 +203,65 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
         EXPECT_NE(o->GetComponent<catnook::UIMineItem>()->itemName->GetText(), "Honey Cupboard");
     ExpectSavedAsLive();
+}
+
+TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToStorage) {
+    StartHouse(true);
+    constexpr int kFrontSlot = 8;  // the middle of the row nearest the player
+    catnook::FoodFloorController& floor = *g->foodFloorController;
+    const auto bowlsListed = [this] {
+        std::vector<std::string> names;
+        for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
+            names.push_back(o->GetComponent<catnook::UIMineItem>()->itemName->GetText());
+        return names;
+    };
+    Tap("menuBtn");
+    Tap("mineBtn");
+    TapOn(scene, g->ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    scene.harness().Advance(0.2);
+    const std::vector<std::string> before = bowlsListed();
+    ASSERT_FALSE(before.empty());
+    TapOn(scene, scene.harness().GetWorld().FindAllActive("mineItem").front()->GetComponent<catnook::UIMineItem>()->btn->Object());
+    scene.harness().Advance(1.5);  // the flash to the food floor
+    ASSERT_EQ(g->areaType, AreaType::FoodFloor);
+
+    // The front row lies where the bar stands at the bottom: it goes to the top.
+    EXPECT_TRUE(g->ui->popup->editMode->IsAtTop());
+    catnook::HintItem& front = *floor.map.mapPos[kFrontSlot].hintItem;
+    ASSERT_TRUE(front.Object().ActiveInHierarchy());
+    TapOn(scene, front.Object());
+    scene.harness().Advance(0.4);
+    Tap("closeBtn", 1.0);
+    EXPECT_TRUE(floor.GetBowl(kFrontSlot)->isHasBowl);
+    EXPECT_TRUE(g->FoodFloor().items[kFrontSlot].isHasBowl);
+    std::vector<std::string> rest(before.begin() + 1, before.end());
+    EXPECT_EQ(bowlsListed(), rest) << "a bowl on the floor is not in storage";
+
+    // Back to storage through free editing, and listed again.
+    Tap("closeBtn");
+    OpenFreeEditing();
+    TapOn(scene, floor.GetBowl(kFrontSlot)->item->Object());
+    scene.harness().Advance(0.2);
+    Tap("moveMineBtn");
+    EXPECT_FALSE(floor.GetBowl(kFrontSlot)->isHasBowl);
+    EXPECT_FALSE(g->FoodFloor().items[kFrontSlot].isHasBowl);
+    Tap("closeBtn");
+    Tap("menuBtn");
+    Tap("mineBtn");
+    TapOn(scene, g->ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    scene.harness().Advance(0.2);
+    EXPECT_EQ(bowlsListed(), before);
+    const auto saved = testing_support::SavedGame(scene);
+    EXPECT_EQ(saved->FoodFloor(), g->FoodFloor());
+}
+
+TEST_F(GameSceneEditTest, InTheLoungeTheBarStaysBelowThePlacesItOffers) {
+    StartHouse(true);
+    OpenFreeEditing();
+    TapPiece(kSofaSlot);
+    EXPECT_FALSE(g->ui->popup->editMode->IsAtTop());
+    TapHint(kBigSofaSlot);
+    EXPECT_FALSE(g->ui->popup->editMode->IsAtTop());
 }
 
 TEST_F(GameSceneEditTest, ClosingFreeEditingLeavesHouseTapsOnOnlyWhereTheAreaKeepsThem) {

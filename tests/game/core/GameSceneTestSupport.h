@@ -7,6 +7,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInspector.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
 #include "game/areas/AreaHooks.h"
@@ -60,8 +62,9 @@ inline void Seconds(GameSceneHarness& scene, int seconds) {
 }
 
 // A tap where a player would touch this control (its centre) or this
-// object of the house (the centre of its collider). A control that a tap
-// there would not reach fails the test instead.
+// object of the house (the centre of its collider). A control or an object
+// that a tap there would not reach (covered by the interface) fails the test
+// instead.
 inline void TapOn(GameSceneHarness& scene, const engine::GameObject& object) {
     engine::World& world = scene.harness().GetWorld();
     const engine::SceneInspector inspector(world);
@@ -74,6 +77,8 @@ inline void TapOn(GameSceneHarness& scene, const engine::GameObject& object) {
     }
     const auto centre = inspector.ColliderWorldCenter(object);
     ASSERT_TRUE(centre) << object.Name() << " has no collider to tap";
+    ASSERT_EQ(world.Canvas().ControlAt(world.Camera().WorldToScreen(*centre)), nullptr)
+        << object.Name() << " is under the interface";
     scene.harness().TapWorld(*centre);
 }
 

@@ -17,7 +17,7 @@ using catnook::UISettingPopup;
 class UIMenuTest : public EditModeFixture {
 protected:
     UIMenuTest() {
-        catnook::BuildShopWindows(harness.GetWorld(), *ui, Catalogue(), CATNOOK_SOURCE_CONTENT_DIR);
+        catnook::BuildShopWindows(harness.GetWorld(), *ui, Catalogue());
         popup().HiddenOnStart();  // the shop came after the start-up put the windows away
         ShowHud();
         harness.Tap("menuBtn");

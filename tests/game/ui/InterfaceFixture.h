@@ -20,7 +20,6 @@
 #include "game/pets/CatPoses.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UICatFoodPopup.h"
-#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
@@ -45,7 +44,7 @@ protected:
     InterfaceFixture() {
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
             ui = &catnook::BuildInterface(load.GetWorld(), layouts, RecordingHooks(), &Catalogue());
-            catnook::UICatFoodPopup::Install(*ui, catFoodLayout, foods);
+            catnook::UICatFoodPopup::Install(*ui, layouts.Get("ui/catfood.json"), foods);
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Frame");
@@ -107,7 +106,6 @@ protected:
         const catnook::ContentReferences references = References();
         return catnook::ReadCatFoodData(catnook::ContentReader(ContentDir(), "pets/foods.json", references));
     }();
-    catnook::LayoutTemplate catFoodLayout = catnook::LayoutTemplate::Load(ContentDir(), "ui/catfood.json", References());
     catnook::WindowLayouts layouts = ShippedLayouts(harness.Sprites());
     catnook::UI* ui = nullptr;
 };

@@ -270,7 +270,7 @@ TEST_F(WindowLayoutTest, OneBrokenWidgetDoesNotHideTheProblemsOfOthers) {
 
 TEST_F(WindowLayoutTest, AMissingOrBrokenFileIsAnError) {
     try {
-        LayoutTemplate::Load("/nonexistent-content", "ui/hud.json", references);
+        LayoutTemplate::Read(ContentReader(std::filesystem::path("/nonexistent-content"), "ui/hud.json", references));
         ADD_FAILURE() << "loaded";
     } catch (const ContentError& e) {
         EXPECT_TRUE(HasProblem(e.Problems(), "ui/hud.json", "", "missing"));

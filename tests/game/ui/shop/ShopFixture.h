@@ -51,10 +51,10 @@ protected:
         catnook::AreaHooks::ins.getController = [this] { return &areas[static_cast<size_t>(game.game().areaType)]; };
         catnook::ShopHooks::ins = {};
         ResetEditBar();
-        harness.AddScene("Shop", [this, contentDir](engine::SceneLoad& load) {
+        harness.AddScene("Shop", [this](engine::SceneLoad& load) {
             engine::World& world = load.GetWorld();
             ui = &catnook::BuildInterface(world, content.layouts, Hooks());
-            catnook::BuildShopWindows(world, *ui, content, contentDir);
+            catnook::BuildShopWindows(world, *ui, content);
             ui->OnStart(catnook::AreaType::Main);
         });
         harness.Load("Shop");
