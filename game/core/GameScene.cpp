@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "game/areas/AreaHooks.h"
 #include "game/areas/BedroomController.h"
+#include "game/areas/BedroomScene.h"
 #include "game/areas/GardenController.h"
+#include "game/areas/GardenScene.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/LoungeScene.h"
 #include "game/core/GameContent.h"
@@ -225,8 +227,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
     foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
-    auto* garden = AreaRoot<GardenController>(world, "Garden");
-    auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
+    auto* garden = &BuildGarden(world, content.garden);
+    auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
@@ -255,7 +257,6 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
-    AddWeatherEffects(lounge->snow, lounge->heavy);
     UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
                           []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
