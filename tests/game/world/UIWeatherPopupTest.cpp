@@ -53,8 +53,10 @@ TEST_F(UIWeatherPopupTest, ShowsEachForecastDayWithItsIconNameAndReward) {
 }
 
 TEST_F(UIWeatherPopupTest, TheRewardOfTodaysWeatherIsPaidOnceADay) {
-    engine::GameObject& menuBadge = *harness.GetWorld().CreateObject("canGetLoveGo");
-    window().canGetLoveGo = &menuBadge;
+    // The menu's badge goes with the reward.
+    engine::GameObject& menuBadge = *popup().menu->canGetLoveGo;
+    ASSERT_EQ(window().canGetLoveGo, &menuBadge);
+    menuBadge.SetActive(true);
     window().OnShow();
     harness.Tap("getBtn");
 
