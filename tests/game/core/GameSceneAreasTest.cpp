@@ -21,6 +21,7 @@ using testing_support::GameSceneHarness;
 
 TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = testing_support::StartWithCharacters(scene);
     const std::pair<AreaType, bool> table[] = {
         // The rooftop takes taps only for a name board, and none stands yet.
@@ -37,7 +38,7 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         return g.rooftopController->Object();
     };
     // The built areas set the time of day up each time they open.
-    const auto opened = [&g](catnook::IController*) { return g.timeController->setUpCalls; };
+    const auto opened = [&timeSetUps](catnook::IController*) { return timeSetUps.Calls(); };
     for (const auto& [area, canEdit] : table) {
         SCOPED_TRACE(static_cast<int>(area));
         catnook::IController* expected = nullptr;
