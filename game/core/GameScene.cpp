@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "game/areas/AreaHooks.h"
 #include "game/areas/BedroomController.h"
+#include "game/areas/BedroomScene.h"
 #include "game/areas/GardenController.h"
+#include "game/areas/GardenScene.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/LoungeScene.h"
 #include "game/core/GameContent.h"
@@ -21,7 +23,12 @@
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
+#include "game/menus/Ads.h"
+#include "game/menus/ManagerAds.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -138,6 +145,9 @@ UI::Hooks InterfaceHooks() {
     hooks.showMap = [] {
         if (IController* area = CurrentArea()) area->ShowMap();
     };
+    hooks.hideBanner = [] {
+        if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
+    };
     return hooks;
 }
 
@@ -151,6 +161,10 @@ void WireAreaHooks() {
     AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
     AreaHooks::ins.editModeSelectItem = [](int index) {
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
+    };
+    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::isOnShow; };
+    AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
+        if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
     };
     AreaHooks::ins.updateTelevision = [] {
         if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
@@ -187,6 +201,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -219,8 +237,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
     foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
-    auto* garden = AreaRoot<GardenController>(world, "Garden");
-    auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
+    auto* garden = &BuildGarden(world, content.garden);
+    auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
@@ -248,6 +266,9 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    BuildAds(world, ui, content.layouts, content.services);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

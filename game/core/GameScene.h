@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioDevice;
+class SpriteLibrary;
 class Storage;
 }  // namespace engine
 
@@ -19,6 +20,9 @@ struct GameSceneSetup {
     engine::Storage* storage = nullptr;
     const GameContent* content = nullptr;
     engine::AudioDevice* audioDevice = nullptr;
+    // The app's sprites, for pictures made while the game runs (the
+    // signboard's canvas); without them the drawing screen is not made.
+    engine::SpriteLibrary* sprites = nullptr;
     // Where the sounds are (content/audio).
     std::filesystem::path audioFolder;
     // The user name, the first area and isSkipTutorial; the map sizes come
@@ -33,7 +37,8 @@ struct GameSceneSetup {
 
 // The game scene "Main", built by code: the pools, the time, visitor, cat
 // and people controllers, the five area roots with their controllers, the
-// screen adaptation, the sound, the interface and the character choice,
+// screen adaptation, the sound, the interface, the ads (ManagerAds over our
+// house ads) and the character choice,
 // the GameController, and last the GameManager, whose waking starts them
 // all. Throws std::invalid_argument when the setup lacks storage, content
 // or an audio device, and what the interface builder throws (a window layout
