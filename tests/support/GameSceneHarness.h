@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,7 +65,10 @@ public:
         setup.sprites = &harness_->Sprites();
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
         setup.settings.userName = userName_;
-        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) { game_ = &catnook::BuildGameScene(load, setup); });
+        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) {
+            game_ = &catnook::BuildGameScene(load, setup);
+            if (afterBuild) afterBuild();
+        });
         harness_->Load("Main");
         return *game_;
     }
@@ -79,6 +83,9 @@ public:
         Stop();
         return Start();
     }
+
+    // Runs when the scene is built, before its first frame: to hook into it.
+    std::function<void()> afterBuild;
 
     engine::Harness& harness() { return *harness_; }
     catnook::GameManager& game() { return *game_; }
