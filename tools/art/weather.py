@@ -93,7 +93,7 @@ def main():
     W("ui/weather/taken.svg", taken_stamp())
     # Evening in the lounge and the bedroom: warm dusk. Night, and evening
     # elsewhere: a deep blue over the whole screen, faded by the hour.
-    W("weather/tint_evening.svg", tint(mix("coral", "lavender", 0.55), 0.34))
+    W("weather/tint_evening.svg", tint(mix("lavender", "#4A3A7A", 0.45), 0.42))
     W("weather/tint_night.svg", tint(mix("charcoal", "#1E2A5A", 0.6), 0.55))
     W("weather/snowflake.svg", snowflake())
     W("weather/raindrop.svg", raindrop())
