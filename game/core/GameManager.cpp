@@ -344,6 +344,7 @@ void GameManager::UpdateGameStateAfterOffline() {
     OfflineProgress::Sources sources;
     if (foodFloorController) sources.foodData = foodFloorController->foodData;
     if (visitorController) sources.getNoHasInMap = [this] { return visitorController->GetNoHasInMap(); };
+    if (catController) sources.getNotHasWildCat = [this] { return catController->GetNotHasWildCat(); };
     try {
         OfflineProgress::Run(*this, OfflineProgress::ElapsedSeconds(LastTimeQuit_, engine::Clock::Instance().Now()),
                              sources);

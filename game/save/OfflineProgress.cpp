@@ -54,6 +54,19 @@ void EatPortion(std::vector<FoodInMapItem>& bowls, const PlayerCat& cat) {
     if (bowl.foodCount <= 0) bowl.isHasFood = false;
 }
 
+// Every slot of an area whose piece draws the wild cat and has nobody on it;
+// a piece over several slots is a candidate once per slot.
+template <class ItemType>
+void AddPlaces(std::vector<GameManager::Temp>& places, const GameManager& game, AreaType area,
+               const std::vector<MapItem<ItemType>>& slots, const WildCatCondition<ItemType>& condition) {
+    if (condition.itemTypes.empty()) return;
+    for (const MapItem<ItemType>& slot : slots) {
+        const int type = static_cast<int>(slot.type);
+        if (slot.isHasItem && condition.Has(type) && !game.IsWildCatInHere(area, type, slot.itemIndex))
+            places.push_back({static_cast<int>(area), type, slot.itemIndex});
+    }
+}
+
 }  // namespace
 
 int OfflineProgress::ElapsedSeconds(TimePoint from, TimePoint to) {
@@ -142,6 +155,7 @@ void OfflineProgress::Run(GameManager& game, int seconds, const Sources& sources
     // One chance per guest, however long the absence.
     if (!isGardenUnlocked || seconds < kArrivalSeconds) return;
     AddVisitors(game, sources);
+    AddWildCats(game, sources);
 }
 
 void OfflineProgress::AddVisitors(GameManager& game, const Sources& sources) {
@@ -157,6 +171,34 @@ void OfflineProgress::AddVisitors(GameManager& game, const Sources& sources) {
             continue;
         }
         game.AddVisitor(type);
+    }
+}
+
+void OfflineProgress::AddWildCats(GameManager& game, const Sources& sources) {
+    if (!sources.getNotHasWildCat) return;
+    auto& random = engine::Random::Instance();
+    for (const WildCatInfo& wildCat : sources.getNotHasWildCat()) {
+        if (random.Value() >= wildCat.probabilityExist) continue;
+        std::vector<GameManager::Temp> places;
+        AddPlaces(places, game, AreaType::Main, game.Map().items, wildCat.loungeCondition);
+        AddPlaces(places, game, AreaType::Garden, game.Garden().items, wildCat.gardenCondition);
+        AddPlaces(places, game, AreaType::Bedroom, game.Bedroom().items, wildCat.bedroomCondition);
+        AddPlaces(places, game, AreaType::Rooftop, game.Rooftop().items, wildCat.rooftopCondition);
+        if (places.empty()) continue;
+        const int pick = random.Range(0, static_cast<int>(places.size()));
+        engine::Log::Info("OfflineProgress: wild cat " + std::to_string(wildCat.index) + " takes place " +
+                          std::to_string(pick) + " of " + std::to_string(places.size()));
+        game.temp = places[static_cast<size_t>(pick)];
+        PlayerWildCatInfo record;
+        record.catIndex = wildCat.index;
+        record.timeCount = Config::BaseTimeWildCatMove;
+        record.areaType = static_cast<AreaType>(game.temp.areaType);
+        record.itemType = game.temp.itemType;
+        record.itemIndex = game.temp.itemIndex;
+        const auto& games = Config::MiniGameForWildCat;
+        record.miniGameIndex = games[static_cast<size_t>(random.Range(0, static_cast<int>(games.size())))];
+        // In the list at once, so the next wild cat finds this place taken.
+        game.PlayerWildCatData().data.push_back(record);
     }
 }
 

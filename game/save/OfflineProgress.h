@@ -6,6 +6,7 @@
 
 #include "game/core/Enums.h"
 #include "game/save/FoodInMapItem.h"
+#include "game/pets/WildCatInfo.h"
 #include "game/save/PlayerCat.h"
 
 namespace catnook {
@@ -28,6 +29,8 @@ public:
         const CatFoodData* foodData = nullptr;
         // The visitor types not in the house that won their chance this time.
         std::function<std::vector<VisitorType>()> getNoHasInMap;
+        // The wild cats that are neither in the house nor house cats.
+        std::function<std::vector<WildCatInfo>()> getNotHasWildCat;
     };
 
     // Arrivals need at least this long an absence.
@@ -55,6 +58,7 @@ public:
 
 private:
     static void AddVisitors(GameManager& game, const Sources& sources);
+    static void AddWildCats(GameManager& game, const Sources& sources);
 };
 
 }  // namespace catnook

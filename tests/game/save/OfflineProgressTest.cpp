@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/pets/CatFoodData.h"
+#include "game/pets/WildCatInfo.h"
 #include "game/save/OfflineProgress.h"
 #include "support/LogLines.h"
 #include "support/TestGame.h"
@@ -398,6 +400,98 @@ TEST_F(OfflineRun, AMonkeyMostlyWaitsAtTheDoor) {
     }
     EXPECT_GT(atDoor, 0);
     EXPECT_GT(onSofa, 0);
+}
+
+WildCatInfo WildCat(int index, float chance, std::vector<LoungeItemType> lounge, std::vector<GardenItemType> garden = {},
+                    std::vector<BedroomItemType> bedroom = {}, std::vector<RooftopItemType> rooftop = {}) {
+    WildCatInfo info;
+    info.index = index;
+    info.probabilityExist = chance;
+    info.loungeCondition.itemTypes = std::move(lounge);
+    info.gardenCondition.itemTypes = std::move(garden);
+    info.bedroomCondition.itemTypes = std::move(bedroom);
+    info.rooftopCondition.itemTypes = std::move(rooftop);
+    return info;
+}
+
+TEST_F(OfflineRun, WildCatsSitOnlyOnFreePiecesTheyLike) {
+    UnlockGarden();
+    int wildCatDraws = 0;
+    std::vector<WildCatInfo> strays;
+    sources.getNotHasWildCat = [&] {
+        ++wildCatDraws;
+        return strays;
+    };
+    // Two sofas, one of them taken by a visitor: one free place.
+    game->PlayerVisitorData().data = {{VisitorType::Bear, 2000, AreaType::Main, true,
+                                       static_cast<int>(LoungeItemType::Sofa), 2}};
+    strays = {WildCat(20, 1.0f, {LoungeItemType::Sofa}), WildCat(21, 1.0f, {LoungeItemType::Sofa}),
+              WildCat(22, 0.0f, {LoungeItemType::Sofa}), WildCat(23, 1.0f, {})};
+    OfflineProgress::Run(*game, 900, sources);
+    const auto& wildCats = game->PlayerWildCatData().data;
+    // The first takes the free sofa; the second finds it taken, the third
+    // lost its chance and the fourth likes nothing.
+    ASSERT_EQ(wildCats.size(), 1u);
+    EXPECT_EQ(wildCats[0].catIndex, 20);
+    EXPECT_EQ(wildCats[0].areaType, AreaType::Main);
+    EXPECT_EQ(wildCats[0].itemType, static_cast<int>(LoungeItemType::Sofa));
+    EXPECT_EQ(wildCats[0].itemIndex, 1);
+    EXPECT_EQ(wildCats[0].timeCount, 900);
+    EXPECT_EQ(wildCatDraws, 1);
+
+    // Blocked with the visitors: a locked garden or a short absence.
+    game->PlayerWildCatData().data.clear();
+    game->Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Lock;
+    OfflineProgress::Run(*game, kMax, sources);
+    game->Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock;
+    OfflineProgress::Run(*game, 899, sources);
+    EXPECT_TRUE(game->PlayerWildCatData().data.empty());
+    EXPECT_EQ(wildCatDraws, 1);
+}
+
+TEST_F(OfflineRun, AWildCatPicksAmongThePlacesOfEveryAreaWithTheSeededRandom) {
+    UnlockGarden();
+    game->Garden().items[2] = {true, GardenItemType::GheDoi, 0, 2};
+    game->Bedroom().items[5] = {true, BedroomItemType::Bed, 2, 5};
+    game->Rooftop().items[1] = {true, RooftopItemType::Pool, 0, 1};
+    // The second sofa covers two slots: two candidates.
+    game->Map().items[5] = {true, LoungeItemType::Sofa, 2, 4};
+    const std::vector<GameManager::Temp> places{{0, static_cast<int>(LoungeItemType::Sofa), 1},
+                                                {0, static_cast<int>(LoungeItemType::Sofa), 2},
+                                                {0, static_cast<int>(LoungeItemType::Sofa), 2},
+                                                {2, static_cast<int>(GardenItemType::GheDoi), 0},
+                                                {4, static_cast<int>(BedroomItemType::Bed), 2},
+                                                {3, static_cast<int>(RooftopItemType::Pool), 0}};
+    sources.getNotHasWildCat = [] {
+        return std::vector<WildCatInfo>{WildCat(20, 0.999f, {LoungeItemType::Sofa}, {GardenItemType::GheDoi},
+                                                {BedroomItemType::Bed}, {RooftopItemType::Pool})};
+    };
+    std::set<int> picked;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        auto& random = engine::Random::Instance();
+        random.Seed(seed);
+        const bool comes = random.Value() < 0.999f;
+        const int pick = random.Range(0, static_cast<int>(places.size()));
+        const int miniGame = Config::MiniGameForWildCat[static_cast<size_t>(random.Range(0, 7))];
+        random.Seed(seed);
+        game->PlayerWildCatData().data.clear();
+        LogLines log;
+        OfflineProgress::Run(*game, 3600, sources);
+        if (!comes) {
+            EXPECT_TRUE(game->PlayerWildCatData().data.empty()) << seed;
+            continue;
+        }
+        ASSERT_EQ(game->PlayerWildCatData().data.size(), 1u) << seed;
+        const GameManager::Temp& place = places[static_cast<size_t>(pick)];
+        EXPECT_EQ(game->PlayerWildCatData().data[0],
+                  (PlayerWildCatInfo{20, 900, static_cast<AreaType>(place.areaType), place.itemType, place.itemIndex,
+                                     miniGame}))
+            << seed;
+        EXPECT_TRUE(log.HasInfo("wild cat 20 takes place " + std::to_string(pick) + " of 6")) << seed;
+        picked.insert(place.areaType);
+    }
+    // Every area had its turn.
+    EXPECT_EQ(picked, (std::set<int>{0, 2, 3, 4}));
 }
 
 TEST(OfflineProgressGameManager, ASaveAgesByTheTimeSinceItWasWritten) {
