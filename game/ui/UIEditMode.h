@@ -59,7 +59,7 @@ public:
     int selectIndex = 0;
 
     static constexpr const char* kPickText = "Pick a piece";
-    static constexpr const char* kMoveText = "Tap a new place";
+    static constexpr const char* kMoveText = "Tap a place";
     static constexpr const char* kPlaceText = "Tap to place";
 
     // Free editing.
