@@ -15,7 +15,7 @@
 #include "game/minigames/UISelectMinigame.h"
 #include "game/pets/CatRig.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 

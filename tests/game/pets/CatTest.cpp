@@ -7,7 +7,7 @@
 #include "engine/scene/BoxCollider.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 namespace {
