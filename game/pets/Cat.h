@@ -71,11 +71,15 @@ public:
     Icons icons;
 
 protected:
+    // Gives `figure` on `object` the rig, the bubble, its collider and tap listener.
+    static void SetUpFigure(engine::GameObject& object, Cat& figure, const engine::RigData& rig,
+                            const engine::Input& input);
+    // The pose in this figure's skin at `orderLayer`, the pop, and the tap action.
+    void ShowPose(int asset, int orderLayer);
     // The bubble rides on the head as it moves.
     void LateUpdate() override;
-
-private:
-    void OnClick();
+    // A tap on the figure.
+    virtual void OnClick();
 
     engine::TweenHandle delayTween;
 };
