@@ -11,6 +11,7 @@
 #include "BareNullLoop.h"
 #include "BareSdlLoop.h"
 #include "EngineScene.h"
+#include "PortraitScene.h"
 #include "engine/app/App.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -60,8 +61,28 @@ void EngineFrameSdl(benchmark::State& state) { EngineFrame(state, DisplayMode::O
 void EngineStepNull(benchmark::State& state) { EngineFrame(state, DisplayMode::None, Part::StepOnly); }
 void EngineDrawNull(benchmark::State& state) { EngineFrame(state, DisplayMode::None, Part::DrawOnly); }
 
+// The benchmark scene with rig portraits in the interface (a window of
+// cats or a visitor's portrait), with (sorted:1) or without (sorted:0) a
+// sorting group on each: the difference is what the sorting groups cost a frame.
+constexpr int kPortraits = 4;
+
+void EnginePortraitsNull(benchmark::State& state, Part part) {
+    SpriteLibrary sprites;
+    const std::unique_ptr<App> app = StartEngineBench(DisplayMode::None, sprites);
+    const RigData rig = BenchPortraitRig("bench/ball");
+    AddBenchPortraits(*app->CurrentWorld(), rig, kPortraits, state.range(0) != 0);
+    for (auto _ : state) {
+        if (part != Part::DrawOnly) app->StepFrame(1.0f / 60.0f);
+        if (part != Part::StepOnly) app->Draw();
+    }
+}
+void EngineFramePortraitsNull(benchmark::State& state) { EnginePortraitsNull(state, Part::StepAndDraw); }
+void EngineDrawPortraitsNull(benchmark::State& state) { EnginePortraitsNull(state, Part::DrawOnly); }
+
 }  // namespace
 
+BENCHMARK(EngineFramePortraitsNull)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineDrawPortraitsNull)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineStepNull)->Unit(benchmark::kMicrosecond);
