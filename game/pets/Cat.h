@@ -75,6 +75,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // A cat high on tall furniture would float its bubble off the top of
+    // the screen or under the HUD: it is pushed down and in until it shows.
+    void KeepBubbleInView();
     void OnClick();
 
     engine::TweenHandle delayTween;
