@@ -179,6 +179,13 @@ nlohmann::ordered_json Automation::Dump() const {
     return out;
 }
 
+void Automation::Call(const std::string& name) {
+    const auto it = actions_.find(name);
+    if (it == actions_.end()) throw AutomationError("no action \"" + name + "\" to call");
+    it->second();
+    Frames(1);
+}
+
 void Automation::Dump(const std::filesystem::path& file) const { WriteWhole(file, Dump().dump(2) + "\n"); }
 
 }  // namespace engine

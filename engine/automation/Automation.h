@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +58,12 @@ public:
     void Dump(const std::filesystem::path& file) const;
     void Quit() { app_.Quit(); }
 
+    // Debug steps the game offers to scripts by name (`call NAME`), for what
+    // a player cannot reach yet; a call runs the action, then one frame.
+    void RegisterAction(const std::string& name, std::function<void()> action) { actions_[name] = std::move(action); }
+    // Throws AutomationError naming an action nobody registered.
+    void Call(const std::string& name);
+
     App& GetApp() { return app_; }
 
 private:
@@ -63,6 +71,7 @@ private:
     void Frame(const std::function<void(Input&)>& feed = {});
 
     App& app_;
+    std::map<std::string, std::function<void()>> actions_;
 };
 
 }  // namespace engine

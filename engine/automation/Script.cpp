@@ -86,6 +86,10 @@ ScriptCommand ParseLine(std::string_view line) {
         c.kind = verb == "dump" ? K::Dump : K::Screenshot;
         c.path = std::string(Trim(line.substr(line.find(verb) + verb.size())));
         if (c.path.empty()) throw std::invalid_argument(std::string("usage: ") + std::string(verb) + " FILE");
+    } else if (verb == "call") {
+        Expect(w, 1, 1, "call NAME");
+        c.kind = K::Call;
+        c.name = std::string(w[1]);
     } else if (verb == "quit") {
         Expect(w, 0, 0, "quit");
         c.kind = K::Quit;

@@ -12,11 +12,11 @@ namespace engine {
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Tap, TapWorld, Drag, Wait, Advance, Clock, Screenshot, Dump, Quit };
+    enum class Kind { Tap, TapWorld, Drag, Wait, Advance, Clock, Screenshot, Dump, Call, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script
-    std::string name;      // Tap: object name
+    std::string name;      // Tap: object name; Call: the action's name
     int index = 0;         // Tap: K (1-based), 0 = the frontmost reachable one
     Vec2 from;             // TapWorld: the position; Drag: the start
     Vec2 to;               // Drag: the end

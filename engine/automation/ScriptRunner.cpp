@@ -16,6 +16,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, Automation& automatio
                 case K::Clock: automation.SetClock(c.time); break;
                 case K::Screenshot: automation.Screenshot(c.path); break;
                 case K::Dump: automation.Dump(c.path); break;
+                case K::Call: automation.Call(c.name); break;
                 case K::Quit: automation.Quit(); return;
             }
         } catch (const std::exception& e) {

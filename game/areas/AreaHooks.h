@@ -4,6 +4,7 @@
 
 #include "game/areas/CatPosition.h"
 #include "game/areas/HumanSeat.h"
+#include "game/core/Enums.h"
 
 namespace catnook {
 
@@ -43,6 +44,9 @@ struct AreaHooks {
     std::function<bool()> checkOnSofa;                  // HumanController.CheckOnSofa
     std::function<void()> timeSetUp;                    // TimeController.SetUp
     std::function<void()> editComplete;                 // ClickPanel.EditComplete of the tutorial
+    // The one-time help dialog of an area ("DialogTutorial", UIDialogTutorial
+    // with the area's DialogType); the action runs when the player has read it.
+    std::function<void(AreaType, std::function<void()>)> showAreaTutorial;
     // A cat of the cat controller's occupied places sits on this item.
     std::function<bool(const VisualItem&)> isCatOnItem;
     // CatController.CheckHasCatInItem: this seat of the item is taken.

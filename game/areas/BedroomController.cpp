@@ -1,10 +1,22 @@
 #include "game/areas/BedroomController.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/areas/AreaPatterns.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameManager.h"
+
 namespace catnook {
 
 BedroomController* BedroomController::ins = nullptr;
 
-BedroomController::BedroomController() : AreaControllerStandIn(AreaType::Bedroom, {}) {}
+BedroomController::BedroomController()
+    : FurnitureAreaController({.area = AreaType::Bedroom,
+                               .name = "BedroomController",
+                               .isLockHidingItems = true,
+                               .isFlashOnMove = true,
+                               .isPutCompleteOnSpawn = true}) {}
 
 BedroomController::~BedroomController() {
     if (ins == this) ins = nullptr;
@@ -12,7 +24,57 @@ BedroomController::~BedroomController() {
 
 void BedroomController::OnStart() {
     ins = this;
-    LogStarted("BedroomController");
+    itemInMaps.clear();
+    engine::Log::Info("BedroomController started");
+}
+
+void BedroomController::OnOpenMap() {
+    if (!GameManager::ins) {
+        LogError("no game state to open the bedroom from");
+        return;
+    }
+    OpenFrom(GameManager::ins->Bedroom(), &TutorialCheck::isTutBedroom);
+}
+
+void BedroomController::OnCancelSelect(int index) {
+    engine::Log::Info("OnCancel!");
+    FurnitureAreaController::OnCancelSelect(index);
+}
+
+std::optional<BedroomController::FrontPlacement> BedroomController::FrontPlacementOf(BedroomItemType type) const {
+    if (type != BedroomItemType::Curtain) return std::nullopt;
+    return FrontPlacement{mainContent, 0.0f};
+}
+
+void BedroomController::OnDisplacedLeaving(const BedroomItemInMap& occupant, int posId) {
+    const BedroomVisualData* data = Data(occupant.type);
+    if (!data) return;
+    const std::string type(EnumName(static_cast<BedroomItemType>(occupant.type)));
+    engine::Log::Info(nlohmann::json(data->posIds).dump() + "     " + std::to_string(occupant.putIndex) + "    " + type);
+    engine::Log::Info(std::to_string(occupant.putIndex) + "    " + std::to_string(posId));
+    engine::Log::Info(std::to_string(data->PositionIndex(occupant.putIndex).value_or(-1)));
+}
+
+// --- floors and walls
+
+void BedroomController::GeneratePattern() { AreaPatterns::GeneratePattern(floor, wall); }
+
+void BedroomController::OnChangeFloorWallOnEdit(int revoType, int index) {
+    AreaPatterns::OnChangeFloorWallOnEdit(floor, wall, revoType, index);
+}
+
+void BedroomController::OnUnlockNewWallOrFloor(int type, int index) {
+    AreaPatterns::OnUnlockNewWallOrFloor(AreaType::Bedroom, floor, wall, type, index);
+}
+
+void BedroomController::OnPutMineFloorOrWall(int type, int index) {
+    AreaPatterns::OnPutMineFloorOrWall(floor, wall, type, index);
+}
+
+void BedroomController::OnCancelPutFloorOrWall(int type) { AreaPatterns::OnCancelPutFloorOrWall(floor, wall, type); }
+
+void BedroomController::OnPutFromMine(int renoType, int index) {
+    AreaPatterns::SetCurrent(AreaType::Bedroom, renoType, index);
 }
 
 }  // namespace catnook

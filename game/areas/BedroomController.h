@@ -1,19 +1,46 @@
 #pragma once
 
-#include "game/areas/AreaControllerStandIn.h"
+#include "game/areas/FloorPatternItem.h"
+#include "game/areas/FurnitureAreaController.h"
 
 namespace catnook {
 
-// The bedroom. Stand-in until the area is built.
-class BedroomController : public AreaControllerStandIn {
+class FloorPatternGenerate;
+
+// The bedroom, bought with hearts: the furnished area with its own floor and
+// wall patterns (the owned patterns are the whole house's) and its curtains
+// in front. A move that unseats someone flashes the screen. Its slots are
+// first built when the player opens it.
+class BedroomController : public FurnitureAreaController<BedroomData> {
 public:
     static BedroomController* ins;
 
     BedroomController();
     ~BedroomController() override;
 
-    // Publishes ins.
+    // Publishes ins with an empty slot list.
     void OnStart();
+
+    void OnOpenMap() override;
+    void OnCancelSelect(int index) override;
+    void GeneratePattern() override;
+    void OnChangeFloorWallOnEdit(int revoType, int index) override;
+    void OnUnlockNewWallOrFloor(int type, int index) override;
+    void OnPutMineFloorOrWall(int type, int index) override;
+    void OnCancelPutFloorOrWall(int type) override;
+    void OnPutFromMine(int renoType, int index) override;
+
+    // The front layer: the curtains stand here, at their own place.
+    engine::GameObject* mainContent = nullptr;
+    FloorPatternGenerate* floor = nullptr;
+    FloorPatternGenerate* wall = nullptr;
+    // Each surface's own tile template.
+    const Prefab floorPattern = FloorPatternItem::Template();
+    const Prefab wallPattern = FloorPatternItem::Template();
+
+protected:
+    std::optional<FrontPlacement> FrontPlacementOf(BedroomItemType type) const override;
+    void OnDisplacedLeaving(const BedroomItemInMap& occupant, int posId) override;
 };
 
 }  // namespace catnook

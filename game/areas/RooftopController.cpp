@@ -1,5 +1,9 @@
 #include "game/areas/RooftopController.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace catnook {
 
 RooftopController* RooftopController::ins = nullptr;
@@ -13,6 +17,12 @@ RooftopController::~RooftopController() {
 void RooftopController::OnStart() {
     ins = this;
     LogStarted("RooftopController");
+}
+
+void RooftopController::OnShowDrawImage(engine::ui::Image&, engine::ui::Image&, int& index) { index = 0; }
+
+void RooftopController::OnShowDrawBoard(bool isHasChange) {
+    engine::Log::Info("AAAAAAAAAAAAAAAAAAAAAAAAAAAA: " + std::string(isHasChange ? "True" : "False"));
 }
 
 }  // namespace catnook

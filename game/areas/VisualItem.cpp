@@ -41,6 +41,8 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
     Object().SetSortingOrder(order);
 
     Object().SetLocalScale(0.0f);
+    // A copy back from the pool may have had its picture switched off.
+    if (sr) sr->SetEnabled(true);
     if (sr) sr->SetAlpha(1.0f);
     spawnTween.Kill();
     auto& tweens = GetWorld().Tweens();

@@ -31,6 +31,8 @@ public:
     // sorting order set, a pop-in from scale 0, collider off and fitted.
     void OnSpawn(std::string_view sprite, int order, int indexOfMap);
 
+    // Its picture is drawn; a piece hidden for the day keeps its slots with the picture off.
+    bool IsShown() const { return sr && sr->Enabled(); }
     void ShowInMap();    // alpha 1
     void HiddenInMap();  // alpha 0.3
     void ShowCollider2D();

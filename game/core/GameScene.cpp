@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "game/areas/AreaHooks.h"
 #include "game/areas/BedroomController.h"
+#include "game/areas/BedroomScene.h"
 #include "game/areas/GardenController.h"
+#include "game/areas/GardenScene.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/LoungeScene.h"
 #include "game/core/GameContent.h"
@@ -22,6 +24,7 @@
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
 #include "game/core/GameController.h"
+#include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -187,6 +190,10 @@ void WireAreaHooks() {
     AreaHooks::ins.refillCatFood = [] {
         if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
     };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
 }
 
 // The cats' way to the bowls.
@@ -219,8 +226,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
     auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
     foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
-    auto* garden = AreaRoot<GardenController>(world, "Garden");
-    auto* bedroom = AreaRoot<BedroomController>(world, "Bedroom");
+    auto* garden = &BuildGarden(world, content.garden);
+    auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
@@ -248,6 +255,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioDevice;
+class SpriteLibrary;
 class Storage;
 }  // namespace engine
 
@@ -19,6 +20,9 @@ struct GameSceneSetup {
     engine::Storage* storage = nullptr;
     const GameContent* content = nullptr;
     engine::AudioDevice* audioDevice = nullptr;
+    // The app's sprites, for pictures made while the game runs (the
+    // signboard's canvas); without them the drawing screen is not made.
+    engine::SpriteLibrary* sprites = nullptr;
     // Where the sounds are (content/audio).
     std::filesystem::path audioFolder;
     // The user name, the first area and isSkipTutorial; the map sizes come

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFolder.h"
 #include "engine/storage/Storage.h"
 #include "game/account/DataManager.h"
+#include "game/areas/AreaHooks.h"
 #include "game/core/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
@@ -75,6 +76,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.storage = &storage;
         setup.content = &content.content;
         setup.audioDevice = &audio;
+        setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
         setup.settings.userName = DataManager::UserName;
         setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
@@ -82,6 +84,10 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         app.LoadScene("Main");
 
         engine::Automation automation(app);
+        // The name board's tap, for scripts while the rooftop is a stand-in.
+        automation.RegisterAction("openDrawing", [] {
+            if (AreaHooks::ins.openDrawing) AreaHooks::ins.openDrawing();
+        });
         if (options.script) {
             try {
                 engine::RunScript(script, automation);

@@ -28,6 +28,8 @@ DrawController::DrawController(const engine::Input& input, engine::Storage& stor
 
 void DrawController::Awake() {
     drawArea_ = GetWorld().CreateObject("drawArea", &Object());
+    // In front of the house's pieces behind the drawing screen.
+    drawArea_->SetSortingOrder(kDrawAreaOrder);
     col = drawArea_->AddComponent<engine::BoxCollider>(engine::Vec2{1, 1});
 }
 
@@ -181,7 +183,7 @@ void DrawController::Update() {
     in.held = pointer.held;
     in.released = pointer.released;
     in.deltaTime = world.Time().DeltaTime();
-    if (pointer.pressed && col && col->Enabled()) {
+    if (pointer.pressed && col && col->Enabled() && !(isPressOnInterface && isPressOnInterface())) {
         const auto hits = world.QueryPoint(world.Camera().ScreenToWorld(pointer.position));
         in.pressedOnDrawingArea = !hits.empty() && hits.front() == col;
     }

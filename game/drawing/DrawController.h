@@ -34,6 +34,8 @@ class DrawController : public engine::Behaviour {
 public:
     // The canvas's run-time sprite.
     static constexpr const char* kCanvasSprite = "drawing/canvas";
+    // The drawing area's sorting order: it takes presses before any piece of the house.
+    static constexpr int kDrawAreaOrder = 100000;
 
     DrawController(const engine::Input& input, engine::Storage& storage, engine::SpriteLibrary& sprites);
 
@@ -90,6 +92,8 @@ public:
     engine::BoxCollider* col = nullptr;  // the drawing area (made on Awake)
     bool itemListenerOn = true;          // the drawing area takes taps
     std::function<bool()> isPickColorOpen;  // the colour picker blocks drawing while open
+    // A press that an interface control took (a button over the board) starts nothing.
+    std::function<bool()> isPressOnInterface;
     std::function<void()> onPictureSaved;   // the rooftop reloads its board
 
     engine::SpriteId im = engine::kNoSprite;  // shows the canvas

@@ -19,7 +19,9 @@ void StampBrush::OnPush(engine::Vec2 pos) {
 }
 
 void StampBrush::Resize(const StampPointer& pointer, float deltaTime) {
-    if (pointer.pressed) {
+    // The handle's press may come in before the stamp sees the frame: the
+    // first frame held starts the edit then.
+    if (pointer.pressed || (!_isEdit && pointer.held)) {
         _isEdit = true;
         _basePos = pointer.position;
     }

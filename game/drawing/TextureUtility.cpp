@@ -1,10 +1,10 @@
 #include "game/drawing/TextureUtility.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageBlend.h"
 #include "engine/render/PngFile.h"
 
 namespace catnook::TextureUtility {
@@ -43,10 +43,14 @@ bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::str
     }
     try {
         const engine::Image picture = engine::DecodePng(*bytes, name);
-        if (picture.width != canvas.Width() || picture.height != canvas.Height())
-            throw std::runtime_error("it is " + SizeText(picture.width, picture.height) + ", the canvas " +
-                                     SizeText(canvas.Width(), canvas.Height()));
-        canvas.CopyFrom(picture);
+        if (picture.width == canvas.Width() && picture.height == canvas.Height()) {
+            canvas.CopyFrom(picture);
+        } else if (canvas.Width() > 0 && canvas.Height() > 0) {
+            // Painted on a window of another size: stretched over this one, as the board shows it.
+            engine::Log::Info("Signboard picture " + name + " is " + SizeText(picture.width, picture.height) +
+                              ", scaled to the canvas's " + SizeText(canvas.Width(), canvas.Height()));
+            canvas.CopyFrom(engine::ScaleNearest(picture, canvas.Width(), canvas.Height()));
+        }
         return true;
     } catch (const std::exception& e) {
         std::string line = "Signboard picture " + name + " is unreadable (" + e.what() + "): the canvas starts blank";

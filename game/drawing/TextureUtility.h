@@ -19,10 +19,11 @@ void UpdateRenderTextureSize(PaintCanvas& canvas, float width, float height);
 // A copy of the canvas's pixels.
 engine::Image ToTexture2D(const PaintCanvas& canvas);
 
-// Puts the saved picture `fileName` on the canvas; without one the canvas
-// is blank. A file that is not a whole PNG of the canvas's size also leaves
-// it blank: the file is moved aside (never overwritten unseen) and the log
-// says why. True when a picture was loaded.
+// Puts the saved picture `fileName` on the canvas, stretched over it when
+// its size differs (the window changed since it was painted); without one
+// the canvas is blank. A file that is not a whole PNG also leaves it blank:
+// the file is moved aside (never overwritten unseen) and the log says why.
+// True when a picture was loaded.
 bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName);
 // Writes the canvas as PNG under `fileName`, replacing the file at once.
 // A failure is logged and leaves the previous file; false then.

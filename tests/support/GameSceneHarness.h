@@ -57,6 +57,7 @@ public:
         setup.storage = &storage();
         setup.content = &Content().content;
         setup.audioDevice = audio_.get();
+        setup.sprites = &harness_->Sprites();
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
         setup.settings.userName = userName_;
         harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) { game_ = &catnook::BuildGameScene(load, setup); });

@@ -185,6 +185,22 @@ TEST_F(AutomationTest, AScriptStopsAtTheFirstFailingLineAndAtQuit) {
     EXPECT_TRUE(harness.GetApp().Quitting());
 }
 
+TEST_F(AutomationTest, AScriptCallsTheActionsTheGameRegistered) {
+    harness.Load("Room");
+    int opened = 0;
+    harness.Do().RegisterAction("openDrawing", [&] { ++opened; });
+    RunScript(ParseScript("call openDrawing\ncall openDrawing\n"), harness.Do());
+    EXPECT_EQ(opened, 2);
+    try {
+        RunScript(ParseScript("call openDrawing\ncall nothing\n"), harness.Do());
+        FAIL() << "expected an error";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_NE(std::string(e.what()).find("no action \"nothing\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(opened, 3);
+}
+
 TEST(HarnessPictures, AnOffscreenHarnessTakesScreenshots) {
     Harness harness(Harness::Pixels::Offscreen, 320, 180);
     harness.AddScene("Plain", [](SceneLoad& load) {

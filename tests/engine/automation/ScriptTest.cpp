@@ -22,8 +22,9 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
         "clock 2026-03-01 08:30:00\n"
         "screenshot out/shot one.png\n"
         "dump scene.json\n"
+        "call openDrawing\n"
         "quit");
-    ASSERT_EQ(commands.size(), 10u);
+    ASSERT_EQ(commands.size(), 11u);
     EXPECT_EQ(commands[0].kind, Kind::Tap);
     EXPECT_EQ(commands[0].name, "menuBtn");
     EXPECT_EQ(commands[0].index, 0);
@@ -42,8 +43,10 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
     EXPECT_EQ(commands[7].kind, Kind::Screenshot);
     EXPECT_EQ(commands[7].path, "out/shot one.png");
     EXPECT_EQ(commands[8].kind, Kind::Dump);
-    EXPECT_EQ(commands[9].kind, Kind::Quit);
-    EXPECT_EQ(commands[9].line, 12);
+    EXPECT_EQ(commands[9].kind, Kind::Call);
+    EXPECT_EQ(commands[9].name, "openDrawing");
+    EXPECT_EQ(commands[10].kind, Kind::Quit);
+    EXPECT_EQ(commands[10].line, 13);
 }
 
 TEST(Script, ClockIsLocalTime) {
@@ -82,6 +85,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"screenshot", 1, "usage: screenshot FILE"},
         {"dump   # nothing", 1, "usage: dump FILE"},
         {"quit now", 1, "usage: quit"},
+        {"call", 1, "usage: call NAME"},
+        {"call a b", 1, "usage: call NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

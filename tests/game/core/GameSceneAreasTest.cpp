@@ -31,12 +31,14 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     const auto object = [&g](catnook::IController* area) -> engine::GameObject& {
         if (area == g.loungeController) return g.loungeController->Object();
         if (area == g.foodFloorController) return g.foodFloorController->Object();
+        if (area == g.gardenController) return g.gardenController->Object();
+        if (area == g.bedroomController) return g.bedroomController->Object();
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
     };
-    // The lounge and the food floor set the time of day up each time they open.
+    // The built areas set the time of day up each time they open.
     const auto opened = [&g](catnook::IController* area) {
-        if (area == g.loungeController || area == g.foodFloorController) return g.timeController->setUpCalls;
-        return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
+        if (area == g.rooftopController) return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
+        return g.timeController->setUpCalls;
     };
     for (const auto& [area, canEdit] : table) {
         SCOPED_TRACE(static_cast<int>(area));

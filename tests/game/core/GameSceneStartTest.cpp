@@ -31,23 +31,15 @@ using catnook::GameManager;
 using testing_support::GameSceneHarness;
 using testing_support::LogLines;
 
-std::vector<catnook::AreaControllerStandIn*> StandInAreas(GameManager& g) {
-    return {g.gardenController, g.bedroomController, g.rooftopController};
-}
-
-// The lounge and the food floor set the time of day up each time they open.
+// Every built area sets the time of day up each time it opens.
 int TimeOfDaySetUps(GameManager& g) { return g.timeController->setUpCalls; }
 
-int Opened(GameManager& g) {
-    int opened = TimeOfDaySetUps(g);
-    for (auto* area : StandInAreas(g)) opened += area->openMapCalls;
-    return opened;
-}
+int Opened(GameManager& g) { return TimeOfDaySetUps(g) + g.rooftopController->openMapCalls; }
 
 bool AnyAreaShown(GameManager& g) {
-    const auto areas = StandInAreas(g);
     return g.loungeController->Object().ActiveSelf() || g.foodFloorController->Object().ActiveSelf() ||
-           std::any_of(areas.begin(), areas.end(), [](auto* a) { return a->Object().ActiveSelf(); });
+           g.gardenController->Object().ActiveSelf() || g.bedroomController->Object().ActiveSelf() ||
+           g.rooftopController->Object().ActiveSelf();
 }
 
 bool HudShown(GameManager& g) { return g.ui->general->Object().ActiveSelf(); }

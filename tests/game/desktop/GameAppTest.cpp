@@ -76,6 +76,24 @@ TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
     EXPECT_TRUE(fs::is_regular_file(shot));
 }
 
+TEST_F(GameAppTest, AScriptOpensTheDrawingScreenPaintsAndSavesTheBoard) {
+    const fs::path open = dir.Path() / "open.json";
+    const fs::path closed = dir.Path() / "closed.json";
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 1\ncall openDrawing\nadvance 0.5\n"
+                                  "dump " + open.string() + "\ndrag -2 0.6 2 0.8 0.5\ntap okBtn\nadvance 0.5\n"
+                                  "dump " + closed.string() + "\nquit\n"))),
+              0)
+        << err.str();
+    const std::set<std::string> shown = DumpedNames(open);
+    EXPECT_TRUE(shown.count("draw"));
+    EXPECT_TRUE(shown.count("brush1Btn"));
+    EXPECT_FALSE(shown.count("menuBtn"));
+    const std::set<std::string> after = DumpedNames(closed);
+    EXPECT_FALSE(after.count("draw"));
+    EXPECT_TRUE(after.count("menuBtn"));
+    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "data" / "SignBoardName.png"));
+}
+
 TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     testing_support::LogLines log;
     ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 2\nquit\n"))), 0) << err.str();

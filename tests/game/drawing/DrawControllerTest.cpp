@@ -306,6 +306,16 @@ TEST_F(DrawControllerTest, DraggingTheResizeHandleAlongTheRisingDiagonalScalesTh
     Frame({-3, -4}, false, false, true, 0.05f);
     EXPECT_FALSE(draw->stampBrush.isOnEditStamp);
     EXPECT_TRUE(Painted().empty());  // resizing paints nothing while the stamp waits for OK
+
+    // The handle's press told after the stamp read that frame: the first frame held starts the drag there.
+    draw->stampBrush.scale = 1;
+    draw->stampBrush.OnResizeItem();
+    Frame({1, 1}, false, true, false, 0.05f);
+    EXPECT_FLOAT_EQ(draw->stampBrush.scale, 1);  // no jump from where the finger went down
+    Frame({1.3f, 1.4f}, false, true, false, 0.05f);
+    EXPECT_NEAR(draw->stampBrush.scale, 1.25f, 1e-5f);
+    Frame({1.3f, 1.4f}, false, false, true, 0.05f);
+    EXPECT_FALSE(draw->stampBrush.isOnEditStamp);
 }
 
 TEST_F(DrawControllerTest, SavedPicturesComeBackAndUnsavedStrokesDoNot) {
@@ -353,7 +363,6 @@ TEST_F(DrawControllerTest, ABadSavedPictureStartsBlankAndIsKeptAside) {
         {"not a picture", "{\"hearts\": 5000}", "not a PNG file"},
         {"truncated", whole.substr(0, whole.size() / 2), "cannot read picture"},
         {"empty", "", "not a PNG file"},
-        {"wrong size", engine::EncodePng(engine::Image{81, 40, std::vector<uint8_t>(81 * 40 * 4, 200)}), "81x40"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder.path() / ".unreadable");
@@ -378,6 +387,31 @@ TEST_F(DrawControllerTest, ABadSavedPictureStartsBlankAndIsKeptAside) {
     draw->SetUpIm();
     EXPECT_EQ(At(10, 10), (Pixel{200, 200, 200, 200}));
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(DrawControllerTest, APictureOfAnotherSizeIsStretchedOverTheCanvas) {
+    // Painted on a window half as wide and twice as high: left half red, right half blue.
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    engine::Image picture{40, 80, std::vector<uint8_t>(40 * 80 * 4, 0)};
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const Pixel& p = x < 20 ? kRed : kBlue;
+            std::copy(p.begin(), p.end(), &picture.rgba[(static_cast<size_t>(y) * 40 + x) * 4]);
+        }
+    storage.WriteFile(Config::SignBoardName, engine::EncodePng(picture));
+    draw->SetUpIm();
+    EXPECT_EQ(draw->Canvas().Width(), 80);
+    EXPECT_EQ(draw->Canvas().Height(), 40);
+    for (int y : {0, 20, 39}) {
+        EXPECT_EQ(At(0, y), kRed) << y;
+        EXPECT_EQ(At(39, y), kRed) << y;
+        EXPECT_EQ(At(40, y), kBlue) << y;
+        EXPECT_EQ(At(79, y), kBlue) << y;
+    }
+    EXPECT_TRUE(log.HasInfo("is 40x80, scaled to the canvas's 80x40"));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(std::filesystem::exists(SavedPicture()));  // a good picture stays where it is
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / ".unreadable"));
 }
 
 }  // namespace
