@@ -9,6 +9,7 @@
 #include "game/common/ContentReader.h"
 #include "game/common/RigDataLoader.h"
 #include "game/drawing/DrawingDataLoader.h"
+#include "game/menus/ServiceSettingsLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 #include "game/pets/VisitorContentLoader.h"
@@ -34,6 +35,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/cats.json", content.catData, ReadCatData);
     read("pets/bowls.json", content.bowlData, ReadCatBowlData);
     read("pets/foods.json", content.foodData, ReadCatFoodData);
+    read(ServiceSettings::kFile, content.services, ReadServiceSettings);
     read("drawing/drawing.json", content.drawingData, ReadDrawingData);
     const size_t before = problems.size();
     read(CatRig::kFile, content.catRig, ReadRigData);

@@ -8,6 +8,7 @@
 #include "engine/rig/RigData.h"
 #include "game/areas/AreaContent.h"
 #include "game/areas/PatternData.h"
+#include "game/menus/ServiceSettings.h"
 #include "game/common/ContentProblem.h"
 #include "game/common/ContentReferences.h"
 #include "game/drawing/DrawingData.h"
@@ -39,6 +40,7 @@ struct GameContent {
     VisitorInPorch visitorInPorch;
     MovePathData pathData;
     WindowLayouts layouts;
+    ServiceSettings services;
 
     // Reads every file; their problems are appended to `problems` and the
     // sprite names they use to `usedSprites`. The result is whole only when

@@ -23,6 +23,10 @@
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/core/GameContentHooks.h"
+#include "game/menus/Ads.h"
+#include "game/menus/ManagerAds.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
 #include "game/core/GameController.h"
 #include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
@@ -141,6 +145,9 @@ UI::Hooks InterfaceHooks() {
     hooks.showMap = [] {
         if (IController* area = CurrentArea()) area->ShowMap();
     };
+    hooks.hideBanner = [] {
+        if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
+    };
     return hooks;
 }
 
@@ -154,6 +161,10 @@ void WireAreaHooks() {
     AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
     AreaHooks::ins.editModeSelectItem = [](int index) {
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
+    };
+    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::isOnShow; };
+    AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
+        if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
     };
     AreaHooks::ins.updateTelevision = [] {
         if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
@@ -255,6 +266,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    BuildAds(world, ui, content.layouts, content.services);
     UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
                           []() -> IDrawBoard* { return RooftopController::ins; }});
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());

@@ -37,7 +37,8 @@ struct GameSceneSetup {
 
 // The game scene "Main", built by code: the pools, the time, visitor, cat
 // and people controllers, the five area roots with their controllers, the
-// screen adaptation, the sound, the interface and the character choice,
+// screen adaptation, the sound, the interface, the ads (ManagerAds over our
+// house ads) and the character choice,
 // the GameController, and last the GameManager, whose waking starts them
 // all. Throws std::invalid_argument when the setup lacks storage, content
 // or an audio device, and what the interface builder throws (a window layout

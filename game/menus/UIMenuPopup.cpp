@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "game/menus/UIMenu.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
@@ -12,6 +13,11 @@
 namespace catnook {
 
 void UIMenuPopup::Awake() {
+    loungeBtn->AddListener([] {
+        UI::ins->PlayAudio(ClipType::Click);
+        UI::ins->PlayFlash(AreaType::Main);
+        UI::ins->popup->menu->OnClose();
+    });
     shopBtn->AddListener([] {
         UI::ins->PlayAudio(ClipType::Click);
         if (UIShoppingTab* tab = UI::ins->popup->shoppingTab) tab->OnShow();

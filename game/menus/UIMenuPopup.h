@@ -10,9 +10,10 @@ namespace catnook {
 
 class UISettingPopup;
 
-// The menu's buttons: the shop, the owned items and the settings panel.
+// The menu's buttons: the lounge, the shop, the owned items and the settings panel.
 class UIMenuPopup : public engine::Behaviour {
 public:
+    engine::ui::Button* loungeBtn = nullptr;
     engine::ui::Button* shopBtn = nullptr;
     engine::ui::Button* mineBtn = nullptr;
     engine::ui::Button* settingBtn = nullptr;

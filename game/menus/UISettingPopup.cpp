@@ -1,8 +1,15 @@
 #include "game/menus/UISettingPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/menus/ManagerAds.h"
+#include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIPopup.h"
@@ -14,7 +21,14 @@ bool UISettingPopup::isOnShow = false;
 UISettingPopup::~UISettingPopup() { isOnShow = false; }
 
 void UISettingPopup::Awake() {
+    soundBtn->AddListener([this] { ChangeSound(); });
+    musicBtn->AddListener([this] { ChangeMusic(); });
     moveBtn->AddListener([this] { ShowEditMode(); });
+    characterBtn->AddListener([this] { ShowCharacter(); });
+    contactBtn->AddListener([this] { ShowContact(); });
+    rateBtn->AddListener([this] { RateUs(); });
+    moreBtn->AddListener([this] { MoreGame(); });
+    copyBtn->AddListener([this] { CopyString(); });
     collapseBtn->AddListener([this] { Collapse(); });
 }
 
@@ -26,7 +40,35 @@ void UISettingPopup::SlideTo(float x) {
 void UISettingPopup::OnShow() {
     Object().SetActive(true);
     isOnShow = true;
+    ShowSoundMusic();
     SlideTo(showX);
+    GameManager* game = GameManager::ins;
+    id->SetText(game && game->IsLoginComplete() ? game->UserName() : kNotLoggedIn);
+}
+
+void UISettingPopup::ShowSoundMusic() {
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    soundIm->SetSprite(soundIcons[game->IsSoundOn() ? 0 : 1]);
+    musicIm->SetSprite(musicIcons[game->IsMusicOn() ? 0 : 1]);
+}
+
+void UISettingPopup::ChangeSound() {
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    game->IsSoundOn(!game->IsSoundOn());
+    ShowSoundMusic();
+    // Heard only when sound is now on.
+    UI::ins->PlayAudio(ClipType::Click);
+}
+
+void UISettingPopup::ChangeMusic() {
+    UI::ins->PlayAudio(ClipType::Click);
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    game->IsMusicOn(!game->IsMusicOn());
+    ShowSoundMusic();
+    if (AudioManager::ins) AudioManager::ins->ChangeMusic();
 }
 
 void UISettingPopup::Collapse() {
@@ -46,6 +88,30 @@ void UISettingPopup::PlayMove() {
 void UISettingPopup::ShowEditMode() {
     UI::ins->PlayAudio(ClipType::Click);
     UI::ins->popup->editMode->OnShow();
+}
+
+void UISettingPopup::ShowCharacter() {
+    UI::ins->PlayAudio(ClipType::Click);
+    if (IPopup* reselect = UI::ins->popup->reselectCharacter) reselect->OnShow();
+}
+
+void UISettingPopup::ShowContact() {
+    UI::ins->PlayAudio(ClipType::Click);
+    engine::Log::Info("Settings: open the page " + contactPage);
+}
+
+void UISettingPopup::RateUs() {
+    UI::ins->PlayAudio(ClipType::Click);
+    if (ManagerAds::Ins) ManagerAds::Ins->RateApp();
+}
+
+void UISettingPopup::MoreGame() {
+    UI::ins->PlayAudio(ClipType::Click);
+    if (ManagerAds::Ins) ManagerAds::Ins->MoreGame();
+}
+
+void UISettingPopup::CopyString() {
+    if (IPopup* login = UI::ins->login) login->OnShow();
 }
 
 }  // namespace catnook

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/anim/TweenHandle.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -8,33 +12,65 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
-}
+class Image;
+class Text;
+}  // namespace engine::ui
 
 namespace catnook {
 
-// The settings panel that slides in beside the menu. Its Move button starts
-// free editing of the house.
+// The settings panel that slides in beside the menu: the sound and music
+// switches, free editing of the house (Move), the characters, the account
+// and the links to the maker.
 class UISettingPopup : public engine::Behaviour {
 public:
+    static constexpr const char* kNotLoggedIn = "Not Logged In!";
+
     // The panel is out; kept across menu openings.
     static bool isOnShow;
 
+    engine::ui::Button* characterBtn = nullptr;
+    engine::ui::Button* contactBtn = nullptr;
+    engine::ui::Button* rateBtn = nullptr;
+    engine::ui::Button* moreBtn = nullptr;
+    engine::ui::Button* soundBtn = nullptr;
+    engine::ui::Button* musicBtn = nullptr;
     engine::ui::Button* moveBtn = nullptr;
     engine::ui::Button* collapseBtn = nullptr;
+    // Opens the log-in window.
+    engine::ui::Button* copyBtn = nullptr;
+    // The account's user name, or kNotLoggedIn.
+    engine::ui::Text* id = nullptr;
+    engine::ui::Image* soundIm = nullptr;
+    engine::ui::Image* musicIm = nullptr;
+    // [0] on, [1] off.
+    std::array<engine::SpriteId, 2> soundIcons{engine::kNoSprite, engine::kNoSprite};
+    std::array<engine::SpriteId, 2> musicIcons{engine::kNoSprite, engine::kNoSprite};
     // The panel that slides, between its hidden and shown horizontal places.
     engine::GameObject* t = nullptr;
     float hideX = 0;
     float showX = 0;
     float timeMove = 0.2f;
     engine::TweenHandle moveTween;
+    // The maker's social page (a setting).
+    std::string contactPage;
 
     ~UISettingPopup() override;
 
     void OnShow();
+    void ShowSoundMusic();
+    void ChangeSound();
+    void ChangeMusic();
     void Collapse();
     // An open panel slides in again from hideX.
     void PlayMove();
     void ShowEditMode();
+    void ShowCharacter();
+    // The desktop opens no browser: the page asked for is logged.
+    void ShowContact();
+    void RateUs();
+    void MoreGame();
+    // Opens the log-in window.
+    void CopyString();
 
 protected:
     void Awake() override;

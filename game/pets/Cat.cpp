@@ -12,11 +12,11 @@
 #include "game/common/AudioManager.h"
 #include "game/common/ListenerItem.h"
 #include "game/core/GameManager.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/pets/CatRig.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
-#include "game/ui/UIMoreLoves.h"
 
 namespace catnook {
 

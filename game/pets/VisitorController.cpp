@@ -19,7 +19,7 @@
 #include "game/pets/CatController.h"
 #include "game/pets/VisitorItem.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIVisitorReward.h"
 
 namespace catnook {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"
 

@@ -12,8 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameContent.h"
 #include "game/menus/UIMenu.h"
+#include "game/menus/UIMenuItem.h"
 #include "game/menus/UIMenuPopup.h"
+#include "game/menus/UIPopupGetLove.h"
+#include "game/menus/UIReward.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UIEditMode.h"
@@ -25,11 +29,12 @@
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIMainHome.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UIUnlockArea.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
+#include "game/world/UIWeatherPopup.h"
 
 namespace catnook {
 namespace {
@@ -101,22 +106,56 @@ public:
         const WindowLayout layout = Layout("ui/menu.json", registry);
         GameObject& settingObject = layout.BindObject("setting");
         auto* setting = AddWired<UISettingPopup>(&settingObject, [&](UISettingPopup& s) {
+            s.characterBtn = &layout.Bind<engine::ui::Button>("characterBtn");
+            s.contactBtn = &layout.Bind<engine::ui::Button>("contactBtn");
+            s.rateBtn = &layout.Bind<engine::ui::Button>("rateBtn");
+            s.moreBtn = &layout.Bind<engine::ui::Button>("moreBtn");
+            s.soundBtn = &layout.Bind<engine::ui::Button>("soundBtn");
+            s.musicBtn = &layout.Bind<engine::ui::Button>("musicBtn");
             s.moveBtn = &layout.Bind<engine::ui::Button>("moveBtn");
             s.collapseBtn = &layout.Bind<engine::ui::Button>("collapseBtn");
+            s.copyBtn = &layout.Bind<engine::ui::Button>("copyBtn");
+            s.id = &layout.Bind<engine::ui::Text>("id");
+            s.soundIm = &layout.Bind<engine::ui::Image>("soundBtn");
+            s.musicIm = &layout.Bind<engine::ui::Image>("musicBtn");
+            s.soundIcons = {Sprite("ui/icons/sound_on"), Sprite("ui/icons/sound_off")};
+            s.musicIcons = {Sprite("ui/icons/music_on"), Sprite("ui/icons/music_off")};
             s.t = &settingObject;
             s.showX = settingObject.LocalPosition().x;
             s.hideX = s.showX + kSettingSlide;
+            if (catalogue_) s.contactPage = catalogue_->services.contactPage;
         });
         auto* buttons = AddWired<UIMenuPopup>(&layout.BindObject("buttons"), [&](UIMenuPopup& m) {
+            m.loungeBtn = &layout.Bind<engine::ui::Button>("loungeBtn");
             m.shopBtn = &layout.Bind<engine::ui::Button>("shopBtn");
             m.mineBtn = &layout.Bind<engine::ui::Button>("mineBtn");
             m.settingBtn = &layout.Bind<engine::ui::Button>("settingBtn");
             m.setting = setting;
         });
+        std::vector<UIMenuItem*> items;
+        for (auto [name, area] : {std::pair{"gardenBtn", AreaType::Garden}, std::pair{"bedroomBtn", AreaType::Bedroom},
+                                  std::pair{"rooftopBtn", AreaType::Rooftop}}) {
+            GameObject& object = layout.BindObject(name);
+            items.push_back(AddWired<UIMenuItem>(&object, [&](UIMenuItem& item) {
+                item.btn = &layout.Bind<engine::ui::Button>(name);
+                item.im = &layout.Bind<engine::ui::Image>(name);
+                item.lockGo = &layout.BindObject(std::string(name) + "/lockGo");
+                item.areaType = area;
+            }));
+        }
+        // The lounge is always open: its button shows no lock.
+        layout.BindObject("loungeBtn/lockGo").SetActive(false);
         return AddWired<UIMenu>(&layout.Root(), [&](UIMenu& menu) {
             menu.Bind(layout);
             menu.menu = buttons;
             menu.setting = setting;
+            menu.items = items;
+            menu.bannerIm = &layout.Bind<engine::ui::Image>("bannerIm");
+            menu.weatherBtn = &layout.Bind<engine::ui::Button>("weatherBtn");
+            menu.canGetLoveGo = &layout.BindObject("canGetLoveGo");
+            menu.anim = &layout.Root();
+            menu.bannerIcons = {Sprite("ui/weather/banner_sunny"), Sprite("ui/weather/banner_cloudy"),
+                                Sprite("ui/weather/banner_rainy"), Sprite("ui/weather/banner_snow")};
         });
     }
 
@@ -191,7 +230,13 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks
     ui->general->timeFade = kHeartCountTime;
     ui->popup = b.Popups(root);
     ui->popup->moreLoves = b.Window<UIMoreLoves>("ui/more_loves.json", root);
+    ui->tvReward = b.Window<UIReward>("ui/tv_reward.json", root);
+    ui->getLove = b.Window<UIPopupGetLove>("ui/get_love.json", root);
+    ui->popup->menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
     ui->unlockArea = b.UnlockArea(root);
+    ui->popup->menu->unlockAreaPopup = ui->unlockArea;
+    ui->login = b.StandInPopup("login", &ui->popup->Object(), "Log in");
+    ui->login->Object().SetActive(false);
     ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window
     return *ui;
 }

@@ -19,12 +19,16 @@ struct GameContent;
 //                     (ui/main_home.json, ui/garden.json, ui/food_floor.json)
 //     general         the heads-up display, hidden until the game shows it (ui/hud.json)
 //     popup           the popup registry: panel, then the popups (ui/popup.json):
-//                     the menu with its settings panel (ui/menu.json), the
+//                     the menu with its area buttons and settings panel (ui/menu.json), the
 //                     owned items (ui/mine.json, mineTab.json, mineItem.json),
 //                     the edit bar (ui/editMode.json); stand-ins from
 //                     ui/stand_in_popup.json
 //     moreLoves       the more-hearts window (ui/more_loves.json)
+//     tvReward        the television's reward (ui/tv_reward.json)
+//     getLove         the lunch box's reward (ui/get_love.json)
+//     weatherPopup    the menu's weather window, a stand-in (ui/weather.json)
 //     unlockArea      the window that sells a locked area (ui/unlock_area.json)
+//     login           (in popup) the account window, a stand-in popup (ui/stand_in_popup.json)
 //     flashIm         the white flash, in front of everything (ui/interface.json)
 // Throws ContentError naming the file and the widget a window misses, and
 // std::runtime_error naming an area picture the art folder lacks.

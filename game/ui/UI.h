@@ -20,8 +20,11 @@ namespace catnook {
 
 class WindowLayout;
 
+class IPopup;
 class UIGeneral;
 class UIPopup;
+class UIPopupGetLove;
+class UIReward;
 class UIUnlockArea;
 
 // The root of the interface: the heads-up display, the popup registry, the
@@ -70,6 +73,12 @@ public:
     engine::ui::Image* flashIm = nullptr;
     engine::ui::PointerHitTester* raycaster = nullptr;
     UIUnlockArea* unlockArea = nullptr;
+    // The television's reward window.
+    UIReward* tvReward = nullptr;
+    // The lunch box's reward window.
+    UIPopupGetLove* getLove = nullptr;
+    // The account window; a stand-in popup until the log-in window exists.
+    IPopup* login = nullptr;
     // The screen shown over each area (with its back button), by AreaType;
     // null for an area without one.
     std::array<engine::GameObject*, kAreaTypeCount> areaScreens{};

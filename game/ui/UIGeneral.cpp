@@ -14,7 +14,7 @@
 #include "game/menus/UIMenu.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"
 

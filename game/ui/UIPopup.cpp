@@ -11,7 +11,7 @@
 #include "game/ui/UIMine.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICatFoodPopup.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/shop/UIShoppingPopup.h"
 #include "game/ui/shop/UIShoppingTab.h"

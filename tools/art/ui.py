@@ -84,6 +84,99 @@ def g_game():
             circle(42, 30, 3.5, "coral", sw=1.5), circle(48, 37, 3.5, "butter", sw=1.5)]
 
 
+def g_speaker():
+    return [rounded_poly([(10, 24), (20, 24), (34, 12), (34, 52), (20, 40), (10, 40)], 3, "charcoal", stroke="none")]
+
+
+def g_sound_on():
+    return g_speaker() + [line("M40 24 q6 8 0 16 M46 18 q11 14 0 28", "charcoal", 4.5)]
+
+
+def g_note():
+    return [rect(22, 12, 6, 34, 3, "charcoal", stroke="none"), rect(44, 8, 6, 32, 3, "charcoal", stroke="none"),
+            rounded_poly([(22, 12), (50, 6), (50, 16), (22, 22)], 2, "charcoal", stroke="none"),
+            ellipse(19, 47, 9, 7, "charcoal", stroke="none"), ellipse(41, 41, 9, 7, "charcoal", stroke="none")]
+
+
+def g_slash():
+    return [line("M12 12 L52 52", "snow", 10), line("M12 12 L52 52", "coral", 5)]
+
+
+def g_person():
+    return [circle(32, 22, 11, "peach", sw=2), path("M12 56 Q12 36 32 36 Q52 36 52 56 Z", "lavender", sw=2)]
+
+
+def g_people():
+    return [circle(22, 24, 9, "peach", sw=2), path("M6 54 Q6 38 22 38 Q38 38 38 54 Z", "coral", sw=2),
+            circle(42, 22, 9, "peach", sw=2), path("M26 54 Q26 36 42 36 Q58 36 58 54 Z", "sky", sw=2)]
+
+
+def g_chat():
+    return [path("M10 14 H54 Q58 14 58 18 V40 Q58 44 54 44 H28 L16 54 L18 44 H10 Q6 44 6 40 V18 Q6 14 10 14 Z", "sky", sw=2),
+            circle(22, 29, 3.5, "charcoal", stroke="none"), circle(32, 29, 3.5, "charcoal", stroke="none"), circle(42, 29, 3.5, "charcoal", stroke="none")]
+
+
+def g_star():
+    return [rounded_poly(star_d(32, 33, 26, 12), 3, "butter", sw=2)]
+
+
+def g_more():
+    return [rect(x, y, 18, 18, 5, col, sw=2) for (x, y, col) in ((10, 10, "mint"), (36, 10, "coral"), (10, 36, "sky"), (36, 36, "butter"))]
+
+
+def g_key():
+    return [circle(22, 32, 12, "butter", sw=2), circle(22, 32, 4, "snow", sw=1.5), rect(32, 29, 24, 7, 3, "butter", sw=2),
+            rect(46, 34, 5, 9, 2, "butter", sw=1.5)]
+
+
+def g_play():
+    return [rounded_poly([(22, 14), (50, 32), (22, 50)], 4, "snow", stroke="none")]
+
+
+def weather_banner(kind):
+    """The menu's banner: a window onto today's weather."""
+    sky = {"sunny": "sky", "cloudy": mix("sky", "slate", 0.35), "rainy": mix("sky", "slate", 0.55), "snow": mix("sky", "lavender", 0.4)}[kind]
+    it = [rect(4, 4, 432, 112, 20, sky, stroke=outline("caramel"), sw=3)]
+    ground = light("sage", 0.1) if kind != "snow" else "snow"
+    it.append(flat(path, "M4 86 H436 V96 Q436 116 416 116 H24 Q4 116 4 96 Z", fill=ground))
+    it.append(rect(4, 4, 432, 112, 20, "none", stroke=outline("caramel"), sw=3))
+    if kind == "sunny":
+        it += [circle(370, 44, 24, "butter")] + [line("M%s %s L%s %s" % (f(370 + 32 * math.cos(a)), f(44 + 32 * math.sin(a)), f(370 + 40 * math.cos(a)), f(44 + 40 * math.sin(a))), "butter", 4)
+                                                   for a in [math.radians(k * 45) for k in range(8)]]
+    cloud = lambda x, y, s, col: [ellipse(x, y, 30 * s, 16 * s, col), ellipse(x - 18 * s, y + 4 * s, 18 * s, 12 * s, col), ellipse(x + 20 * s, y + 4 * s, 20 * s, 12 * s, col)]
+    if kind in ("cloudy", "rainy", "snow"):
+        it += cloud(120, 40, 1.2, "snow" if kind != "rainy" else light("slate", 0.45)) + cloud(320, 34, 1.0, "snow" if kind != "rainy" else light("slate", 0.35))
+    if kind == "cloudy":
+        it += cloud(220, 58, 0.8, light("slate", 0.6))
+    if kind == "rainy":
+        it += [line("M%d %d l-6 14" % (x, y), "sky", 3) for x, y in ((100, 64), (130, 70), (160, 62), (300, 60), (330, 68), (360, 58))]
+    if kind == "snow":
+        it += [circle(x, y, 4, "snow", sw=1.5) for x, y in ((90, 70), (150, 64), (210, 76), (260, 62), (310, 74), (380, 66), (60, 40), (240, 30))]
+    it += [rect(40, 70, 28, 22, 6, "caramel", sw=2), rounded_poly([(36, 72), (54, 56), (72, 72)], 3, "coral", sw=2)]
+    return 440, 120, it
+
+
+def badge():
+    return 44, 44, [circle(22, 22, 18, "coral", stroke=outline("coral"), sw=2.5), rect(19, 10, 6, 15, 3, "snow", stroke="none"), circle(22, 31, 3.5, "snow", stroke="none")]
+
+
+def ad_banner():
+    # Nine-slice with 28 px borders.
+    it = [rect(2, 2, 176, 86, 16, "lavender", stroke=outline("lavender"), sw=3), flat(rect, 16, 8, 120, 6, 3, fill=light("lavender", 0.5))]
+    return 180, 90, it
+
+
+def ad_screen():
+    """The picture of our house ad's "video": a cosy room with a cat."""
+    it = [rect(4, 4, 712, 397, 24, "peach", stroke=outline("caramel"), sw=4), flat(rect, 8, 280, 704, 117, 20, fill="caramel")]
+    it += [rect(80, 70, 160, 120, 12, "sky"), line("M160 70 V190 M80 130 H240", outline("sky"), 3)]
+    it += [shadow(470, 300, 150, 14), rect(330, 200, 280, 80, 20, "coral"), rect(310, 220, 44, 70, 16, light("coral", 0.2)), rect(586, 220, 44, 70, 16, light("coral", 0.2))]
+    it += [ellipse(470, 200, 50, 34, "butter"), circle(430, 168, 30, "butter"), poly([(406, 150), (410, 120), (430, 142)], "butter"),
+           poly([(442, 142), (456, 120), (456, 152)], "butter"), circle(420, 166, 4, "charcoal", stroke="none"), circle(440, 166, 4, "charcoal", stroke="none"),
+           path("M512 206 q40 -10 30 -50", "none", stroke=outline("butter"), sw=10), path("M512 206 q40 -10 30 -50", "none", stroke="butter", sw=6)]
+    return 720, 405, it
+
+
 def glyph(items, x, y, s):
     return group(items, "translate(%s %s) scale(%s)" % (f(x), f(y), f(s)))
 
@@ -319,6 +412,16 @@ def main():
         W("ui/icons/shop_%s.svg" % name, icon(g, "cream"))
     for name, g in (("heart", g_heart()), ("lock", g_lock()), ("paw", g_paw()), ("settings", g_gear()), ("minigame", g_game())):
         W("ui/icons/%s.svg" % name, icon(g))
+    for name, g in (("sound_on", g_sound_on()), ("sound_off", g_speaker() + g_slash()), ("music_on", g_note()),
+                    ("music_off", g_note() + g_slash()), ("character", g_people()), ("contact", g_chat()), ("rate", g_star()),
+                    ("more_games", g_more()), ("login", g_key()), ("person", g_person())):
+        W("ui/icons/%s.svg" % name, icon(g))
+    W("ui/icons/video.svg", icon(g_play(), "coral"))
+    for kind in ("sunny", "cloudy", "rainy", "snow"):
+        W("ui/weather/banner_%s.svg" % kind, weather_banner(kind))
+    W("ui/hud/badge.svg", badge())
+    W("ui/ads/banner.svg", ad_banner())
+    W("ui/ads/screen.svg", ad_screen())
     W("ui/catbox/box_closed.svg", box_closed())
     W("ui/catbox/box_open.svg", box_open())
     W("ui/catbox/glow.svg", glow())

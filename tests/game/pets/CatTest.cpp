@@ -8,10 +8,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
-#include "game/ui/UIMoreLoves.h"
 
 namespace catnook {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/pets/VisitorItem.h"
 #include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIVisitorReward.h"
 #include "../core/GameSceneTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/ui/InterfaceFixture.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/ui/InterfaceFixture.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 
 namespace catnook {
 namespace {

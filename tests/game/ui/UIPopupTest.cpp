@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMoreLoves.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/InterfaceFixture.h"
 
 namespace catnook {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Color.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Behaviour.h"
+#include "game/core/Enums.h"
+#include "game/save/CharacterInfo.h"
+
+namespace engine::ui {
+class Button;
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace catnook {
+
+class WindowLayout;
+
+// The lunch box's reward: the partner's card and the hearts the day's
+// dishes earned. The lunch box window opens it when the reward is due.
+class UIPopupGetLove : public engine::Behaviour {
+public:
+    // A person's card pictures (the people asset's, by type and index).
+    struct Card {
+        engine::SpriteId avatar = engine::kNoSprite;
+        engine::SpriteId skin = engine::kNoSprite;
+        engine::Color skinColor = engine::Color::White();
+    };
+    // Calls into the lunch box and the people, which are built elsewhere;
+    // unset, a dish earns nothing and the card shows no pictures.
+    struct Hooks {
+        // heartReward of dish `food` in group `group` of the lunch-box food data.
+        std::function<int(FoodType group, int food)> heartReward;
+        // UIBento.ShowFood: the lunch box shows its emptied slots.
+        std::function<void()> showFood;
+        std::function<Card(const CharacterInfo&)> card;
+    };
+
+    engine::ui::Image* avt = nullptr;
+    engine::ui::Image* skin = nullptr;
+    engine::ui::Text* rewardTxt = nullptr;
+    engine::ui::Text* playerName = nullptr;
+    engine::ui::Button* acceptBtn = nullptr;
+    int rewardValue = 0;
+    Hooks hooks;
+
+    // Binds the widgets of the same names (ui/get_love.json).
+    void Bind(const WindowLayout& layout);
+
+    void OnShow();
+    // Pays rewardValue once and empties the lunch box.
+    void Accept();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowCard(const CharacterInfo& partner);
+};
+
+}  // namespace catnook
