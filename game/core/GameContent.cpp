@@ -33,13 +33,19 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("patterns/floors.json", content.floorData, ReadPatternData);
     read("patterns/walls.json", content.wallData, ReadPatternData);
     read("pets/cats.json", content.catData, ReadCatData);
+    read("pets/wildcats.json", content.wildCatData, ReadWildCatData);
     read("pets/bowls.json", content.bowlData, ReadCatBowlData);
     read("pets/foods.json", content.foodData, ReadCatFoodData);
     read(ServiceSettings::kFile, content.services, ReadServiceSettings);
     read("drawing/drawing.json", content.drawingData, ReadDrawingData);
     const size_t before = problems.size();
     read(CatRig::kFile, content.catRig, ReadRigData);
-    if (problems.size() == before) CatRig::Check(content.catRig, content.catData, problems);
+    if (problems.size() == before) {
+        // Strays keep their index, and so their skin, once adopted.
+        CatData everyCat = content.catData;
+        for (const WildCatInfo& stray : content.wildCatData.data) everyCat.data.push_back(stray.catInfo);
+        CatRig::Check(content.catRig, everyCat, problems);
+    }
     const VisitorRigSource visitorRigs = [&](const std::string& rig) -> std::shared_ptr<const engine::RigData> {
         const size_t rigBefore = problems.size();
         auto data = std::make_shared<engine::RigData>();

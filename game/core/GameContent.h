@@ -18,6 +18,7 @@
 #include "game/pets/MovePathData.h"
 #include "game/pets/VisitorData.h"
 #include "game/pets/VisitorInPorch.h"
+#include "game/pets/WildCatData.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
@@ -32,6 +33,7 @@ struct GameContent {
     PatternData floorData;
     PatternData wallData;
     CatData catData;
+    WildCatData wildCatData;
     CatBowlData bowlData;
     CatFoodData foodData;
     DrawingData drawingData;

@@ -29,6 +29,7 @@
 #include "game/menus/UIReward.h"
 #include "game/core/GameController.h"
 #include "game/drawing/UIDraw.h"
+#include "game/minigames/UISelectMinigame.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -38,6 +39,7 @@
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
 #include "game/pets/VisitorItem.h"
+#include "game/pets/WildCat.h"
 #include "game/ui/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICatFoodPopup.h"
@@ -68,7 +70,7 @@ T* AreaRoot(engine::World& world, const char* name) {
     return root->AddComponent<T>();
 }
 
-// Owns the cat figure's template for the scene's lifetime: the pools know a
+// Own the cat figures' templates for the scene's lifetime: the pools know a
 // template by its address.
 class CatFigureTemplate : public engine::Component {
 public:
@@ -77,18 +79,41 @@ public:
     const Prefab figure;
 };
 
+class WildCatFigureTemplate : public engine::Component {
+public:
+    WildCatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
+        : figure(WildCat::Template(rig, input, "cats/bubbles/stray")) {}
+    const Prefab figure;
+};
+
+struct CatAreas {
+    IController& lounge;
+    IController& foodFloor;
+    IController& garden;
+    IController& bedroom;
+    IController& rooftop;
+};
+
 // The floor cats sit under the lounge's root, so they hide with it.
 void WireCats(CatController& cats, engine::World& world, const engine::Input& input, const GameContent& content,
-              GameObject& loungeRoot, IController& lounge, IController& garden, IController& bedroom) {
+              GameObject& loungeRoot, const CatAreas& areas) {
     cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatGo =
+        &world.CreateObject("WildCatTemplate")->AddComponent<WildCatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatData = &content.wildCatData;
     cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
     cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
     cats.putAreas = content.lounge.floorRegions;
     cats.skeletonCanPutOnFloors = CatFloorPoses();
     cats.foodData = &content.foodData;
-    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
-    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;
-    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
+    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &areas.lounge;
+    cats.areaControllers[static_cast<size_t>(AreaType::FoodFloor)] = &areas.foodFloor;
+    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &areas.garden;
+    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &areas.bedroom;
+    cats.areaControllers[static_cast<size_t>(AreaType::Rooftop)] = &areas.rooftop;
+    ShopHooks::ins.checkSpawnWildCat = [](AreaType area, int itemType, int itemIndex) {
+        return CatController::ins && CatController::ins->CheckSpawnWildCat(area, itemType, itemIndex);
+    };
 }
 
 // Owns the visitor figure's template for the scene's lifetime, as the cats' does.
@@ -241,7 +266,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
     auto* rooftop = AreaRoot<RooftopController>(world, "Rooftop");
 
-    WireCats(*catController, world, app.GetInput(), content, lounge->Object(), *lounge, *garden, *bedroom);
+    WireCats(*catController, world, app.GetInput(), content, lounge->Object(),
+             {*lounge, *foodFloor, *garden, *bedroom, *rooftop});
     WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
 
     GameObject* screen = world.CreateObject("MultiResolution");
@@ -269,6 +295,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     BuildAds(world, ui, content.layouts, content.services);
     UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
                           []() -> IDrawBoard* { return RooftopController::ins; }});
+    // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
+    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

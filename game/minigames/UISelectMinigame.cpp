@@ -19,4 +19,10 @@ void UISelectMinigame::OnShow(const PlayerCat& cat) {
     engine::Log::Info("UISelectMinigame (stand-in): minigames of cat " + std::to_string(cat.catIndex));
 }
 
+void UISelectMinigame::OnShowWildCatMiniGame(const PlayerWildCatInfo& wildCat) {
+    shownWildCat = wildCat;
+    engine::Log::Info("UISelectMinigame (stand-in): minigame " + std::to_string(wildCat.miniGameIndex) +
+                      " of stray " + std::to_string(wildCat.catIndex));
+}
+
 }  // namespace catnook

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/save/PlayerCat.h"
+#include "game/save/PlayerWildCatInfo.h"
 
 namespace catnook {
 
@@ -18,9 +19,13 @@ public:
     void OnStart();
     // Opens the choice of the cat's three minigames.
     void OnShow(const PlayerCat& cat);
+    // Opens the one minigame a stray offers; winning it may adopt the stray.
+    void OnShowWildCatMiniGame(const PlayerWildCatInfo& wildCat);
 
     // The cat the choice was last opened for.
     std::optional<int> shownCatIndex;
+    // The stray the offer was last opened for.
+    std::optional<PlayerWildCatInfo> shownWildCat;
 };
 
 }  // namespace catnook

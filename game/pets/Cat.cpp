@@ -28,17 +28,21 @@ constexpr engine::Vec2 kHitOffset{0.0f, 0.45f};
 
 Prefab Cat::Template(const engine::RigData& rig, const engine::Input& input, Icons icons) {
     return Prefab::Of<Cat>(kObjectName, [&rig, &input, icons](engine::GameObject& object, Cat& cat) {
+        SetUpFigure(object, cat, rig, input);
         cat.icons = icons;
-        cat.anim = object.AddComponent<engine::RigAnimation>();
-        cat.anim->SetRig(&rig);
-        cat.col = object.AddComponent<engine::BoxCollider>(kHitSize);
-        cat.col->SetOffset(kHitOffset);
-        cat.listener = object.AddComponent<ListenerItem>(input);
-        cat.listener->col = cat.col;
-        cat.notification = object.GetWorld().CreateObject("notification", &object);
-        cat.notiObj = cat.notification->AddComponent<engine::SpriteRenderer>();
-        cat.notification->SetActive(false);
     });
+}
+
+void Cat::SetUpFigure(engine::GameObject& object, Cat& figure, const engine::RigData& rig, const engine::Input& input) {
+    figure.anim = object.AddComponent<engine::RigAnimation>();
+    figure.anim->SetRig(&rig);
+    figure.col = object.AddComponent<engine::BoxCollider>(kHitSize);
+    figure.col->SetOffset(kHitOffset);
+    figure.listener = object.AddComponent<ListenerItem>(input);
+    figure.listener->col = figure.col;
+    figure.notification = object.GetWorld().CreateObject("notification", &object);
+    figure.notiObj = figure.notification->AddComponent<engine::SpriteRenderer>();
+    figure.notification->SetActive(false);
 }
 
 std::optional<Cat::Bubble> Cat::BubbleFor(const PlayerCat& cat) {
@@ -57,6 +61,13 @@ std::optional<Cat::Bubble> Cat::BubbleFor(const PlayerCat& cat) {
 
 void Cat::OnShow(int asset, const PlayerCat& cat, int orderLayer) {
     catIndex = cat.catIndex;
+    ShowPose(asset, orderLayer);
+    notification->SetSortingOrder(orderLayer + 1);
+    OnShowNotification(cat);
+    LateUpdate();
+}
+
+void Cat::ShowPose(int asset, int orderLayer) {
     if (!anim->SetSkin(CatRig::SkinName(catIndex)))
         engine::Log::Error("Cat: no skin \"" + CatRig::SkinName(catIndex) + "\" for cat " + std::to_string(catIndex));
     if (!anim->Play(asset, engine::Random::Instance().Range(0.0f, 1.0f)))
@@ -64,7 +75,6 @@ void Cat::OnShow(int asset, const PlayerCat& cat, int orderLayer) {
                            std::to_string(catIndex));
     anim->SetSortingOrder(orderLayer);
     Object().SetSortingOrder(orderLayer);
-    notification->SetSortingOrder(orderLayer + 1);
 
     tween.Kill();
     Object().SetLocalScale(1.0f);
@@ -72,9 +82,6 @@ void Cat::OnShow(int asset, const PlayerCat& cat, int orderLayer) {
     tween = tweens.NewSequence()
                 .Append(tweens.Scale(&Object(), kPopScale, kPopUpSeconds))
                 .Append(tweens.Scale(&Object(), 1.0f, kPopDownSeconds));
-
-    OnShowNotification(cat);
-    LateUpdate();
     listener->SetUpAction([this] { OnClick(); });
 }
 

@@ -71,16 +71,22 @@ public:
     Icons icons;
 
 protected:
+    // Gives `figure` on `object` the rig, the bubble, its collider and tap listener.
+    static void SetUpFigure(engine::GameObject& object, Cat& figure, const engine::RigData& rig,
+                            const engine::Input& input);
+    // The pose in this figure's skin at `orderLayer`, the pop, and the tap action.
+    void ShowPose(int asset, int orderLayer);
     // The bubble rides on the head as it moves.
     void LateUpdate() override;
+    // A tap on the figure.
+    virtual void OnClick();
+
+    engine::TweenHandle delayTween;
 
 private:
     // A cat high on tall furniture would float its bubble off the top of
     // the screen or under the HUD: it is pushed down and in until it shows.
     void KeepBubbleInView();
-    void OnClick();
-
-    engine::TweenHandle delayTween;
 };
 
 }  // namespace catnook

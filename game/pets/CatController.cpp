@@ -10,11 +10,13 @@
 #include "game/areas/IController.h"
 #include "game/areas/VisualItem.h"
 #include "game/common/Extension.h"
+#include "game/common/GameHelper.h"
 #include "game/common/Poolers.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/pets/BowlItem.h"
 #include "game/pets/Cat.h"
+#include "game/pets/WildCat.h"
 #include "game/ui/UI.h"
 
 namespace catnook {
@@ -38,6 +40,8 @@ std::vector<PlayerCat>* HouseCats() {
 
 std::string Describe(const PlayerCat& cat) { return "cat " + std::to_string(cat.catIndex); }
 
+std::string Stray(int catIndex) { return "stray " + std::to_string(catIndex); }
+
 }  // namespace
 
 CatController::~CatController() {
@@ -54,10 +58,11 @@ void CatController::OnStart() {
 void CatController::PutCat() {
     const bool canShow = catItem && Poolers::ins;
     if (canShow) Poolers::ins->ClearItemAndParentNull(*catItem);
+    if (wildCatGo && Poolers::ins) Poolers::ins->ClearItemAndParentNull(*wildCatGo);
     putPosition.clear();
     floorPutPositions.clear();
     // The strays have their own template: they take their seats first either way.
-    if (hooks_.putWildCat) hooks_.putWildCat();
+    PutWildCat();
     if (!canShow) {
         engine::Log::Error("CatController: cannot place cats without the cat template and the pools");
         return;
@@ -111,7 +116,7 @@ bool CatController::PutCatOnItem(PlayerCat& cat, AreaType areaType) {
                            ", which the cats do not have; " + Describe(cat) + " goes to the floor");
         return false;
     }
-    Cat* figure = Spawn(&seat->item->Object());
+    Cat* figure = Spawn(catItem, &seat->item->Object());
     if (!figure) return false;
     figure->Object().SetLocalPosition(seat->state.catPosition);
     figure->OnShow(skeletonData.data[static_cast<size_t>(stateIndex)].asset, cat,
@@ -130,7 +135,7 @@ void CatController::PutCatOnFloor(PlayerCat& cat) {
         engine::Log::Error("CatController: the lounge has no floor cells for cats; " + Describe(cat) + " not shown");
         return;
     }
-    Cat* figure = Spawn(floorContent);
+    Cat* figure = Spawn(catItem, floorContent);
     if (!figure) return;
     const CatArea& area = putAreas[static_cast<size_t>(cell->area)];
     figure->Object().SetLocalPosition({area.minWidth + area.cellWidth * cell->x, area.minHeight + area.cellHeight * cell->y});
@@ -228,7 +233,7 @@ void CatController::PutCatEatingFigure(PlayerCat& cat) {
         return;
     }
     engine::GameObject& bowlObject = bowl->item->Object();
-    Cat* figure = Spawn(&bowlObject);
+    Cat* figure = Spawn(catItem, &bowlObject);
     if (!figure) return;
     figure->Object().SetLocalPosition(kEatingPosition);
     const auto pose = static_cast<size_t>(
@@ -331,10 +336,6 @@ void CatController::UpdateCat() {
     }
 }
 
-void CatController::UpdateWildCat() {
-    if (hooks_.updateWildCat) hooks_.updateWildCat();
-}
-
 float CatController::GetProbability() const {
     const size_t n = GameManager::ins ? GameManager::ins->PlayerUnlockCat().size() : 0;
     if (n < 3) return 1.0f;
@@ -352,6 +353,178 @@ void CatController::UpdateKhoO() {
     if (!catItem || !Poolers::ins) return;
     for (PoolItem* item : Poolers::ins->GetList(*catItem))
         if (Cat* figure = Extension::Cast<Cat>(item)) figure->OnShowNotification();
+}
+
+// ---- strays
+
+void CatController::CheckSpawnWildCat(int itemType, int itemIndex, bool& isHasShow) {
+    isHasShow = false;
+    if (IsGardenUnlocked()) CheckSpawnWildCatIn(AreaType::Main, itemType, itemIndex, isHasShow);
+}
+
+void CatController::CheckSpawnWildCatGarden(int itemType, int itemIndex, bool& isHasShow) {
+    CheckSpawnWildCatIn(AreaType::Garden, itemType, itemIndex, isHasShow);
+    if (CallSandYardCats(itemType, itemIndex)) isHasShow = true;
+}
+
+void CatController::CheckSpawnWildCatBedroom(int itemType, int itemIndex, bool& isHasShow) {
+    isHasShow = false;
+    if (IsGardenUnlocked()) CheckSpawnWildCatIn(AreaType::Bedroom, itemType, itemIndex, isHasShow);
+}
+
+void CatController::CheckSpawnWildCatRooftop(int itemType, int itemIndex, bool& isHasShow) {
+    isHasShow = false;
+    if (IsGardenUnlocked()) CheckSpawnWildCatIn(AreaType::Rooftop, itemType, itemIndex, isHasShow);
+}
+
+bool CatController::CheckSpawnWildCat(AreaType area, int itemType, int itemIndex) {
+    bool isHasShow = false;
+    switch (area) {
+        case AreaType::Main: CheckSpawnWildCat(itemType, itemIndex, isHasShow); break;
+        case AreaType::Garden: CheckSpawnWildCatGarden(itemType, itemIndex, isHasShow); break;
+        case AreaType::Bedroom: CheckSpawnWildCatBedroom(itemType, itemIndex, isHasShow); break;
+        case AreaType::Rooftop: CheckSpawnWildCatRooftop(itemType, itemIndex, isHasShow); break;
+        default: break;  // the food floor has no furniture
+    }
+    return isHasShow;
+}
+
+void CatController::CheckSpawnWildCatIn(AreaType areaType, int itemType, int itemIndex, bool& isHasShow) {
+    isHasShow = false;
+    if (!GameManager::ins || !wildCatData) return;
+    std::vector<int> candidates;
+    for (const WildCatInfo& info : wildCatData->data)
+        if (info.IsAttractedBy(areaType, itemType) && !CheckHasCat(info.index)) candidates.push_back(info.index);
+    if (areaType == AreaType::Garden) GameHelper::Shuffle(candidates);
+    // A lone candidate always tries; among several each may stay away.
+    const bool draw = candidates.size() >= 2;
+    for (int index : candidates) {
+        if (draw && Draw() >= kWildCatChance) continue;
+        if (ArriveWildCat(areaType, index, itemType, itemIndex)) isHasShow = true;
+    }
+}
+
+bool CatController::CallSandYardCats(int itemType, int itemIndex) {
+    if (itemType != static_cast<int>(GardenItemType::Big) || itemIndex != kSandYardVariant) return false;
+    std::vector<int> indexes(Config::WildCatWhenOpenSandYard.begin(), Config::WildCatWhenOpenSandYard.end());
+    GameHelper::Shuffle(indexes);
+    bool came = false;
+    for (int index : indexes) {
+        // One index is one cat: a cat already in the house does not come twice.
+        if (CheckHasCat(index)) continue;
+        if (ArriveWildCat(AreaType::Garden, index, itemType, itemIndex)) came = true;
+    }
+    return came;
+}
+
+bool CatController::ArriveWildCat(AreaType areaType, int catIndex, int itemType, int itemIndex) {
+    IController* area = Area(areaType);
+    if (!area) return false;
+    const auto seat = area->PutCat(itemType, itemIndex);
+    if (!seat || !seat->item || !PutWildCatOnSeat(*seat, catIndex, areaType)) return false;
+    PlayerWildCatInfo wildCat;
+    wildCat.catIndex = catIndex;
+    wildCat.timeCount = Config::BaseTimeWildCatMove;
+    wildCat.areaType = areaType;
+    wildCat.itemType = itemType;
+    wildCat.itemIndex = itemIndex;
+    const auto& games = Config::MiniGameForWildCat;
+    wildCat.miniGameIndex = games[static_cast<size_t>(engine::Random::Instance().Range(0, static_cast<int>(games.size())))];
+    GameManager::ins->PlayerWildCatData().data.push_back(wildCat);
+    engine::Log::Info("CatController: " + Stray(catIndex) + " came to item " + std::to_string(itemType) + "/" +
+                      std::to_string(itemIndex));
+    return true;
+}
+
+bool CatController::PutWildCatOnSeat(const CatPositionInMap& seat, int catIndex, AreaType areaType) {
+    const int stateIndex = seat.state.stateIndex;
+    if (stateIndex < 0 || stateIndex >= static_cast<int>(skeletonData.data.size())) {
+        engine::Log::Error("CatController: a seat asks for pose " + std::to_string(stateIndex) +
+                           ", which the cats do not have; " + Stray(catIndex) + " not shown");
+        return false;
+    }
+    auto* figure = static_cast<WildCat*>(Spawn(wildCatGo, &seat.item->Object()));
+    if (!figure) return false;
+    figure->Object().SetLocalPosition(seat.state.catPosition);
+    figure->OnShow(skeletonData.data[static_cast<size_t>(stateIndex)].asset, catIndex,
+                   seat.item->Object().SortingOrder() + seat.state.orderInLayer);
+    putPosition.push_back({seat.item, seat.state.catPosition});
+    seat.item->SetUpCat(figure->Object());
+    const bool onScreen = areaType == CurrentArea();
+    figure->Object().SetActive(onScreen);
+    seat.item->isHasCat = onScreen;
+    return true;
+}
+
+void CatController::PutWildCat() {
+    if (!GameManager::ins) return;
+    for (const PlayerWildCatInfo& wildCat : GameManager::ins->PlayerWildCatData().data) {
+        IController* area = Area(wildCat.areaType);
+        const auto seat = area ? area->PutCat(wildCat.itemType, wildCat.itemIndex) : std::nullopt;
+        // Without a seat it stays unseen this time and keeps its stay.
+        if (seat && seat->item) PutWildCatOnSeat(*seat, wildCat.catIndex, wildCat.areaType);
+    }
+}
+
+void CatController::UpdateWildCat() {
+    if (!GameManager::ins) return;
+    auto& strays = GameManager::ins->PlayerWildCatData().data;
+    bool anyLeft = false;
+    bool seenLeaving = false;
+    for (size_t i = 0; i < strays.size();) {
+        if (--strays[i].timeCount > 0) {
+            ++i;
+            continue;
+        }
+        const WildCat* figure = FindWildCatFigure(strays[i].catIndex);
+        seenLeaving = seenLeaving || (figure && figure->Object().ActiveInHierarchy());
+        engine::Log::Info("CatController: " + Stray(strays[i].catIndex) + " went on its way");
+        strays.erase(strays.begin() + static_cast<std::ptrdiff_t>(i));
+        anyLeft = true;
+    }
+    if (!anyLeft) return;
+    if (seenLeaving) FlashThrottled();
+    PutCat();
+}
+
+std::vector<WildCatInfo> CatController::GetNotHasWildCat() const {
+    std::vector<WildCatInfo> strays;
+    if (!wildCatData) return strays;
+    for (const WildCatInfo& info : wildCatData->data)
+        if (!CheckHasCat(info.index)) strays.push_back(info);
+    return strays;
+}
+
+void CatController::UnlockWildCat(const CatInfo& catInfo) {
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    auto& strays = game->PlayerWildCatData().data;
+    const auto stray = std::find_if(strays.begin(), strays.end(),
+                                    [&](const PlayerWildCatInfo& s) { return s.catIndex == catInfo.index; });
+    if (stray != strays.end()) strays.erase(stray);
+    // Won once: a second call must not give the house a second cat of one index.
+    if (Cat::FindCat(catInfo.index)) {
+        engine::Log::Info("CatController: cat " + std::to_string(catInfo.index) + " already lives here");
+    } else {
+        PlayerCat cat;
+        cat.catIndex = catInfo.index;
+        cat.state = PlayerCatState::Full;
+        cat.timeCount = Config::BaseFirstTimeBuy;
+        cat.game.miniGameIndexs = GameManager::DrawHouseCatMiniGames();
+        cat.game.timeCounts.assign(3, Config::BaseTimePlayMiniGame);
+        game->PlayerUnlockCat().push_back(std::move(cat));
+        engine::Log::Info("CatController: " + Stray(catInfo.index) + " (" + catInfo.catName + ") moved in");
+    }
+    PutCat();
+}
+
+void CatController::ClearWildCat(const CatInfo& cat) {
+    if (!GameManager::ins) return;
+    auto& strays = GameManager::ins->PlayerWildCatData().data;
+    const auto stray =
+        std::find_if(strays.begin(), strays.end(), [&](const PlayerWildCatInfo& s) { return s.catIndex == cat.index; });
+    if (stray != strays.end()) strays.erase(stray);
+    PutCat();
 }
 
 // ---- queries
@@ -374,10 +547,16 @@ void CatController::CheckChangeCat(const PlayerCat& cat) {
     if (Cat* figure = FindFigure(cat.catIndex)) figure->OnShowNotification(cat);
 }
 
-Cat* CatController::FindFigure(int catIndex) const {
-    if (!catItem || !Poolers::ins) return nullptr;
+Cat* CatController::FindFigure(int catIndex) const { return FindIn(catItem, catIndex); }
+
+WildCat* CatController::FindWildCatFigure(int catIndex) const {
+    return static_cast<WildCat*>(FindIn(wildCatGo, catIndex));
+}
+
+Cat* CatController::FindIn(const Prefab* prefab, int catIndex) const {
+    if (!prefab || !Poolers::ins) return nullptr;
     Cat* hidden = nullptr;
-    for (PoolItem* item : Poolers::ins->GetList(*catItem)) {
+    for (PoolItem* item : Poolers::ins->GetList(*prefab)) {
         Cat* figure = Extension::Cast<Cat>(item);
         if (!figure || figure->catIndex != catIndex) continue;
         if (figure->Object().ActiveSelf()) return figure;
@@ -388,8 +567,8 @@ Cat* CatController::FindFigure(int catIndex) const {
 
 // ---- helpers
 
-Cat* CatController::Spawn(engine::GameObject* parent) {
-    if (!catItem) {
+Cat* CatController::Spawn(const Prefab* prefab, engine::GameObject* parent) {
+    if (!prefab) {
         engine::Log::Error("CatController: no cat template");
         return nullptr;
     }
@@ -397,7 +576,20 @@ Cat* CatController::Spawn(engine::GameObject* parent) {
         engine::Log::Error("CatController: no parent object to put a cat under");
         return nullptr;
     }
-    return Extension::Cast<Cat>(Extension::Spawn(*catItem, parent));
+    return Extension::Cast<Cat>(Extension::Spawn(*prefab, parent));
+}
+
+IController* CatController::Area(AreaType areaType) const {
+    const auto i = static_cast<size_t>(areaType);
+    return i < areaControllers.size() ? areaControllers[i] : nullptr;
+}
+
+bool CatController::IsGardenUnlocked() const {
+    const GameManager* game = GameManager::ins;
+    if (!game) return false;
+    const auto& areaStates = game->Areas();
+    const auto garden = static_cast<size_t>(AreaType::Garden);
+    return garden < areaStates.size() && areaStates[garden].state == AreaState::Unlock;
 }
 
 AreaType CatController::CurrentArea() const { return GameManager::ins ? GameManager::ins->areaType : AreaType::Main; }

@@ -15,7 +15,9 @@
 #include "game/pets/CatSkeletonData.h"
 #include "game/pets/FloorPutPosition.h"
 #include "game/pets/PutCatPosition.h"
+#include "game/pets/WildCatData.h"
 #include "game/save/PlayerCat.h"
+#include "game/save/PlayerWildCatInfo.h"
 
 namespace engine {
 class GameObject;
@@ -27,12 +29,17 @@ class Cat;
 class IController;
 class Prefab;
 class VisualItem;
+class WildCat;
+struct CatPositionInMap;
 
-// Everything that moves the house cats: it seats their figures on furniture
-// and on the lounge floor, sends hungry cats to the bowls, runs every cat's
-// hunger timer once a second, rolls their mood and keeps their bubbles. The
-// player's list of cats (GameManager::PlayerUnlockCat) is the truth; figures
-// are pooled and rebuilt from it at every re-placement. Published in `ins`.
+// Everything that moves the cats: it seats the house cats' figures on
+// furniture and on the lounge floor, sends hungry cats to the bowls, runs
+// every cat's hunger timer once a second, rolls their mood and keeps their
+// bubbles. Strays come to newly placed furniture they like, share the house
+// cats' seats and indexes, stay their time and leave, or are adopted. The
+// player's lists (GameManager::PlayerUnlockCat and PlayerWildCatData) are
+// the truth; figures are pooled and rebuilt from them at every re-placement.
+// Published in `ins`.
 class CatController : public engine::Behaviour {
 public:
     // Calls into parts of the game built elsewhere; each does nothing (or
@@ -42,11 +49,6 @@ public:
         std::function<const BowlInMap*(int slot)> getBowl;
         // FoodFloorController.CheckCatEatComplete: the bowl loses one portion.
         std::function<void(int slot)> checkCatEatComplete;
-        // Wild cats: PutWildCat, which returns the strays' figures to their
-        // pool and seats them again (before the house cats take their seats).
-        std::function<void()> putWildCat;
-        // Wild cats: UpdateWildCat, one second of the strays' stay.
-        std::function<void()> updateWildCat;
     };
 
     static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
@@ -54,6 +56,10 @@ public:
     static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
     // Flashes for cats coming and going are at least this far apart.
     static constexpr double kFlashThrottleSeconds = 20.0;
+    // With two or more strays drawn to a piece, each comes with this chance.
+    static constexpr float kWildCatChance = 0.85f;
+    // The garden piece that calls the sand yard's own strays: the Big kind in this variant.
+    static constexpr int kSandYardVariant = 3;
 
     static CatController* ins;
 
@@ -84,7 +90,7 @@ public:
 
     // One second of every house cat's timers.
     void UpdateCat();
-    // One second of the strays' stay.
+    // One second of the strays' stay; those whose time is up leave.
     void UpdateWildCat();
     // Rolls every cat's mood again.
     void UpdateKhoO();
@@ -102,6 +108,26 @@ public:
     // The figure showing this cat, or null (visible figures first).
     Cat* FindFigure(int catIndex) const;
 
+    // Strays may come to the piece (itemType, itemIndex) just placed in an
+    // area: to the lounge, bedroom and rooftop only once the garden is open
+    // (strays come in through it), to the garden always. isHasShow: one came.
+    void CheckSpawnWildCat(int itemType, int itemIndex, bool& isHasShow);
+    void CheckSpawnWildCatGarden(int itemType, int itemIndex, bool& isHasShow);
+    void CheckSpawnWildCatBedroom(int itemType, int itemIndex, bool& isHasShow);
+    void CheckSpawnWildCatRooftop(int itemType, int itemIndex, bool& isHasShow);
+    // The shop's entry: the area's check, answering isHasShow.
+    bool CheckSpawnWildCat(AreaType area, int itemType, int itemIndex);
+    // Seats every stray again on the piece it came to (part of PutCat).
+    void PutWildCat();
+    // Every configured stray whose index no cat of the house has, in data order.
+    std::vector<WildCatInfo> GetNotHasWildCat() const;
+    // The stray's minigame was won: it becomes a house cat with its index.
+    void UnlockWildCat(const CatInfo& catInfo);
+    // The stray's minigame was lost: it leaves.
+    void ClearWildCat(const CatInfo& cat);
+    // The figure showing this stray, or null (visible figures first).
+    WildCat* FindWildCatFigure(int catIndex) const;
+
     std::vector<PutCatPosition> putPosition;
     std::vector<CatArea> putAreas;
     std::vector<FloorPutPosition> floorPutPositions;
@@ -112,7 +138,10 @@ public:
     const Prefab* catItem = nullptr;
     engine::GameObject* floorContent = nullptr;
     const CatFoodData* foodData = nullptr;
-    // The areas that seat house cats, by AreaType (the lounge, bedroom and garden).
+    const WildCatData* wildCatData = nullptr;
+    const Prefab* wildCatGo = nullptr;
+    // The areas cats sit in, by AreaType; house cats go only to the lounge,
+    // bedroom and garden, strays to the piece they came to.
     std::array<IController*, kAreaTypeCount> areaControllers{};
     double timeShowFlash = -100.0;
 
@@ -132,7 +161,19 @@ private:
     std::optional<Cell> ChooseFloorCell();
     bool IsCellTaken(int area, int x, int y) const;
     std::optional<Cell> FirstFreeCell(int area) const;
-    Cat* Spawn(engine::GameObject* parent);
+    Cat* Spawn(const Prefab* prefab, engine::GameObject* parent);
+    Cat* FindIn(const Prefab* prefab, int catIndex) const;
+    IController* Area(AreaType areaType) const;
+    bool IsGardenUnlocked() const;
+    // Strays drawn to the piece, in data order (shuffled in the garden), each
+    // tried once.
+    void CheckSpawnWildCatIn(AreaType areaType, int itemType, int itemIndex, bool& isHasShow);
+    // The sand yard's own strays come to it, each that finds a seat; true when one came.
+    bool CallSandYardCats(int itemType, int itemIndex);
+    // Seats the stray on a free seat of the piece and records its stay; false without a seat.
+    bool ArriveWildCat(AreaType areaType, int catIndex, int itemType, int itemIndex);
+    // A stray's figure on the seat; false when it cannot be shown.
+    bool PutWildCatOnSeat(const CatPositionInMap& seat, int catIndex, AreaType areaType);
     AreaType CurrentArea() const;
     void Flash();
     void FlashThrottled();

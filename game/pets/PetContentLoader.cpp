@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "game/core/Config.h"
+
 namespace catnook {
 namespace {
 
@@ -22,6 +24,16 @@ std::vector<Info> ReadEntries(const ContentReader& reader, size_t atLeast, const
                         std::to_string(data.Items().size()));
     });
     return entries;
+}
+
+template <class ItemType>
+WildCatCondition<ItemType> ReadCondition(const ContentNode& stray, std::string_view key) {
+    WildCatCondition<ItemType> condition;
+    const auto node = stray.OptionalField(key);
+    if (!node) return condition;
+    node->ExpectKeys({"itemTypes"});
+    for (const auto& type : node->Field("itemTypes").Items()) condition.itemTypes.push_back(type.Enum<ItemType>());
+    return condition;
 }
 
 }  // namespace
@@ -75,6 +87,40 @@ CatFoodData ReadCatFoodData(const ContentReader& reader) {
         return food;
     });
     return foods;
+}
+
+WildCatData ReadWildCatData(const ContentReader& reader) {
+    std::set<int> indexes;
+    WildCatData strays;
+    strays.data = ReadEntries<WildCatInfo>(reader, 1, "stray", [&](const ContentNode& n) {
+        n.ExpectKeys({"catName", "index", "probabilityExist", "loungeCondition", "gardenCondition", "bedroomCondition",
+                      "rooftopCondition"});
+        WildCatInfo stray;
+        const auto name = n.Field("catName");
+        stray.catName = name.String();
+        if (stray.catName.empty()) name.Report("a stray needs a name");
+        const auto index = n.Field("index");
+        stray.index = index.Int(0);
+        if (!indexes.insert(stray.index).second)
+            index.Report("another stray already has index " + std::to_string(stray.index));
+        stray.catInfo = {stray.catName, stray.index};
+        const auto chance = n.Field("probabilityExist");
+        stray.probabilityExist = chance.Float();
+        if (stray.probabilityExist < 0 || stray.probabilityExist > 1)
+            chance.Report("a chance must lie within 0..1, found " + std::to_string(stray.probabilityExist));
+        stray.loungeCondition = ReadCondition<LoungeItemType>(n, "loungeCondition");
+        stray.gardenCondition = ReadCondition<GardenItemType>(n, "gardenCondition");
+        stray.bedroomCondition = ReadCondition<BedroomItemType>(n, "bedroomCondition");
+        stray.rooftopCondition = ReadCondition<RooftopItemType>(n, "rooftopCondition");
+        return stray;
+    });
+    // The sand yard calls these cats by index: each needs its name here.
+    if (!strays.data.empty())
+        for (int index : Config::WildCatWhenOpenSandYard)
+            if (!strays.Find(index))
+                reader.Root().Field("data").Report("the sand yard calls cat " + std::to_string(index) +
+                                                   ", which no stray has as its index");
+    return strays;
 }
 
 }  // namespace catnook

@@ -32,6 +32,21 @@ SKINS = [
     dict(id="cocoa", name="Cocoa", coat="chocolate", base="#9A6B50", eye="#B9D86A"),
     dict(id="sunny", name="Sunny", coat="ginger and white", base="#F0B46E", chest="snow", socks="snow", tip="snow", eye="#8EC9E8"),
     dict(id="lilac", name="Lilac", coat="lilac point", base="snow", points="#B9A7C9", eye="#8EC9E8"),
+    # Strays (cats 14 to 27, content/pets/wildcats.json): they keep their skin once adopted.
+    dict(id="patches", name="Patches", coat="patched white", base="snow", patches=["#7E5C45", "#E9A15F"], eye="#9CC57A"),
+    dict(id="scruffy", name="Scruffy", coat="dusty grey tabby", base="#B8B0A4", stripes="#7F776D", eye="#E9C45C"),
+    dict(id="shadow", name="Shadow", coat="smoky black", base="#4A4652", chest="#6E6878", eye="#E9B85C", inner="#8E6E7A"),
+    dict(id="pumpkin", name="Pumpkin", coat="deep orange", base="#E8904A", stripes="#C86A2E", eye="#9CC57A"),
+    dict(id="socks", name="Socks", coat="brown with socks", base="#8C6A55", socks="snow", chest="snow", eye="#B9D86A"),
+    dict(id="whiskers", name="Whiskers", coat="silver tabby", base="#C9CED6", stripes="#7C8494", chest="snow", eye="#8EC9E8"),
+    dict(id="ziggy", name="Ziggy", coat="ginger with a dark tail", base="#F0B46E", points="#A0603A", eye="#6FB7E9"),
+    dict(id="bramble", name="Bramble", coat="brown tortie", base="#7E5C45", patches=["#C98A4E", "#3E3440"], eye="#E9B85C"),
+    dict(id="pebble", name="Pebble", coat="pale grey", base="#D8D4CE", tip="#9A948C", eye="#9CC57A"),
+    dict(id="mango", name="Mango", coat="golden", base="#F6C766", chest="cream", eye="#8EC9E8"),
+    dict(id="soot", name="Soot", coat="black with a white chest", base="charcoal", chest="snow", eye="#A8D86E", nose="#8E6E7A", inner="#8E6E7A"),
+    dict(id="clover", name="Clover", coat="cream tabby", base="#F2E2C4", stripes="#D9B98A", socks="snow", eye="#9CC57A"),
+    dict(id="hazel", name="Hazel", coat="hazel brown", base="#B08A62", chest="#E6D2B4", tip="#E6D2B4", eye="#B9C86A"),
+    dict(id="juniper", name="Juniper", coat="blue point", base="snow", points="#8A98B0", eye="#6FB7E9"),
 ]
 
 

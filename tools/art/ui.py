@@ -67,7 +67,11 @@ def g_lock():
 
 
 def g_paw():
-    return [ellipse(32, 40, 13, 11, "charcoal", stroke="none")] + [circle(x, y, 6, "charcoal", stroke="none") for x, y in ((16, 26), (26, 16), (38, 16), (48, 26))]
+    return g_paw_in("charcoal")
+
+
+def g_paw_in(col):
+    return [ellipse(32, 40, 13, 11, col, stroke="none")] + [circle(x, y, 6, col, stroke="none") for x, y in ((16, 26), (26, 16), (38, 16), (48, 26))]
 
 
 def g_gear():
@@ -247,7 +251,8 @@ def icon(g, disc="snow"):
 # ---- cat bubbles --------------------------------------------------------
 # Three different outlines so they read without colour: a round bubble
 # (hungry: a bowl), a spiky burst (about to leave: an exclamation mark) and
-# a star-edged bubble (a game is ready: a ball of yarn).
+# a star-edged bubble (a game is ready: a ball of yarn). A stray always
+# wears a round butter-yellow bubble with a coral paw: a guest to play with.
 
 def bubble_round(fill):
     return [path("M40 86 L34 72 Q8 68 8 40 Q8 10 40 10 Q72 10 72 40 Q72 68 46 72 Z", fill)]
@@ -275,6 +280,10 @@ def bubble_hungry():
 
 def bubble_leaving():
     return 80, 90, bubble_burst("#FFE3DE") + [rect(35, 18, 10, 30, 5, "coral", sw=2), circle(40, 58, 6, "coral", sw=2)]
+
+
+def bubble_stray():
+    return 80, 90, bubble_round("#FFF1C9") + [glyph(g_paw_in("coral"), 14, 14, 0.8)]
 
 
 def bubble_game():
@@ -434,6 +443,7 @@ def main():
     W("cats/bubbles/hungry.svg", bubble_hungry())
     W("cats/bubbles/leaving.svg", bubble_leaving())
     W("cats/bubbles/game_ready.svg", bubble_game())
+    W("cats/bubbles/stray.svg", bubble_stray())
     return out
 
 

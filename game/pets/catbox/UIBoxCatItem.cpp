@@ -76,6 +76,10 @@ void UIBoxCatItem::BuyCat() {
     }
     UI::ins->PlayAudio(ClipType::Reward);
     game->PlayerHeart(game->PlayerHeart() - Config::CatCost);
+    // One index is one cat: a stray of this index goes its way as its box is bought.
+    const auto strayLeft = std::erase_if(game->PlayerWildCatData().data,
+                                         [this](const PlayerWildCatInfo& s) { return s.catIndex == info.index; });
+    if (strayLeft > 0 && CatController::ins) CatController::ins->PutCat();
     PlayerCat cat;
     cat.catIndex = info.index;
     cat.state = PlayerCatState::Full;

@@ -59,8 +59,8 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     visitor.type = catnook::VisitorType::Bear;
     visitor.timeCount = kLongStay;
     g.PlayerVisitorData().data = {visitor};
-    int wildCatTicks = 0;
-    g.catController->hooks().updateWildCat = [&wildCatTicks] { ++wildCatTicks; };
+    // And a stray staying for long the stray tick.
+    g.PlayerWildCatData().data = {{20, kLongStay, catnook::AreaType::Garden, 0, 0, 0}};
     int now = 0;
     int rolls = 0;
     for (const Check& c : checks) {
@@ -79,7 +79,8 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         // Every second each timer moves once.
         ASSERT_EQ(g.PlayerVisitorData().data.size(), 1u);
         EXPECT_EQ(g.PlayerVisitorData().data[0].timeCount, kLongStay - now);
-        EXPECT_EQ(wildCatTicks, now);
+        ASSERT_EQ(g.PlayerWildCatData().data.size(), 1u);
+        EXPECT_EQ(g.PlayerWildCatData().data[0].timeCount, kLongStay - now);
         EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, kLongFull - now);
         EXPECT_EQ(g.FoodFloor().items[0].timeExistFood, catnook::Config::BaseTimeFoodExist - now);
     }

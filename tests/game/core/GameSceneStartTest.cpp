@@ -14,6 +14,7 @@
 #include "game/core/GameController.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
+#include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
@@ -100,20 +101,19 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_EQ(g.humanController->setUpCalls, 0);
     EXPECT_EQ(g.humanController->updatePositionCalls, 0);
 
-    // The cats are placed one frame after the scene starts (the strays are
-    // placed first in every re-placement).
-    int placements = 0;
-    g.catController->hooks().putWildCat = [&placements] { ++placements; };
+    // The cats are placed one frame after the scene starts, and only then.
     g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
     catnook::PlayerVisitorInfo visitor;
     visitor.type = catnook::VisitorType::Bear;
     visitor.timeCount = 100000;
     g.PlayerVisitorData().data = {visitor};
-    EXPECT_EQ(placements, 0);
+    EXPECT_EQ(g.catController->FindFigure(0), nullptr);
     scene.harness().Frames(1);
-    EXPECT_EQ(placements, 1);
+    catnook::Cat* figure = g.catController->FindFigure(0);
+    ASSERT_NE(figure, nullptr);
+    figure->catIndex = -1;  // a later re-placement would show cat 0 anew
     scene.harness().Frames(3);
-    EXPECT_EQ(placements, 1);
+    EXPECT_EQ(g.catController->FindFigure(0), nullptr);
 
     // The tick runs under the choice.
     EXPECT_EQ(catnook::GameController::ins, g.gameController);
@@ -166,8 +166,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         if (c.tutorialDone) storage.SetInt(catnook::UserKey(catnook::SaveKeys::Tutorial, "mia"), 1);
 
         GameManager& g = scene.Start();
-        int placements = 0;
-        g.catController->hooks().putWildCat = [&placements] { ++placements; };
+        g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
         EXPECT_TRUE(log.HasInfo(c.logs));
         EXPECT_TRUE(log.HasInfo("2 characters chosen"));
         EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 0);
@@ -179,8 +178,9 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.humanController->updatePositionCalls, 1);
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(Opened(g), 1);
+        EXPECT_EQ(g.catController->FindFigure(0), nullptr);
         scene.harness().Frames(1);
-        EXPECT_EQ(placements, 1);
+        EXPECT_NE(g.catController->FindFigure(0), nullptr);
     }
 }
 

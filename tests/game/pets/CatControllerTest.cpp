@@ -136,7 +136,6 @@ TEST_F(CatHouse, AWaitingCatThatFindsFoodAtARePlacementEatsAndLives) {
     EXPECT_EQ(cats()[0].timeCount, Config::BaseTimeEating);
     // Two cats never eat at one slot: the second stays hungry and is seated.
     EXPECT_EQ(cats()[1].state, PlayerCatState::Hungry);
-    EXPECT_EQ(wildCatPlacements, 1);
 
     Cat* eater = controller->FindFigure(0);
     ASSERT_NE(eater, nullptr);

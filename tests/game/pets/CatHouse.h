@@ -15,6 +15,8 @@
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/CatPoses.h"
+#include "game/pets/WildCat.h"
+#include "game/pets/WildCatData.h"
 #include "support/RecordingController.h"
 #include "support/TestGame.h"
 
@@ -43,10 +45,22 @@ inline engine::RigData TinyCatRig() {
 }
 
 // An area that offers a new seat on its one sofa at every ask (or none),
-// answering the cats' own seat test the way the real areas do.
+// answering the cats' own seat test the way the real areas do. Asked for a
+// seat on a given piece, it seats cats on the sofa when the sofa is that
+// piece (`pieceType`/`pieceIndex`), on the first of its `pieceSeats` seats
+// that no cat holds.
 class SeatArea : public testing_support::RecordingController {
 public:
     SeatArea(AreaType type, VisualItem& sofa) : type_(type), sofa_(sofa) {}
+    std::optional<CatPositionInMap> PutCat(int itemType, int itemIndex) override {
+        if (itemType != pieceType || itemIndex != pieceIndex) return std::nullopt;
+        for (int s = 0; s < pieceSeats; ++s) {
+            const CatStatePosition seat{true, 2, {0.4f * static_cast<float>(s), 0.3f}, 4};
+            if (!CatController::ins || !CatController::ins->CheckHasCatInItem(sofa_, seat))
+                return CatPositionInMap{seat, &sofa_};
+        }
+        return std::nullopt;
+    }
     std::optional<CatPositionInMap> PutCat() override {
         if (!offersSeats) return std::nullopt;
         CatStatePosition seat{true, 1, {0.01f * static_cast<float>(asked), 0.2f}, 3};
@@ -59,6 +73,9 @@ public:
     bool offersSeats = true;
     bool freshSeats = true;  // false: the same seat every time
     int asked = 0;
+    int pieceType = 2;
+    int pieceIndex = 0;
+    int pieceSeats = 1;
 
 private:
     AreaType type_;
@@ -103,9 +120,10 @@ protected:
             BowlInMap& bowl = bowls[static_cast<size_t>(slot)];
             if (--bowl.foodCount <= 0) bowl.isHasFood = false;
         };
-        hooks.putWildCat = [this] { ++wildCatPlacements; };
         controller = world.CreateObject("CatController")->AddComponent<CatController>(hooks);
         controller->catItem = &catTemplate;
+        controller->wildCatGo = &wildCatTemplate;
+        controller->wildCatData = &strays;
         controller->floorContent = world.CreateObject("floorContent");
         controller->foodData = &foods;
         controller->skeletonData = CatSkeletonData::FromRig(rig);
@@ -114,6 +132,7 @@ protected:
         controller->areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
         controller->areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
         controller->areaControllers[static_cast<size_t>(AreaType::Garden)] = &garden;
+        controller->areaControllers[static_cast<size_t>(AreaType::Rooftop)] = &rooftop;
         controller->OnStart();
         engine::Random::Instance().Seed(11);
     }
@@ -154,6 +173,7 @@ protected:
     Poolers* pools = nullptr;
     engine::RigData rig = TinyCatRig();
     Prefab catTemplate = Cat::Template(rig, input, {"bubble/hungry", "bubble/leaving", "bubble/ready"});
+    Prefab wildCatTemplate = WildCat::Template(rig, input, "bubble/ready");
     Prefab visualTemplate = VisualItem::Template();
     VisualItem* loungeSofa = Sofa("loungeSofa");
     VisualItem* bedroomSofa = Sofa("bedroomSofa");
@@ -161,10 +181,12 @@ protected:
     SeatArea lounge{AreaType::Main, *loungeSofa};
     SeatArea bedroom{AreaType::Bedroom, *bedroomSofa};
     SeatArea garden{AreaType::Garden, *gardenSofa};
+    // No seats, like the rooftop while it is a stand-in.
+    testing_support::RecordingController rooftop;
+    WildCatData strays;
     CatFoodData foods;
     std::array<BowlInMap, CatController::kBowlSlots> bowls{};
     std::vector<int> eatenAt;
-    int wildCatPlacements = 0;
     CatController* controller = nullptr;
 };
 

@@ -29,6 +29,44 @@ ContentJson Foods() {
 
 ContentJson Cats() { return ContentJson::parse(R"({"data": [{"catName": "Mochi", "index": 0}, {"catName": "Tofu", "index": 3}]})"); }
 
+// Two strays and the sand yard's four.
+ContentJson Strays() {
+    ContentJson data = ContentJson::array();
+    data.push_back({{"catName", "Patches"}, {"index", 14}, {"probabilityExist", 0.3},
+                    {"loungeCondition", {{"itemTypes", {"Sofa", 11}}}},
+                    {"gardenCondition", {{"itemTypes", {"Leu"}}}},
+                    {"bedroomCondition", {{"itemTypes", ContentJson::array()}}},
+                    {"rooftopCondition", {{"itemTypes", {"Pool"}}}}});
+    data.push_back({{"catName", "Pebble"}, {"index", 22}, {"probabilityExist", 0}});
+    for (int index : {26, 20, 11, 15})
+        data.push_back({{"catName", "Yard " + std::to_string(index)}, {"index", index}, {"probabilityExist", 0.1}});
+    return {{"data", data}};
+}
+
+TEST(PetContentLoader, ReadsStraysWithTheirLikesAreaByArea) {
+    const auto refs = FixtureReferences();
+    ContentReader reader("pets/wildcats.json", Strays(), refs);
+    const WildCatData strays = ReadWildCatData(reader);
+    EXPECT_TRUE(reader.Problems().empty()) << testing::Describe(reader.Problems());
+    ASSERT_EQ(strays.data.size(), 6u);
+    const WildCatInfo& patches = strays.data[0];
+    EXPECT_EQ(patches.catInfo.catName, "Patches");
+    EXPECT_EQ(patches.catInfo.index, 14);
+    EXPECT_FLOAT_EQ(patches.probabilityExist, 0.3f);
+    EXPECT_EQ(patches.loungeCondition.itemTypes, (std::vector<LoungeItemType>{LoungeItemType::Sofa, LoungeItemType::Cay}));
+    EXPECT_TRUE(patches.IsAttractedBy(AreaType::Main, static_cast<int>(LoungeItemType::Cay)));
+    EXPECT_FALSE(patches.IsAttractedBy(AreaType::Main, static_cast<int>(LoungeItemType::KeDeSach)));
+    EXPECT_TRUE(patches.IsAttractedBy(AreaType::Garden, static_cast<int>(GardenItemType::Leu)));
+    EXPECT_FALSE(patches.IsAttractedBy(AreaType::Bedroom, 0));
+    EXPECT_TRUE(patches.IsAttractedBy(AreaType::Rooftop, static_cast<int>(RooftopItemType::Pool)));
+    EXPECT_FALSE(patches.IsAttractedBy(AreaType::FoodFloor, static_cast<int>(LoungeItemType::Sofa)));
+    // Conditions left out are empty.
+    EXPECT_TRUE(strays.data[1].loungeCondition.itemTypes.empty());
+    EXPECT_EQ(strays.GetInfo(22).catName, "Pebble");
+    EXPECT_EQ(strays.GetInfo(5).catName, "");
+    EXPECT_EQ(strays.GetInfo(5).index, 0);
+}
+
 TEST(PetContentLoader, ReadsBowlsFoodsAndCats) {
     const auto refs = FixtureReferences();
     ContentReader bowlsReader("pets/bowls.json", Bowls(), refs);
@@ -77,6 +115,20 @@ const BrokenPet kBrokenPets[] = {
      "data[0].catName", "a cat needs a name"},
     {"cat without index", "pets/cats.json", [] { auto j = Cats(); j["data"][0].erase("index"); return j; },
      "data[0]", "missing required field \"index\""},
+    {"two strays of one index", "pets/wildcats.json", [] { auto j = Strays(); j["data"][1]["index"] = 14; return j; },
+     "data[1].index", "another stray already has index 14"},
+    {"nameless stray", "pets/wildcats.json", [] { auto j = Strays(); j["data"][1]["catName"] = ""; return j; },
+     "data[1].catName", "a stray needs a name"},
+    {"stray chance above 1", "pets/wildcats.json", [] { auto j = Strays(); j["data"][0]["probabilityExist"] = 1.5; return j; },
+     "data[0].probabilityExist", "a chance must lie within 0..1"},
+    {"stray liking an unknown kind", "pets/wildcats.json",
+     [] { auto j = Strays(); j["data"][0]["gardenCondition"]["itemTypes"][0] = "Sofa"; return j; },
+     "data[0].gardenCondition.itemTypes[0]", "unknown GardenItemType \"Sofa\""},
+    {"stray condition without its list", "pets/wildcats.json",
+     [] { auto j = Strays(); j["data"][0]["rooftopCondition"] = ContentJson::object(); return j; },
+     "data[0].rooftopCondition", "missing required field \"itemTypes\""},
+    {"sand yard cat without a stray", "pets/wildcats.json", [] { auto j = Strays(); j["data"].erase(3); return j; },
+     "data", "the sand yard calls cat 20, which no stray has as its index"},
 };
 
 void PrintTo(const BrokenPet& c, std::ostream* os) { *os << c.name; }
@@ -90,6 +142,7 @@ TEST_P(BrokenPets, NamesFileAndEntry) {
     const std::string file = c.file;
     if (file == "pets/bowls.json") ReadCatBowlData(reader);
     else if (file == "pets/foods.json") ReadCatFoodData(reader);
+    else if (file == "pets/wildcats.json") ReadWildCatData(reader);
     else ReadCatData(reader);
     EXPECT_TRUE(HasProblem(reader.Problems(), c.file, c.entry, c.message));
 }

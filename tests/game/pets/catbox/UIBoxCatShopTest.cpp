@@ -181,6 +181,18 @@ TEST_F(BoxCatShopTest, FiveHundredHeartsBuyAFullCatWithItsFirstCountersAndOpenTh
     EXPECT_TRUE(ShowsCat(entry, info.catName));
 }
 
+TEST_F(BoxCatShopTest, BuyingTheBoxOfACatThatVisitsAsAStraySendsTheStrayAway) {
+    player().PlayerHeart(Config::CatCost);
+    player().PlayerWildCatData().data = {{3, 600, AreaType::Main, 2, 0, 5}, {20, 600, AreaType::Main, 2, 1, 7}};
+    Open();
+    EXPECT_TRUE(ShowsBox(Entry(3))) << "the box looks only at the house cats";
+    Entry(3).buyBtn->Click();
+    ASSERT_EQ(player().PlayerUnlockCat().size(), 1u);
+    EXPECT_EQ(player().PlayerUnlockCat()[0].catIndex, 3);
+    ASSERT_EQ(player().PlayerWildCatData().data.size(), 1u);
+    EXPECT_EQ(player().PlayerWildCatData().data[0].catIndex, 20);
+}
+
 TEST_F(BoxCatShopTest, ACatThatLeftIsOfferedAsABoxAgain) {
     player().PlayerUnlockCat().push_back(HouseCat(3));
     Open();
