@@ -6,6 +6,7 @@
 #include "game/areas/FloorPatternGenerate.h"
 #include "game/areas/HintItem.h"
 #include "game/areas/Map.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 namespace AreaSceneParts {
@@ -42,6 +43,7 @@ void Weather(engine::World& world, engine::GameObject* root, engine::GameObject*
     heavy = world.CreateObject("Rain", root);
     snow->SetActive(false);
     heavy->SetActive(false);
+    AddWeatherEffects(snow, heavy);
 }
 
 }  // namespace AreaSceneParts

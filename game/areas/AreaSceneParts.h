@@ -33,8 +33,8 @@ FloorPatternGenerate* PatternSurface(engine::World& world, engine::GameObject* r
 void Skirting(engine::World& world, engine::GameObject* root, float y);
 // A hint marker for every slot of the map ("Hints"), hidden until a placement is offered.
 void Hints(engine::World& world, engine::GameObject* root, Map& map);
-// The snow and rain objects ("Snow", "Rain"), hidden. The effects themselves
-// come with day, night and weather; the areas only show and hide them.
+// The snow and rain objects ("Snow", "Rain") with their falling flakes and
+// drops, hidden; the areas show and hide them by today's weather.
 void Weather(engine::World& world, engine::GameObject* root, engine::GameObject*& snow, engine::GameObject*& heavy);
 
 }  // namespace AreaSceneParts

@@ -69,6 +69,12 @@ struct EnumNames<ClipType> {
         "Racoon", "seagulls", "seal", "monkey", "hamster", "bear", "swan"};
 };
 
+template <>
+struct EnumNames<WeatherType> {
+    static constexpr std::string_view type = "WeatherType";
+    static constexpr std::array<std::string_view, kWeatherTypeCount> values{"Sunny", "Cloudy", "Rainy", "Snow"};
+};
+
 template <class E>
 constexpr int EnumCount() {
     return static_cast<int>(EnumNames<E>::values.size());

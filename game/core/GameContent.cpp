@@ -13,6 +13,7 @@
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 #include "game/pets/VisitorContentLoader.h"
+#include "game/world/WeatherDataLoader.h"
 
 namespace catnook {
 
@@ -58,6 +59,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/visitor_porch.json", content.visitorInPorch,
          [&](const ContentReader& r) { return ReadVisitorInPorch(r, content.visitorData); });
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
+    read("world/weather.json", content.weatherData, ReadWeatherData);
     if (content.visitorData.visitorInfos.size() == static_cast<size_t>(kVisitorTypeCount)) {
         CheckVisitorSeats("areas/lounge.json", content.lounge.visualData, content.visitorData, problems);
         CheckVisitorSeats("areas/garden.json", content.garden.visualData, content.visitorData, problems);

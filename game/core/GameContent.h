@@ -20,6 +20,7 @@
 #include "game/pets/VisitorInPorch.h"
 #include "game/pets/WildCatData.h"
 #include "game/ui/layout/WindowLayouts.h"
+#include "game/world/WeatherData.h"
 
 namespace catnook {
 
@@ -41,6 +42,7 @@ struct GameContent {
     VisitorData visitorData;
     VisitorInPorch visitorInPorch;
     MovePathData pathData;
+    WeatherData weatherData;
     WindowLayouts layouts;
     ServiceSettings services;
 

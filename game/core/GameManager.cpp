@@ -302,23 +302,34 @@ int LocalDaysBetween(std::chrono::system_clock::time_point from, std::chrono::sy
 }  // namespace
 
 void GameManager::CheckWeatherGot() {
+    auto& random = engine::Random::Instance();
+    const auto newDay = [&random] { return static_cast<WeatherType>(random.Range(0, kWeatherTypeCount)); };
+    // A saved forecast of another length (an edited or damaged save) would
+    // leave the window without days: it keeps what it has and is filled up.
+    if (Weathers_.size() != kForecastDays) {
+        engine::Log::Info("The saved forecast had " + std::to_string(Weathers_.size()) + " days instead of " +
+                          std::to_string(kForecastDays) + ": it is filled up with new days or cut");
+        if (Weathers_.size() > kForecastDays) Weathers_.resize(kForecastDays);
+        while (Weathers_.size() < kForecastDays) Weathers_.push_back(newDay());
+    }
     const TimePoint now = engine::Clock::Instance().Now();
     const int days = LocalDaysBetween(TimeConfigWeather_, now);
     if (days > 0) {
         VideoCount_ = 0;
         IsGotWeatherLove_ = false;
         IsGotRewardTv_ = false;
-        const size_t dropped = std::min<size_t>(static_cast<size_t>(std::min(days, 5)), Weathers_.size());
-        Weathers_.erase(Weathers_.begin(), Weathers_.begin() + static_cast<std::ptrdiff_t>(dropped));
-        auto& random = engine::Random::Instance();
-        for (size_t i = 0; i < dropped; ++i)
-            Weathers_.push_back(static_cast<WeatherType>(random.Range(0, kWeatherTypeCount)));
+        const auto dropped = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(days), kForecastDays));
+        Weathers_.erase(Weathers_.begin(), Weathers_.begin() + dropped);
+        while (Weathers_.size() < kForecastDays) Weathers_.push_back(newDay());
         TimeConfigWeather_ = now;
         for (PlayerCat& cat : PlayerUnlockCat_) {
             cat.game.miniGameIndexs = DrawHouseCatMiniGames();
         }
         return;
     }
+    // The same day, or the clock went back: the last roll stands, so a clock
+    // turned back and forth cannot pay today's rewards twice; the forecast
+    // rolls again once the date passes that of the last roll.
     IsGotWeatherLove_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotWeatherLove, false);
     const std::string tvKey = UserKey(SaveKeys::IsGotTvReward);
     if (storage_.HasKey(tvKey)) IsGotRewardTv_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotTvReward, false);

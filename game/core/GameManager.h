@@ -54,6 +54,7 @@ class Poolers;
 class RooftopController;
 class TimeController;
 class UI;
+struct WeatherData;
 class UIChooseCharacter;
 class VisitorController;
 
@@ -165,6 +166,9 @@ public:
     bool SaveLocalData();
     void SaveOnQuit();
 
+    // Days in the weather forecast, today first.
+    static constexpr size_t kForecastDays = 5;
+
     // A new forecast, and the day roll-over at every load.
     void InitWeather();
     void CheckWeatherGot();
@@ -260,6 +264,8 @@ public:
     AudioManager* audioManager = nullptr;
     UIChooseCharacter* chooseCharacter = nullptr;
     IController* controller = nullptr;
+    // Weather icons and rewards; set in the scene (null without one).
+    const WeatherData* weatherData = nullptr;
 
 protected:
     // The scene is being made: every step before the first frame.

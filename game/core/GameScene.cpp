@@ -50,6 +50,7 @@
 #include "game/ui/shop/ShopHooks.h"
 #include "game/ui/shop/ShopWindows.h"
 #include "game/world/TimeController.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -292,6 +293,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
+    BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
     BuildAds(world, ui, content.layouts, content.services);
     UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
                           []() -> IDrawBoard* { return RooftopController::ins; }});
@@ -334,6 +336,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     game->gameController = gameController;
     game->audioManager = audio;
     game->chooseCharacter = &chooseCharacter;
+    game->weatherData = &content.weatherData;
     // Waking runs the whole start-up: sound, interface, save, controllers.
     managerObject->SetActive(true);
     return *game;

@@ -11,6 +11,7 @@
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/UI.h"
 #include "game/world/UIWeatherPopup.h"
+#include "game/world/WeatherData.h"
 
 namespace catnook {
 
@@ -53,9 +54,9 @@ void UIMenu::ShowWeather() {
     GameManager* game = GameManager::ins;
     if (!game) return;
     canGetLoveGo->SetActive(!game->IsGotWeatherLove());
-    if (game->Weathers().empty()) return;
-    const auto today = static_cast<size_t>(game->Weathers()[0]);
-    if (today < bannerIcons.size()) bannerIm->SetSprite(bannerIcons[today]);
+    if (game->Weathers().empty() || !game->weatherData) return;
+    const WeatherInfo& today = game->weatherData->Get(game->Weathers()[0]);
+    bannerIm->SetSprite(GetWorld().Sprites().Find(today.bannerIcon));
 }
 
 }  // namespace catnook

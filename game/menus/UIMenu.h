@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/anim/TweenHandle.h"
-#include "engine/render/SpriteLibrary.h"
 #include "game/core/Enums.h"
 #include "game/ui/IPopup.h"
 
@@ -43,9 +41,6 @@ public:
     engine::GameObject* canGetLoveGo = nullptr;
     // What the opening animation grows.
     engine::GameObject* anim = nullptr;
-    // The banner of each weather, by WeatherType. Stands in for the weather
-    // asset's banner pictures until that asset exists.
-    std::array<engine::SpriteId, kWeatherTypeCount> bannerIcons{};
 
     // Opens as a popup with the opening animation and the banner ad; an open
     // settings panel slides in again.

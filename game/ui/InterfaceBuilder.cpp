@@ -154,8 +154,6 @@ public:
             menu.weatherBtn = &layout.Bind<engine::ui::Button>("weatherBtn");
             menu.canGetLoveGo = &layout.BindObject("canGetLoveGo");
             menu.anim = &layout.Root();
-            menu.bannerIcons = {Sprite("ui/weather/banner_sunny"), Sprite("ui/weather/banner_cloudy"),
-                                Sprite("ui/weather/banner_rainy"), Sprite("ui/weather/banner_snow")};
         });
     }
 
@@ -233,6 +231,7 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks
     ui->tvReward = b.Window<UIReward>("ui/tv_reward.json", root);
     ui->getLove = b.Window<UIPopupGetLove>("ui/get_love.json", root);
     ui->popup->menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
+    ui->popup->menu->weatherPopup->canGetLoveGo = ui->popup->menu->canGetLoveGo;
     ui->unlockArea = b.UnlockArea(root);
     ui->popup->menu->unlockAreaPopup = ui->unlockArea;
     ui->login = b.StandInPopup("login", &ui->popup->Object(), "Log in");

@@ -1,10 +1,36 @@
 #include "game/world/TimeController.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
 
 namespace catnook {
 
 TimeController* TimeController::ins = nullptr;
+
+namespace {
+
+template <class Layer>
+void Show(Layer* layer, float alpha) {
+    if (!layer) return;
+    layer->SetAlpha(alpha);
+    layer->Object().SetActive(true);
+}
+
+template <class Layer>
+void Hide(Layer* layer) {
+    if (layer) layer->Object().SetActive(false);
+}
+
+bool IsNight(int hour) { return hour <= 5 || hour == 23; }
+bool IsEvening(int hour) { return hour == 6 || (hour >= 19 && hour <= 22); }
+
+}  // namespace
 
 TimeController::~TimeController() {
     if (ins == this) ins = nullptr;
@@ -12,7 +38,48 @@ TimeController::~TimeController() {
 
 void TimeController::OnStart() {
     ins = this;
-    engine::Log::Info("TimeController started (stand-in)");
+    engine::Log::Info("TimeController started");
+    StartRoutine(TintLoop());
+}
+
+engine::Routine TimeController::TintLoop() {
+    const engine::WaitSeconds wait{kTimeLoop};
+    for (;;) {
+        SetUp();
+        co_await wait;
+    }
+}
+
+void TimeController::SetUp() {
+    const AreaType area = GameManager::ins ? GameManager::ins->areaType : AreaType::Main;
+    SetUp(engine::Clock::Instance().LocalNow().tm_hour, area);
+}
+
+void TimeController::SetUp(int hour, AreaType area) {
+    if (IsNight(hour)) {
+        Show(timeMask, 1.0f);
+        Hide(loungeMaskTime);
+        Hide(bedRoomMask);
+    } else if (IsEvening(hour) && (area == AreaType::Main || area == AreaType::Bedroom)) {
+        Show(loungeMaskTime, kRoomEveningAlpha);
+        Show(bedRoomMask, kRoomEveningAlpha);
+        Hide(timeMask);
+    } else if (IsEvening(hour)) {
+        Show(timeMask, GetAlpha(hour));
+        Hide(loungeMaskTime);
+        Hide(bedRoomMask);
+    } else {
+        Hide(timeMask);
+        Hide(loungeMaskTime);
+        Hide(bedRoomMask);
+    }
+    if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento(hour);
+}
+
+float TimeController::GetAlpha(int hour) {
+    if (hour == 6) return 0.55f;
+    if (hour >= 19 && hour <= 21) return static_cast<float>(hour - 19) * 0.15f + 0.4f;
+    return 1.0f;
 }
 
 }  // namespace catnook

@@ -1,23 +1,49 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
+#include "game/core/Enums.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+namespace engine::ui {
+class Image;
+}
 
 namespace catnook {
 
-// Day and night. Stand-in until day, night and weather are built: it takes
-// its place in the start-up order and counts the calls it gets.
+// Day and night: tints the house by the local hour. The lounge and the
+// bedroom have their own evening layer; every other area, and the night,
+// get the full-screen tint. Published in `ins` by OnStart.
 class TimeController : public engine::Behaviour {
 public:
+    // Seconds between two tint updates while the game runs.
+    static constexpr float kTimeLoop = 60.5f;
+    // Opacity of the lounge's and the bedroom's evening layers.
+    static constexpr float kRoomEveningAlpha = 0.85f;
+
     static TimeController* ins;
+
+    // Set in the scene (BuildTimeMasks); a missing one is left alone.
+    engine::SpriteRenderer* loungeMaskTime = nullptr;
+    engine::SpriteRenderer* bedRoomMask = nullptr;
+    engine::ui::Image* timeMask = nullptr;
 
     ~TimeController() override;
 
-    // Publishes ins.
+    // Publishes ins and starts the tint loop (the first tint at once).
     void OnStart();
-    // Tints the area that opens for the time of day.
-    void SetUp() { ++setUpCalls; }
+    // Tints for the local hour now and the area shown now.
+    void SetUp();
+    // Tints for the hour (0 to 23) with that area shown.
+    void SetUp(int hour, AreaType area);
 
-    int setUpCalls = 0;
+    // The full-screen tint's opacity for an hour.
+    static float GetAlpha(int hour);
+
+private:
+    engine::Routine TintLoop();
 };
 
 }  // namespace catnook

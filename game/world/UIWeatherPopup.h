@@ -1,28 +1,42 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
+#include "engine/scene/Behaviour.h"
+#include "game/core/GameManager.h"
+
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Button;
-class Text;
-}  // namespace engine::ui
+}
 
 namespace catnook {
 
+class UIWeatherItem;
 class WindowLayout;
 
-// Stand-in for the weather window until the forecast and its daily reward
-// are built: it names today's weather and closes.
+// The weather window opened from the menu: the five-day forecast, today
+// first, and today's heart reward, taken once a day.
 class UIWeatherPopup : public engine::Behaviour {
 public:
-    engine::ui::Text* todayTxt = nullptr;
+    // One per forecast day, in day order (ui/weather.json: day0 .. day4).
+    std::array<UIWeatherItem*, GameManager::kForecastDays> items{};
+    // The window's badge: today's reward is still there.
+    engine::GameObject* gotLoveGo = nullptr;
     engine::ui::Button* closeBtn = nullptr;
+    // The menu's badge of the same meaning; hidden with the collect. Set by
+    // whoever builds the menu (null without one).
+    engine::GameObject* canGetLoveGo = nullptr;
 
-    // Binds todayTxt and closeBtn (ui/weather.json).
+    // Binds the widgets of ui/weather.json and adds the day entries.
     void Bind(const WindowLayout& layout);
 
     void OnShow();
     void OnClose();
+    // The get button of today's entry: pays today's reward once.
+    void Collect();
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,7 +61,10 @@ public:
         setup.sprites = &harness_->Sprites();
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
         setup.settings.userName = userName_;
-        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) { game_ = &catnook::BuildGameScene(load, setup); });
+        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) {
+            game_ = &catnook::BuildGameScene(load, setup);
+            if (afterBuild) afterBuild();
+        });
         harness_->Load("Main");
         return *game_;
     }
@@ -75,6 +79,9 @@ public:
         Stop();
         return Start();
     }
+
+    // Runs when the scene is built, before its first frame: to hook into it.
+    std::function<void()> afterBuild;
 
     engine::Harness& harness() { return *harness_; }
     catnook::GameManager& game() { return *game_; }

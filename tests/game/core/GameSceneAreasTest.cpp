@@ -21,6 +21,7 @@ using testing_support::GameSceneHarness;
 
 TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = testing_support::StartWithCharacters(scene);
     const std::pair<AreaType, bool> table[] = {
         {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, true},
@@ -36,9 +37,9 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         return dynamic_cast<catnook::AreaControllerStandIn*>(area)->Object();
     };
     // The built areas set the time of day up each time they open.
-    const auto opened = [&g](catnook::IController* area) {
+    const auto opened = [&g, &timeSetUps](catnook::IController* area) {
         if (area == g.rooftopController) return dynamic_cast<catnook::AreaControllerStandIn*>(area)->openMapCalls;
-        return g.timeController->setUpCalls;
+        return timeSetUps.Calls();
     };
     for (const auto& [area, canEdit] : table) {
         SCOPED_TRACE(static_cast<int>(area));

@@ -22,6 +22,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/world/TimeController.h"
+#include "GameSceneTestSupport.h"
 #include "support/GameSceneHarness.h"
 #include "support/LogLines.h"
 
@@ -33,9 +34,9 @@ using testing_support::GameSceneHarness;
 using testing_support::LogLines;
 
 // Every built area sets the time of day up each time it opens.
-int TimeOfDaySetUps(GameManager& g) { return g.timeController->setUpCalls; }
-
-int Opened(GameManager& g) { return TimeOfDaySetUps(g) + g.rooftopController->openMapCalls; }
+int Opened(GameManager& g, const testing_support::TimeSetUpCounter& timeSetUps) {
+    return timeSetUps.Calls() + g.rooftopController->openMapCalls;
+}
 
 bool AnyAreaShown(GameManager& g) {
     return g.loungeController->Object().ActiveSelf() || g.foodFloorController->Object().ActiveSelf() ||
@@ -89,13 +90,14 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
 TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesCats) {
     LogLines log;
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = scene.Start();
 
     EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 1);
     EXPECT_TRUE(g.IsOnTutorial);
     EXPECT_TRUE(g.chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(AnyAreaShown(g));
-    EXPECT_EQ(Opened(g), 0);
+    EXPECT_EQ(Opened(g, timeSetUps), 0);
     EXPECT_EQ(g.GetController(), nullptr);
     EXPECT_FALSE(HudShown(g));
     EXPECT_EQ(g.humanController->setUpCalls, 0);
@@ -124,6 +126,7 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
 
 TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = scene.Start();
     scene.harness().Advance(0.5);  // the white cover is gone
     scene.harness().Tap("chooseCharacterBtn");
@@ -141,7 +144,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
     EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
-    EXPECT_EQ(TimeOfDaySetUps(g), 1);
+    EXPECT_EQ(timeSetUps.Calls(), 1);
 }
 
 struct StartCase {
@@ -159,6 +162,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         SCOPED_TRACE(c.name);
         LogLines log;
         GameSceneHarness scene("mia");
+        const testing_support::TimeSetUpCounter timeSetUps(scene);
         engine::Storage& storage = scene.storage();
         const std::string characters = engine::DumpJson(engine::Json(catnook::UIChooseCharacter::FixedCharacters()));
         storage.SetInt(catnook::UserKey(catnook::SaveKeys::IsConfigCharacter, "mia"), 1);
@@ -177,7 +181,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(g.humanController->setUpCalls, 1);
         EXPECT_EQ(g.humanController->updatePositionCalls, 1);
         EXPECT_EQ(g.GetController(), g.loungeController);
-        EXPECT_EQ(Opened(g), 1);
+        EXPECT_EQ(Opened(g, timeSetUps), 1);
         EXPECT_EQ(g.catController->FindFigure(0), nullptr);
         scene.harness().Frames(1);
         EXPECT_NE(g.catController->FindFigure(0), nullptr);

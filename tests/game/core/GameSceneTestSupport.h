@@ -11,11 +11,31 @@
 #include "engine/ui/Canvas.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
+#include "game/areas/AreaHooks.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/save/SaveKeys.h"
 #include "support/GameSceneHarness.h"
 
 namespace testing_support {
+
+// Counts the areas' calls to set the time of day up: each opening of the
+// lounge or the food floor makes one (the tint loop's own are not counted).
+class TimeSetUpCounter {
+public:
+    explicit TimeSetUpCounter(GameSceneHarness& scene) {
+        scene.afterBuild = [this] {
+            auto setUp = catnook::AreaHooks::ins.timeSetUp;
+            catnook::AreaHooks::ins.timeSetUp = [this, setUp] {
+                ++calls_;
+                if (setUp) setUp();
+            };
+        };
+    }
+    int Calls() const { return calls_; }
+
+private:
+    int calls_ = 0;
+};
 
 // A player who chose the characters before: the scene starts on the house.
 inline catnook::GameManager& StartWithCharacters(GameSceneHarness& scene) {

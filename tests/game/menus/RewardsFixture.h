@@ -25,6 +25,7 @@ protected:
         catnook::GameManager::Hooks hooks;
         hooks.updateLove = [this](int) { general().UpdateLove(); };
         game.Restart(std::move(hooks)).InitData();
+        game.game().weatherData = &Catalogue().weatherData;
         catnook::ServiceSettings settings;
         settings.houseAds.videoSeconds = kVideoSeconds;
         settings.houseAds.loadSeconds = kLoadSeconds;

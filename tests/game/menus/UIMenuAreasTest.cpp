@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/menus/RewardsFixture.h"
+#include "game/world/UIWeatherItem.h"
 #include "game/menus/UIMenu.h"
 #include "game/ui/UIUnlockArea.h"
 #include "game/world/UIWeatherPopup.h"
@@ -125,7 +126,7 @@ TEST_F(UIMenuAreasTest, TheWeatherButtonOpensTheWeatherWindow) {
     OpenMenu();
     harness.Tap("weatherBtn");
     EXPECT_TRUE(menu().weatherPopup->Object().ActiveSelf());
-    EXPECT_EQ(menu().weatherPopup->todayTxt->GetText(), "Today: Sunny");
+    EXPECT_EQ(menu().weatherPopup->items[0]->weatherTxt->GetText(), "Sunny");
     EXPECT_TRUE(Shown(&menu())) << "over the menu";
     harness.Tap("closeBtn");
     EXPECT_FALSE(menu().weatherPopup->Object().ActiveSelf());

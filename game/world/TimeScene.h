@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace catnook {
+
+class TimeController;
+class WindowLayouts;
+
+// Where an area's tint and weather fall, in the area's own units: a little
+// more than the widest screen shows.
+inline constexpr engine::Rect kAreaSky{-8.6f, -3.9f, 17.2f, 7.8f};
+// In front of every piece, cat, visitor and person of an area.
+inline constexpr int kWeatherOrder = 900;
+inline constexpr int kTintOrder = 1000;
+
+// The tint layers of day and night: an evening layer over the lounge and
+// one over the bedroom (each shows with its room), and the full-screen tint
+// (ui/time_mask.json) behind every window of the interface.
+void BuildTimeMasks(engine::World& world, TimeController& time, const WindowLayouts& layouts,
+                    engine::GameObject& interfaceRoot, engine::GameObject& loungeRoot,
+                    engine::GameObject& bedroomRoot);
+
+// Falling snow and rain on an area's weather objects, which the area shows
+// and hides by today's weather.
+void AddWeatherEffects(engine::GameObject* snow, engine::GameObject* rain, engine::Rect area = kAreaSky,
+                       int sortingOrder = kWeatherOrder);
+
+}  // namespace catnook
