@@ -30,6 +30,7 @@
 #include "game/core/Config.h"
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayer.h"
+#include "game/save/OfflineProgress.h"
 #include "game/save/SaveKeys.h"
 
 namespace catnook {
@@ -340,7 +341,17 @@ void GameManager::ValidateBentoConfig() {
 }
 
 void GameManager::UpdateGameStateAfterOffline() {
-    if (hooks_.updateGameStateAfterOffline) hooks_.updateGameStateAfterOffline();
+    OfflineProgress::Sources sources;
+    if (foodFloorController) sources.foodData = foodFloorController->foodData;
+    if (visitorController) sources.getNoHasInMap = [this] { return visitorController->GetNoHasInMap(); };
+    if (catController) sources.getNotHasWildCat = [this] { return catController->GetNotHasWildCat(); };
+    try {
+        OfflineProgress::Run(*this, OfflineProgress::ElapsedSeconds(LastTimeQuit_, engine::Clock::Instance().Now()),
+                             sources);
+    } catch (const std::out_of_range& e) {
+        engine::Log::Error(std::string("The time away was not worked out, the house stays as it was saved: ") +
+                           e.what());
+    }
 }
 
 void GameManager::AddLoungeItem(LoungeItemType type, int index, int putIndex) {

@@ -96,8 +96,6 @@ public:
         std::function<void(const std::vector<std::pair<std::string, std::string>>&)> postEntries;
         // The cloud copy of the whole save (SaveDataOnLine).
         std::function<void()> saveDataOnLine;
-        // Works out what happened while the game was closed.
-        std::function<void()> updateGameStateAfterOffline;
         // Start-up check of the lunch box.
         std::function<void()> validateBentoConfig;
         // Whether variant itemIndex of the area's item type itemType has a
@@ -175,6 +173,9 @@ public:
     // Today's weather is the first of the list.
     bool IsSnowToday() const { return !Weathers_.empty() && Weathers_.front() == WeatherType::Snow; }
     void ValidateBentoConfig();
+    // Works out what happened in the house since LastTimeQuit (without moving
+    // it). A cat in an unknown state stops it with a logged error and the
+    // records as they were loaded.
     void UpdateGameStateAfterOffline();
 
     // Starting furniture.

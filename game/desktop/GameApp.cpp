@@ -1,5 +1,6 @@
 #include "game/desktop/GameApp.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFolder.h"
 #include "engine/storage/Storage.h"
+#include "engine/time/Clock.h"
 #include "game/account/DataManager.h"
 #include "game/areas/AreaHooks.h"
 #include "game/core/CheckedContent.h"
@@ -81,6 +83,13 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.settings.userName = DataManager::UserName;
         setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
         RegisterGameScenes(app, setup);
+        // The clock lines that open a script set "now" before the house loads,
+        // so a run can begin after a long absence.
+        const auto firstOther = std::find_if(script.begin(), script.end(), [](const engine::ScriptCommand& c) {
+            return c.kind != engine::ScriptCommand::Kind::Clock;
+        });
+        for (auto c = script.begin(); c != firstOther; ++c) engine::Clock::Instance().Set(c->time);
+        script.erase(script.begin(), firstOther);
         app.LoadScene("Main");
 
         engine::Automation automation(app);

@@ -26,8 +26,11 @@ WeatherEffect::Settings WeatherEffect::Rain(engine::Rect area, int sortingOrder)
 }
 
 float WeatherEffect::Scatter(int index, int salt) const {
-    // Golden-ratio steps spread evenly over [0, 1) whatever the count.
-    const float step = 0.6180339887f * static_cast<float>(index + 1) + 0.7548776662f * static_cast<float>(salt);
+    // Steps by irrational fractions spread evenly over [0, 1) whatever the
+    // count; a different one for each use, so positions, sizes and phases
+    // do not line up with each other.
+    static constexpr float kSteps[] = {0.6180339887f, 0.7548776662f, 0.5698402910f, 0.4142135624f, 0.3247179572f};
+    const float step = 0.5f + kSteps[salt % 5] * static_cast<float>(index + 1);
     return step - std::floor(step);
 }
 

@@ -6,6 +6,7 @@ namespace testing_support {
 
 // Fills every slot of every area, and sets every property away from its
 // new-player value: 30 cats, 15 visitors, a few wild cats, foods and bowls.
+// No countdown is at its end, so a load at the same moment changes nothing.
 inline void FurnishFullHouse(catnook::GameManager& g) {
     using namespace catnook;
     g.PlayerHeart(123456);
@@ -25,7 +26,7 @@ inline void FurnishFullHouse(catnook::GameManager& g) {
     g.PlayerUnlockWalls({0, 3, 5, 7});
     g.PlayerUnlockBowl({0, 1, 2, 3, 4, 5, 6});
     for (int i = 0; i < 30; ++i) {
-        PlayerCat cat{i, 100 * i, static_cast<PlayerCatState>(i % 4), i % 11, i % 4, {{i % 12, (i + 1) % 12, (i + 2) % 12}, {i, -i, 2 * i}}, i % 2 == 0};
+        PlayerCat cat{i, 100 * (i + 1), static_cast<PlayerCatState>(i % 4), i % 11, i % 4, {{i % 12, (i + 1) % 12, (i + 2) % 12}, {i, -i, 2 * i}}, i % 2 == 0};
         g.PlayerUnlockCat().push_back(cat);
     }
     g.PlayerFoods({{FoodType::MainDish, 1}, {FoodType::SideDish, 2}, {FoodType::Desert, 3}});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ public:
         width_ = width;
         height_ = height;
     }
+    // The moment "now" is pinned to at the next Start (FixedNow unless set):
+    // a start after an absence.
+    void StartTime(std::chrono::system_clock::time_point now) { startTime_ = now; }
     ~GameSceneHarness() { Stop(); }
     GameSceneHarness(const GameSceneHarness&) = delete;
     GameSceneHarness& operator=(const GameSceneHarness&) = delete;
@@ -49,7 +53,7 @@ public:
     }
 
     catnook::GameManager& Start() {
-        engine::Clock::Instance().Set(FixedNow());
+        engine::Clock::Instance().Set(startTime_);
         engine::Random::Instance().Seed(7);
         harness_ = std::make_unique<engine::Harness>(engine::Harness::Pixels::None, width_, height_);
         harness_->LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
@@ -98,6 +102,7 @@ private:
     std::string userName_;
     int width_ = 1280;
     int height_ = 720;
+    std::chrono::system_clock::time_point startTime_ = FixedNow();
     TempFolder folder_;
     std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<engine::AudioDevice> audio_;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/save/NewPlayer.h"
 #include "game/save/SaveKeys.h"
+#include "support/LogLines.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -93,14 +96,21 @@ TEST(GameManagerNewPlayer, InitLoadsWhenTheUserHasASave) {
 
 TEST(GameManagerNewPlayer, OfflineUpdateRunsOnceOnEitherPath) {
     TestGame t;
-    int runs = 0;
-    GameManager::Hooks hooks;
-    hooks.updateGameStateAfterOffline = [&] { ++runs; };
-    t.Restart(hooks).Init();
-    EXPECT_EQ(runs, 1);
+    const auto runs = [](const testing_support::LogLines& log, std::string_view away) {
+        return std::count_if(log.infos.begin(), log.infos.end(),
+                             [](const std::string& line) { return line.rfind("OfflineProgress: ", 0) == 0; }) == 1 &&
+               log.HasInfo(away);
+    };
+    {
+        testing_support::LogLines log;
+        t.Restart().Init();
+        EXPECT_TRUE(runs(log, "OfflineProgress: 0 s away"));
+    }
     t.game().SaveLocalData();
-    t.Restart(hooks).Init();
-    EXPECT_EQ(runs, 2);
+    engine::Clock::Instance().Advance(std::chrono::seconds(100));
+    testing_support::LogLines log;
+    t.Restart().Init();
+    EXPECT_TRUE(runs(log, "OfflineProgress: 100 s away"));
 }
 
 TEST(GameManagerNewPlayer, EndOfTheFirstRunFurnishesAndGivesTheFirstCat) {

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
+#include "game/save/OfflineProgress.h"
 #include "support/TestGame.h"
 
 namespace catnook {
@@ -96,7 +97,7 @@ TEST_F(WeatherRollOver, ShiftsTheForecastByTheCalendarDaysSinceTheLastRoll) {
         EXPECT_FALSE(g.IsGotWeatherLove());
         EXPECT_FALSE(g.IsGotRewardTv());
         EXPECT_EQ(g.VideoCount(), 0);
-        // Each house cat gets three new games; its timers run on.
+        // Each house cat gets three new games; its timers run on, by the time away.
         const GameCat& cat = g.PlayerUnlockCat().at(0).game;
         ASSERT_EQ(cat.miniGameIndexs.size(), 3u);
         EXPECT_EQ(std::set<int>(cat.miniGameIndexs.begin(), cat.miniGameIndexs.end()).size(), 3u);
@@ -104,7 +105,8 @@ TEST_F(WeatherRollOver, ShiftsTheForecastByTheCalendarDaysSinceTheLastRoll) {
             const auto& allowed = Config::MiniGameForHouseCats;
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), game), allowed.end()) << game;
         }
-        EXPECT_EQ(cat.timeCounts, kCatTimers);
+        const int away = OfflineProgress::ElapsedSeconds(rolled, Clock().Now());
+        EXPECT_EQ(cat.timeCounts, (std::vector<int>{kCatTimers[0] - away, kCatTimers[1] - away, kCatTimers[2] - away}));
     }
 }
 

@@ -108,6 +108,17 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     EXPECT_TRUE(log.HasInfo("DontShow Tutorial"));
 }
 
+TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {
+    testing_support::LogLines log;
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 10:00:00\nadvance 0.5\ntap chooseCharacterBtn\nquit\n"))), 0)
+        << err.str();
+    log.infos.clear();
+    // The save keeps its moment to the second: 10:00:00.
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nclock 2026-06-01 16:00:00\nadvance 0.5\nquit\n"))), 0)
+        << err.str();
+    EXPECT_TRUE(log.HasInfo("OfflineProgress: 21600 s away"));
+}
+
 TEST_F(GameAppTest, ADataFolderInUseIsRefused) {
     engine::Storage other(dir.Path() / "data");
     EXPECT_EQ(Run(Headless(Script("quit\n"))), 2);
