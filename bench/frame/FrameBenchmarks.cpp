@@ -11,6 +11,7 @@
 #include "BareNullLoop.h"
 #include "BareSdlLoop.h"
 #include "EngineScene.h"
+#include "InterfaceScene.h"
 #include "PortraitScene.h"
 #include "engine/app/App.h"
 #include "engine/render/SdlRenderer.h"
@@ -23,9 +24,12 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/quicksand/Quicksand-Bol
 
 enum class Part { StepAndDraw, StepOnly, DrawOnly };
 
-void EngineFrame(benchmark::State& state, DisplayMode mode, Part part = Part::StepAndDraw) {
+using StartBench = std::unique_ptr<App> (*)(DisplayMode, SpriteLibrary&);
+
+void EngineFrame(benchmark::State& state, DisplayMode mode, Part part = Part::StepAndDraw,
+                 StartBench start = StartEngineBench) {
     SpriteLibrary sprites;
-    const std::unique_ptr<App> app = StartEngineBench(mode, sprites);
+    const std::unique_ptr<App> app = start(mode, sprites);
     for (auto _ : state) {
         if (part != Part::DrawOnly) app->StepFrame(1.0f / 60.0f);
         if (part != Part::StepOnly) app->Draw();
@@ -60,6 +64,13 @@ void EngineFrameSdl(benchmark::State& state) { EngineFrame(state, DisplayMode::O
 // Where the null frame's time goes: the world's step, and building plus submitting the draw list.
 void EngineStepNull(benchmark::State& state) { EngineFrame(state, DisplayMode::None, Part::StepOnly); }
 void EngineDrawNull(benchmark::State& state) { EngineFrame(state, DisplayMode::None, Part::DrawOnly); }
+// The interface scene: windows of rows over the house, most of the frame in the canvas walk.
+void InterfaceFrameNull(benchmark::State& state) {
+    EngineFrame(state, DisplayMode::None, Part::StepAndDraw, StartInterfaceBench);
+}
+void InterfaceDrawNull(benchmark::State& state) {
+    EngineFrame(state, DisplayMode::None, Part::DrawOnly, StartInterfaceBench);
+}
 
 // The benchmark scene with rig portraits in the interface (a window of
 // cats or a visitor's portrait), with (sorted:1) or without (sorted:0) a
@@ -87,6 +98,8 @@ BENCHMARK(EngineFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineStepNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineDrawNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InterfaceFrameNull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InterfaceDrawNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrameSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareFrameSdl)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,7 @@
-// Runs a number of null-renderer frames of the engine or of the bare loop,
-// for counting instructions under callgrind (bench/frame/instructions):
-//   bench_frame_instructions engine|bare FRAMES
+// Runs a number of null-renderer frames of the engine, the bare loop or the
+// interface scene, for counting instructions under callgrind
+// (bench/frame/instructions):
+//   bench_frame_instructions engine|bare|interface FRAMES
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,12 +9,13 @@
 
 #include "BareNullLoop.h"
 #include "EngineScene.h"
+#include "InterfaceScene.h"
 
 int main(int argc, char** argv) {
     const std::string which = argc > 1 ? argv[1] : "";
     const long frames = argc > 2 ? std::atol(argv[2]) : 0;
-    if ((which != "engine" && which != "bare") || frames <= 0) {
-        std::fprintf(stderr, "usage: %s engine|bare FRAMES\n", argv[0]);
+    if ((which != "engine" && which != "bare" && which != "interface") || frames <= 0) {
+        std::fprintf(stderr, "usage: %s engine|bare|interface FRAMES\n", argv[0]);
         return 2;
     }
     if (which == "bare") {
@@ -23,7 +25,9 @@ int main(int argc, char** argv) {
         return items == 0;
     }
     engine::SpriteLibrary sprites;
-    const std::unique_ptr<engine::App> app = StartEngineBench(engine::DisplayMode::None, sprites);
+    const std::unique_ptr<engine::App> app = which == "interface"
+                                                 ? StartInterfaceBench(engine::DisplayMode::None, sprites)
+                                                 : StartEngineBench(engine::DisplayMode::None, sprites);
     for (long i = 0; i < frames; ++i) {
         app->StepFrame(1.0f / 60.0f);
         app->Draw();

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Drawable.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -170,6 +171,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         world_.AddToDrawOrder(*drawable);
     }
     if (auto* group = dynamic_cast<AlphaGroup*>(raw)) alphaGroups_.push_back(group);
+    if (auto* mask = dynamic_cast<ui::RectMask*>(raw)) rectMasks_.push_back(mask);
     components_.push_back(std::move(component));
     if (ActiveInHierarchy()) raw->OnActivation(true);
 }

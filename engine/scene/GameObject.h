@@ -19,8 +19,9 @@ class Behaviour;
 class Drawable;
 
 namespace ui {
+class RectMask;
 class RectTransform;
-}
+}  // namespace ui
 
 // A scene object: a named node of the scene tree with a local transform,
 // components and children. Objects are made by World::CreateObject (world
@@ -149,6 +150,8 @@ public:
     // as they are added so that the frame needs no casts.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
     const std::vector<Drawable*>& Drawables() const { return drawables_; }
+    const std::vector<AlphaGroup*>& AlphaGroups() const { return alphaGroups_; }
+    const std::vector<ui::RectMask*>& RectMasks() const { return rectMasks_; }
     // The alpha this object passes down to its drawables and subtree: the
     // alpha from above times each of its enabled alpha groups.
     float AlphaBelow(float above) const;
@@ -189,6 +192,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Drawable*> drawables_;
     std::vector<AlphaGroup*> alphaGroups_;
+    std::vector<ui::RectMask*> rectMasks_;
     ui::RectTransform* rect_ = nullptr;
 
     Vec2 localPosition_;

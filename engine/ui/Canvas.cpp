@@ -191,20 +191,21 @@ void Visit(const GameObject& object, const CanvasDrawState& parent, const Canvas
     }
     CanvasDrawState state = parent;
     state.matrix = parent.matrix * object.LocalMatrix();
-    for (const auto& c : object.Components()) {
-        if (auto* group = dynamic_cast<const AlphaGroup*>(c.get()); group && group->Enabled()) {
-            state.alpha *= group->Alpha();
-            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-        }
-        if (auto* mask = dynamic_cast<const RectMask*>(c.get()); mask && mask->Enabled() && object.Rect()) {
+    // The object's own lists, kept as components are added: no casts per frame.
+    for (const AlphaGroup* group : object.AlphaGroups()) {
+        if (!group->Enabled()) continue;
+        state.alpha *= group->Alpha();
+        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+    }
+    if (object.Rect()) {
+        for (const RectMask* mask : object.RectMasks()) {
+            if (!mask->Enabled()) continue;
             const Rect own = TransformedBounds(state.matrix, object.Rect()->LocalRect());
             state.clip = state.clip ? Intersection(*state.clip, own) : own;
         }
     }
-    for (const auto& c : object.Components()) {
-        if (auto* drawable = dynamic_cast<const Drawable*>(c.get()); drawable && drawable->Enabled()) {
-            visit(*drawable, state);
-        }
+    for (const Drawable* drawable : object.Drawables()) {
+        if (drawable->Enabled()) visit(*drawable, state);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), state, visit, inSortingGroup);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/SceneInspector.h"
@@ -7,6 +8,7 @@
 #include "engine/support/SceneFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -175,6 +177,52 @@ TEST_F(CanvasTest, ClosingTheWindowFromItsOwnButtonIsSafe) {
     EXPECT_EQ(world.Canvas().SelectedObject(), nullptr);
     Step();
     EXPECT_TRUE(world.FindAllActive("closeBtn").empty());
+}
+
+// Groups and masks count wherever they are added in an object's life, nest
+// down the tree, and a disabled one counts for nothing.
+TEST_F(CanvasTest, AlphaGroupsAndMasksShapeWhatIsDrawnAndHitBelowThem) {
+    auto panel = [&](const char* name, GameObject* parent, Vec2 size) {
+        GameObject* o = world.CreateUiObject(name, parent);
+        o->Rect()->SetSize(size);
+        o->AddComponent<ui::Image>(boxSprite);
+        return o;
+    };
+    GameObject* outer = panel("outer", nullptr, {400, 300});
+    GameObject* inner = panel("inner", outer, {200, 400});
+    GameObject* leaf = panel("leaf", inner, {600, 600});
+    // Added after the children exist, the way a window gets its fade and clip.
+    outer->AddComponent<AlphaGroup>(0.5f);
+    auto* innerGroup = inner->AddComponent<AlphaGroup>(0.5f);
+    outer->AddComponent<ui::RectMask>();
+    auto* innerMask = inner->AddComponent<ui::RectMask>();
+    auto* off = leaf->AddComponent<AlphaGroup>(0.1f);
+    off->SetEnabled(false);
+    leaf->AddComponent<ui::RectMask>()->SetEnabled(false);
+
+    auto leafItem = [&] {
+        DrawList list;
+        world.BuildDrawList(list, 1280, 720);
+        EXPECT_EQ(list.items.size(), 3u);
+        return list.items.back();
+    };
+    DrawItem item = leafItem();
+    EXPECT_FLOAT_EQ(item.color.a, 0.25f);
+    EXPECT_TRUE(item.clip);
+    EXPECT_EQ(item.clipRect, (PixelRect{540, 210, 200, 300})) << "the two masks intersected";
+
+    innerGroup->SetEnabled(false);
+    innerMask->SetEnabled(false);
+    item = leafItem();
+    EXPECT_FLOAT_EQ(item.color.a, 0.5f);
+    EXPECT_EQ(item.clipRect, (PixelRect{440, 210, 400, 300}));
+
+    // A group that lets taps through: nothing below it is hit.
+    ui::PointerHitTester& hits = world.Canvas().HitTester();
+    EXPECT_EQ(&hits.Raycast({640, 360})->Object(), leaf);
+    EXPECT_EQ(hits.Raycast({900, 360}), nullptr) << "outside the outer mask";
+    outer->GetComponent<AlphaGroup>()->SetBlocksRaycasts(false);
+    EXPECT_EQ(hits.Raycast({640, 360}), nullptr);
 }
 
 TEST_F(CanvasTest, DumpListsActiveObjectsWithTextsAndSprites) {
