@@ -12,6 +12,7 @@
 #include "BareSdlLoop.h"
 #include "EngineScene.h"
 #include "InterfaceScene.h"
+#include "PortraitScene.h"
 #include "engine/app/App.h"
 #include "engine/render/SdlRenderer.h"
 
@@ -71,8 +72,28 @@ void InterfaceDrawNull(benchmark::State& state) {
     EngineFrame(state, DisplayMode::None, Part::DrawOnly, StartInterfaceBench);
 }
 
+// The benchmark scene with rig portraits in the interface (a window of
+// cats or a visitor's portrait), with (sorted:1) or without (sorted:0) a
+// sorting group on each: the difference is what the sorting groups cost a frame.
+constexpr int kPortraits = 4;
+
+void EnginePortraitsNull(benchmark::State& state, Part part) {
+    SpriteLibrary sprites;
+    const std::unique_ptr<App> app = StartEngineBench(DisplayMode::None, sprites);
+    const RigData rig = BenchPortraitRig("bench/ball");
+    AddBenchPortraits(*app->CurrentWorld(), rig, kPortraits, state.range(0) != 0);
+    for (auto _ : state) {
+        if (part != Part::DrawOnly) app->StepFrame(1.0f / 60.0f);
+        if (part != Part::StepOnly) app->Draw();
+    }
+}
+void EngineFramePortraitsNull(benchmark::State& state) { EnginePortraitsNull(state, Part::StepAndDraw); }
+void EngineDrawPortraitsNull(benchmark::State& state) { EnginePortraitsNull(state, Part::DrawOnly); }
+
 }  // namespace
 
+BENCHMARK(EngineFramePortraitsNull)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineDrawPortraitsNull)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareFrameNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineStepNull)->Unit(benchmark::kMicrosecond);

@@ -12,10 +12,11 @@
 #include "game/common/AudioManager.h"
 #include "game/common/ListenerItem.h"
 #include "game/core/GameManager.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/pets/CatRig.h"
 #include "game/ui/UI.h"
-#include "game/menus/UIMoreLoves.h"
+#include "game/ui/UIGeneral.h"
 
 namespace catnook {
 
@@ -106,8 +107,24 @@ PlayerCat* Cat::FindCat(int catIndex) {
 }
 
 void Cat::LateUpdate() {
-    if (notification->ActiveSelf())
-        notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kBubbleBone) + engine::Vec2{0, h});
+    if (!notification->ActiveSelf()) return;
+    notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kBubbleBone) + engine::Vec2{0, h});
+    KeepBubbleInView();
+}
+
+void Cat::KeepBubbleInView() {
+    const engine::Rect view = UIGeneral::HouseViewBelowHud(GetWorld());
+    const engine::Affine toWorld = notification->WorldMatrix();
+    const engine::Rect local = notiObj->LocalBounds();
+    const engine::Vec2 a = toWorld.Apply(local.Min());
+    const engine::Vec2 b = toWorld.Apply(local.Max());
+    const engine::Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const engine::Vec2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
+    engine::Vec2 shift{0, 0};
+    if (high.y > view.Max().y) shift.y = view.Max().y - high.y;
+    if (low.x < view.Min().x) shift.x = view.Min().x - low.x;
+    else if (high.x > view.Max().x) shift.x = view.Max().x - high.x;
+    if (shift.x != 0 || shift.y != 0) notification->SetPosition(notification->Position() + shift);
 }
 
 void Cat::OnClick() {

@@ -82,6 +82,11 @@ protected:
     virtual void OnClick();
 
     engine::TweenHandle delayTween;
+
+private:
+    // A cat high on tall furniture would float its bubble off the top of
+    // the screen or under the HUD: it is pushed down and in until it shows.
+    void KeepBubbleInView();
 };
 
 }  // namespace catnook

@@ -18,6 +18,9 @@ struct CatRig {
     static constexpr const char* kBubbleBone = "bubble";
 
     // The skin a cat wears: the decimal text of its index + 1 ("1" for cat 0).
+    // World units a portrait's height stands for in a window: a sitting cat
+    // with its ears and a little air above.
+    static constexpr float kPortraitHeight = 1.7f;
     static std::string SkinName(int catIndex) { return std::to_string(catIndex + 1); }
 
     // Appends a problem for each missing piece: the seat poses first in their

@@ -53,7 +53,10 @@ VisitorInfo ReadVisitor(const ContentNode& n, const VisitorRigSource& rigs) {
     if (info.assetConfigs.empty()) poses.Report("a visitor needs at least one pose");
     const auto avt = n.Field("avt");
     avt.ExpectKeys({"asset", "position", "scaleSize"});
-    info.avt.asset = avt.Field("asset").Sprite();
+    const auto portrait = avt.Field("asset");
+    const std::string portraitName = portrait.String();
+    info.avt.asset = portraitName == rigName ? info.rig : rigs ? rigs(portraitName) : nullptr;
+    if (!info.avt.asset) portrait.Report("the rig \"rigs/" + portraitName + ".json\" could not be read");
     info.avt.position = avt.VectorOr("position", {0, 0});
     info.avt.scaleSize = avt.FloatOr("scaleSize", 1);
     info.clip = ReadClip(n.Field("clip"));

@@ -23,10 +23,10 @@ struct VisitorSkinAsset {
     float probabilityReward = 0;   // chance that a visitor arriving in this pose carries the gift
 };
 
-// The portrait in the reward window: a drawing, where it sits in its frame
-// (canvas units) and its size.
+// The animated portrait in the reward window: a rig, where it stands in its
+// frame (canvas units, from the frame's bottom centre) and its size.
 struct VisitorAvt {
-    SpriteName asset;
+    std::shared_ptr<const engine::RigData> asset;
     engine::Vec2 position;
     float scaleSize = 1;
 };

@@ -162,6 +162,7 @@ public:
         auto* view = AddWired<UIMineView>(&layout.BindObject("view"), [&](UIMineView& v) {
             v.content = &layout.BindObject("rect/content");
             v.rect = &layout.Bind<engine::ui::ScrollView>("rect");
+            v.emptyGo = &layout.BindObject("emptyTxt");
             v.catalogue = catalogue_;
             v.itemGo = std::make_unique<LayoutPool<UIMineItem>>(
                 layouts_.Get("ui/mineItem.json"), [](const WindowLayout& entry, UIMineItem& item) {

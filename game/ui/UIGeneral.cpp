@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/menus/UIMenu.h"
@@ -18,6 +19,16 @@
 #include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
+
+engine::Rect UIGeneral::HouseViewBelowHud(const engine::World& world) {
+    const engine::Camera& camera = world.Camera();
+    const float halfHeight = camera.HalfHeight();
+    const float halfWidth = camera.HalfWidth();
+    const float canvasHeight = world.Canvas().Size().y;
+    const float band = canvasHeight > 0 ? kTopRowHeight * 2 * halfHeight / canvasHeight : 0;
+    const engine::Vec2 centre = camera.Position();
+    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight - band};
+}
 
 void UIGeneral::Bind(const WindowLayout& layout) {
     loveTxt = &layout.Bind<engine::ui::Text>("loveTxt");

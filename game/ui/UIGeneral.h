@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class GameObject;
-}
+class World;
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class Text;
@@ -28,6 +30,12 @@ public:
     static constexpr int kBentoHiddenUntil = 17;
     // One swing of the heart counter's shake; six make the whole shake.
     static constexpr float kShakeStep = 0.05f;
+    // Canvas units the top row (heart counter, more-hearts and menu buttons)
+    // takes from the top of the screen: the menu button, 20 down and 80 tall.
+    static constexpr float kTopRowHeight = 100;
+
+    // The part of the house the player sees below the top row, in world units.
+    static engine::Rect HouseViewBelowHud(const engine::World& world);
 
     engine::ui::Text* loveTxt = nullptr;
     // The counter's whole plate, shaken when hearts are missing.

@@ -26,6 +26,7 @@ void UIMineView::OnShow(std::string_view areaType) {
 
 bool UIMineView::Clear() {
     itemGo->ClearItem();
+    emptyGo->SetActive(false);
     rect->SetVerticalNormalizedPosition(1);
     if (!GameManager::ins || !catalogue) {
         engine::Log::Error("storage: no player or no catalogue to list");
@@ -57,6 +58,13 @@ void UIMineView::ShowArea(AreaType area, const Items& items, const Visual& visua
         itemGo->Get(*content).OnShow(area, config.icons[item.itemIndex], info.itemName, info.scaleSizeInShop, type,
                                      item.itemIndex);
     }
+    ShowEmptyNote();
+}
+
+void UIMineView::ShowEmptyNote() {
+    const auto& entries = itemGo->Entries();
+    emptyGo->SetActive(std::none_of(entries.begin(), entries.end(),
+                                    [](const UIMineItem* entry) { return entry->Object().ActiveSelf(); }));
 }
 
 void UIMineView::ShowLounge() {
@@ -97,6 +105,7 @@ void UIMineView::ShowRevonation() {
     };
     list(GameManager::ins->PlayerUnlockFloors(), catalogue->floorData, 0);
     list(GameManager::ins->PlayerUnlockWalls(), catalogue->wallData, 1);
+    ShowEmptyNote();
 }
 
 void UIMineView::ShowBowls() {
@@ -110,6 +119,7 @@ void UIMineView::ShowBowls() {
         }
         itemGo->Get(*content).OnShow(bowls[bowlIndex], bowlIndex);
     }
+    ShowEmptyNote();
 }
 
 bool UIMineView::CheckBowlsHasPut(int bowlIndex) {

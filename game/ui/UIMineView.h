@@ -27,6 +27,8 @@ public:
     std::unique_ptr<LayoutPool<UIMineItem>> itemGo;
     engine::GameObject* content = nullptr;
     engine::ui::ScrollView* rect = nullptr;
+    // The friendly line over an empty list.
+    engine::GameObject* emptyGo = nullptr;
     // The catalogue the entries are shown from.
     const GameContent* catalogue = nullptr;
 
@@ -48,6 +50,8 @@ public:
 private:
     // Back to an empty list at the top; false (logged) without a game or catalogue.
     bool Clear();
+    // Shows the empty line when the tab listed nothing.
+    void ShowEmptyNote();
     template <class Items, class Visual>
     void ShowArea(AreaType area, const Items& items, const Visual& visualData);
 };

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/rig/RigAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -22,7 +24,8 @@ UIVisitorReward& UIVisitorReward::Install(UI& ui, const WindowLayout& layout, co
     if (ui.flashIm) root.SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
     root.SetActive(false);
     auto* window = root.AddComponent<UIVisitorReward>();
-    window->graphic = &layout.Bind<engine::ui::Image>("graphic");
+    window->graphic = &RigPortrait::Create(layout.BindObject("graphic"), nullptr, kPortraitHeight);
+    window->graphic->Hide();
     window->rect = &layout.BindObject("rect");
     window->rewardGo = &layout.BindObject("rewardGo");
     window->visitGo = &layout.BindObject("visitGo");
@@ -53,12 +56,7 @@ void UIVisitorReward::OnShow(const VisitorSkinAsset& pose, VisitorType type, con
     UI::isOnShowUI = true;
     callBack = std::move(action);
     const VisitorInfo* info = visitorData ? visitorData->Find(type) : nullptr;
-    if (info) {
-        if (!graphic->SetSprite(info->avt.asset))
-            engine::Log::Error("UIVisitorReward: no portrait \"" + info->avt.asset + "\" for the " + name);
-        graphic->Object().SetLocalPosition(info->avt.position);
-        graphic->Object().SetLocalScale(info->avt.scaleSize);
-    }
+    ShowPortrait(info ? info->avt : VisitorAvt{}, name);
     rewardGo->SetActive(isCanGetLove);
     visitGo->SetActive(!isCanGetLove);
     if (isCanGetLove) {
@@ -69,6 +67,19 @@ void UIVisitorReward::OnShow(const VisitorSkinAsset& pose, VisitorType type, con
         rewardValue = 0;
         visitTxt->SetText(name + " visits your home!");
     }
+}
+
+void UIVisitorReward::ShowPortrait(const VisitorAvt& avt, const std::string& name) {
+    const engine::RigData* rig = avt.asset.get();
+    if (!rig || rig->skins.empty() || rig->poses.empty()) {
+        engine::Log::Error("UIVisitorReward: no portrait rig for the " + name);
+        graphic->Hide();
+        return;
+    }
+    if (graphic->anim->Rig() != rig) graphic->anim->SetRig(rig);
+    if (!graphic->Show(rig->skins.front().name)) return;
+    graphic->Place(avt.position, avt.scaleSize);
+    graphic->anim->Play(0);
 }
 
 void UIVisitorReward::GotIt() {

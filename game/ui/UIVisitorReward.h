@@ -11,12 +11,12 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
-class Image;
 class Text;
 }  // namespace engine::ui
 
 namespace catnook {
 
+class RigPortrait;
 class UI;
 class WindowLayout;
 
@@ -24,6 +24,9 @@ class WindowLayout;
 // of its gift with a got-it button or a note of its visit with an OK button.
 class UIVisitorReward : public engine::Behaviour {
 public:
+    // World units the portrait frame's height stands for at scale 1.
+    static constexpr float kPortraitHeight = 2.0f;
+
     static UIVisitorReward* ins;
     static bool isOnShow;
 
@@ -43,7 +46,8 @@ public:
     // Closes without a gift.
     void Ok();
 
-    engine::ui::Image* graphic = nullptr;
+    // The visitor's rig, playing its first pose.
+    RigPortrait* graphic = nullptr;
     engine::GameObject* rewardGo = nullptr;
     engine::GameObject* visitGo = nullptr;
     engine::ui::Text* rewardTxt = nullptr;
@@ -60,6 +64,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowPortrait(const VisitorAvt& avt, const std::string& name);
     void Close();
 };
 

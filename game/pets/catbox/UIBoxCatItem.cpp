@@ -12,10 +12,11 @@
 #include "game/core/Config.h"
 #include "game/core/GameManager.h"
 #include "game/pets/CatController.h"
-#include "game/pets/catbox/CatPortrait.h"
+#include "game/pets/CatRig.h"
 #include "game/pets/catbox/UIBoxCatShop.h"
 #include "game/pets/catbox/UIOpenBox.h"
 #include "game/pets/catbox/UIPopupBuyCat.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
@@ -32,7 +33,7 @@ void UIBoxCatItem::Bind(const WindowLayout& entry, UIBoxCatItem& item, const eng
     item.itemName = &entry.Bind<engine::ui::Text>("itemName");
     item.buyBtn = &entry.Bind<engine::ui::Button>("buyBtn");
     item.costTxt = &entry.Bind<engine::ui::Text>("costTxt");
-    item.graphic = &CatPortrait::Create(entry.BindObject("graphic"), rig);
+    item.graphic = &RigPortrait::Create(entry.BindObject("graphic"), &rig, CatRig::kPortraitHeight);
 }
 
 void UIBoxCatItem::Awake() { buyBtn->AddListener([this] { BuyCat(); }); }
@@ -55,7 +56,7 @@ void UIBoxCatItem::ShowOwned() {
     frame->SetSprite(sps[1]);
     buyBtn->Object().SetActive(false);
     itemName->SetText(info.catName);
-    graphic->Show(info.index);
+    graphic->Show(CatRig::SkinName(info.index));
     isFade = true;
 }
 

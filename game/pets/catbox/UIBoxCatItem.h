@@ -17,7 +17,7 @@ class Text;
 
 namespace catnook {
 
-class CatPortrait;
+class RigPortrait;
 class WindowLayout;
 
 // One cat of the cat-box shop (a pooled list entry). A cat the player does
@@ -31,7 +31,7 @@ public:
     engine::ui::Text* itemName = nullptr;
     engine::ui::Button* buyBtn = nullptr;
     engine::ui::Text* costTxt = nullptr;
-    CatPortrait* graphic = nullptr;
+    RigPortrait* graphic = nullptr;
     CatInfo info;
     // [0] the frame of a box, [1] the frame of a cat of the house.
     std::array<engine::SpriteId, 2> sps{engine::kNoSprite, engine::kNoSprite};

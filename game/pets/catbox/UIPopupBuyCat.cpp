@@ -3,7 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/pets/catbox/CatPortrait.h"
+#include "game/pets/CatRig.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 
 namespace catnook {
@@ -15,7 +16,7 @@ void UIPopupBuyCat::Awake() {
 void UIPopupBuyCat::OnShow(const std::string& name, int index) {
     Object().SetActive(true);
     catName->SetText(name);
-    graphic->Show(index);
+    graphic->Show(CatRig::SkinName(index));
 }
 
 void UIPopupBuyCat::OnClose() {

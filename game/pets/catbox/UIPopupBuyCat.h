@@ -11,7 +11,7 @@ class Text;
 
 namespace catnook {
 
-class CatPortrait;
+class RigPortrait;
 
 // Introduces a cat that just came out of its box: its name and its figure,
 // until the player taps OK.
@@ -19,7 +19,7 @@ class UIPopupBuyCat : public engine::Behaviour {
 public:
     engine::ui::Text* catName = nullptr;
     engine::ui::Button* okBtn = nullptr;
-    CatPortrait* graphic = nullptr;
+    RigPortrait* graphic = nullptr;
 
     void OnShow(const std::string& name, int index);
     void OnClose();

@@ -11,12 +11,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameContent.h"
+#include "game/pets/CatRig.h"
 #include "game/pets/catbox/BoxAnimation.h"
-#include "game/pets/catbox/CatPortrait.h"
 #include "game/pets/catbox/UIBoxCatItem.h"
 #include "game/pets/catbox/UIBoxCatShop.h"
 #include "game/pets/catbox/UIOpenBox.h"
 #include "game/pets/catbox/UIPopupBuyCat.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UITabItem.h"
@@ -150,7 +151,7 @@ UIPopupBuyCat* BuildBuyCat(const WindowLayout& layout, const engine::RigData& ri
     return AddWired<UIPopupBuyCat>(layout.BindObject("buyCat"), [&](UIPopupBuyCat& popup) {
         popup.catName = &layout.Bind<engine::ui::Text>("buyCat/card/catName");
         popup.okBtn = &layout.Bind<Button>("okBtn");
-        popup.graphic = &CatPortrait::Create(layout.BindObject("buyCat/card/graphic"), rig);
+        popup.graphic = &RigPortrait::Create(layout.BindObject("buyCat/card/graphic"), &rig, CatRig::kPortraitHeight);
     });
 }
 

@@ -5,9 +5,13 @@
 #include "CatHouse.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
-#include "game/menus/UIMoreLoves.h"
+#include "game/ui/UIGeneral.h"
 
 namespace catnook {
 namespace {
@@ -81,6 +85,43 @@ TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
     // Above the top of the head, not on the face.
     EXPECT_TRUE(engine::test::VecNear(figure->notification->LocalPosition(),
                                       engine::Vec2{-0.4f, 0.3f + 0.75f + figure->h}));
+}
+
+TEST_F(CatFigureTest, TheBubbleStaysOnScreenAndBelowTheHudWhereverTheCatSits) {
+    ASSERT_NE(figure, nullptr);
+    const engine::Rect view = UIGeneral::HouseViewBelowHud(world);
+    const engine::Camera& camera = world.Camera();
+    const float top = camera.Position().y + camera.HalfHeight();
+    // The top row of the HUD is 100 of the 720 canvas units.
+    EXPECT_NEAR(top - view.Max().y, 2 * camera.HalfHeight() * 100 / 720, 1e-4);
+    struct Case {
+        const char* where;
+        engine::Vec2 feet;  // the cat's position, from the view's centre
+        bool moved;         // the bubble leaves its place over the head
+    };
+    const float w = camera.HalfWidth(), hh = camera.HalfHeight();
+    const Case cases[] = {
+        {"low in the room", {0, -1}, false},
+        {"on a tall shelf", {0, hh - 0.5f}, true},
+        {"top right corner", {w - 0.1f, hh - 0.1f}, true},
+        {"left edge", {-w + 0.05f, -1}, true},
+        {"half past the right edge", {w + 0.3f, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        figure->Object().SetPosition(camera.Position() + c.feet);
+        StepSeconds(0.3f);
+        const engine::Vec2 overHead = figure->anim->BoneLocalPosition("bubble") + engine::Vec2{0, figure->h};
+        EXPECT_EQ(!engine::test::VecNear(figure->notification->LocalPosition(), overHead), c.moved);
+        const engine::Affine toWorld = figure->notification->WorldMatrix();
+        const engine::Rect bounds = figure->notiObj->LocalBounds();
+        for (engine::Vec2 corner : {bounds.Min(), bounds.Max()}) {
+            const engine::Vec2 p = toWorld.Apply(corner);
+            EXPECT_LE(p.y, view.Max().y + 1e-4f);
+            EXPECT_GE(p.x, view.Min().x - 1e-4f);
+            EXPECT_LE(p.x, view.Max().x + 1e-4f);
+        }
+    }
 }
 
 TEST_F(CatFigureTest, ATapOpensTheCatsMinigamesAfterAMoment) {

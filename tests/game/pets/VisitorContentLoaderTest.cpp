@@ -33,7 +33,7 @@ ContentJson Visitor(int type) {
             {"assetConfigs",
              {{{"asset", "idle"}, {"notificationPos", {0, 1.5}}, {"colliderPivot", {0, 0.6}}, {"colliderSize", {1, 1.2}},
                {"reward", 30}, {"probabilityReward", 0.5}}}},
-            {"avt", {{"asset", "s/a"}, {"position", {0, 10}}, {"scaleSize", 1.2}}},
+            {"avt", {{"asset", "visitors/any"}, {"position", {0, 10}}, {"scaleSize", 1.2}}},
             {"clip", {{"isHasClip", true}, {"clipType", "bear"}}}};
 }
 
@@ -54,6 +54,8 @@ TEST(VisitorContentLoader, ReadsEveryVisitorByTypeWithItsRigAndPoses) {
     EXPECT_EQ(seal->type, VisitorType::SeaLion);
     EXPECT_NE(seal->rig, nullptr);
     EXPECT_EQ(seal->clip.clipType, ClipType::bear);
+    EXPECT_EQ(seal->avt.asset, seal->rig);  // the portrait shares the figure's rig
+    EXPECT_EQ(seal->avt.position, (engine::Vec2{0, 10}));
     EXPECT_FLOAT_EQ(seal->avt.scaleSize, 1.2f);
     const VisitorSkinAsset* pose = data.Pose(VisitorType::SeaLion, 0);
     ASSERT_NE(pose, nullptr);
@@ -88,8 +90,8 @@ TEST(VisitorContentLoader, NamesTheEntryOfEachFault) {
          "visitorInfos[7].clip", "needs its clipType"},
         {"unknown clip", [](ContentJson& d) { d["visitorInfos"][8]["clip"]["clipType"] = "roar"; },
          "visitorInfos[8].clip.clipType", "unknown ClipType \"roar\""},
-        {"portrait not drawn", [](ContentJson& d) { d["visitorInfos"][9]["avt"]["asset"] = "s/none"; },
-         "visitorInfos[9].avt.asset", "s/none"},
+        {"unreadable portrait rig", [](ContentJson& d) { d["visitorInfos"][9]["avt"]["asset"] = "visitors/none"; },
+         "visitorInfos[9].avt.asset", "rigs/visitors/none.json"},
     };
     const auto refs = FixtureReferences();
     for (const Case& c : cases) {

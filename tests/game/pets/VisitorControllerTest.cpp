@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rig/RigAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/areas/VisualItem.h"
 #include "game/core/Config.h"
 #include "game/pets/VisitorItem.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIVisitorReward.h"
@@ -284,6 +286,32 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
     scene.harness().Tap("okBtn");
     EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
     EXPECT_EQ(g->PlayerHeart(), hearts + bear.skin.reward);
+}
+
+TEST_F(Visitors, TheRewardWindowShowsEachVisitorsOwnRigPlayingWhereItsPortraitSays) {
+    auto* reward = catnook::UIVisitorReward::ins;
+    ASSERT_NE(reward, nullptr);
+    catnook::RigPortrait& portrait = *reward->graphic;
+    EXPECT_FALSE(portrait.IsShown());
+    // The frame is 200 units tall and stands for two world units; the figure
+    // stands on its bottom centre.
+    const engine::Vec2 feet{0, -100};
+    for (VisitorType type : {VisitorType::Bear, VisitorType::Bee, VisitorType::Bear}) {
+        const catnook::VisitorInfo* info = reward->visitorData->Find(type);
+        ASSERT_NE(info, nullptr);
+        SCOPED_TRACE(info->visitorName);
+        reward->OnShow(info->assetConfigs.at(0), type, info->visitorName, false, {});
+        EXPECT_TRUE(portrait.IsShown());
+        EXPECT_EQ(portrait.anim->Rig(), info->avt.asset.get());
+        EXPECT_TRUE(portrait.anim->IsPlaying());
+        const engine::GameObject& figure = portrait.anim->Object();
+        EXPECT_NEAR(figure.LocalPosition().x, feet.x + info->avt.position.x, 1e-3);
+        EXPECT_NEAR(figure.LocalPosition().y, feet.y + info->avt.position.y, 1e-3);
+        EXPECT_NEAR(figure.LocalScale().x, 100 * info->avt.scaleSize, 1e-3);
+        scene.harness().Tap("okBtn");
+    }
+    EXPECT_NE(reward->visitorData->Find(VisitorType::Bear)->avt.asset,
+              reward->visitorData->Find(VisitorType::Bee)->avt.asset);
 }
 
 TEST_F(Visitors, ATapWaitsWhileAnotherWindowIsOpen) {

@@ -110,6 +110,30 @@ TEST_F(UIMineTest, ABowlOnTheFoodFloorIsNotListedUntilItIsTakenOff) {
     EXPECT_EQ(Listed(), (Strings{bowls[0].bowlName, bowls[1].bowlName, bowls[2].bowlName}));
 }
 
+TEST_F(UIMineTest, AnEmptyTabSaysSoAndATabWithEntriesDoesNot) {
+    // Every bowl on the food floor: the bowls tab empties too.
+    auto& slots = game.game().FoodFloor().items;
+    for (int bowl = 0; bowl < 3; ++bowl) {
+        slots[static_cast<size_t>(bowl)].isHasBowl = true;
+        slots[static_cast<size_t>(bowl)].bowlIndex = bowl;
+    }
+    struct Case {
+        int tab;
+        bool empty;
+    };
+    const Case cases[] = {{1, false}, {2, true}, {3, true}, {0, false}, {5, true}, {4, false}, {2, true}};
+    mine().OnShow();
+    const engine::GameObject& note = *mine().view->emptyGo;
+    EXPECT_FALSE(note.ActiveSelf());
+    EXPECT_EQ(note.GetComponent<engine::ui::Text>()->GetText(), "Nothing here yet");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab));
+        TapTab(c.tab);
+        EXPECT_EQ(Listed().empty(), c.empty);
+        EXPECT_EQ(note.ActiveSelf(), c.empty);
+    }
+}
+
 TEST_F(UIMineTest, UnknownTabTextIsRejected) {
     EXPECT_THROW(mine().view->OnShow("Attic"), std::out_of_range);
 }

@@ -13,10 +13,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/Config.h"
 #include "game/pets/catbox/BoxAnimation.h"
-#include "game/pets/catbox/CatPortrait.h"
 #include "game/pets/catbox/UIBoxCatItem.h"
 #include "game/pets/catbox/UIOpenBox.h"
 #include "game/pets/catbox/UIPopupBuyCat.h"
+#include "game/ui/RigPortrait.h"
 #include "game/ui/shop/ShopFixture.h"
 #include "support/GameState.h"
 

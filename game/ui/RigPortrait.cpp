@@ -1,4 +1,4 @@
-#include "game/pets/catbox/CatPortrait.h"
+#include "game/ui/RigPortrait.h"
 
 #include <string>
 
@@ -9,12 +9,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingGroup.h"
-#include "game/pets/CatRig.h"
 
 namespace catnook {
 
-CatPortrait& CatPortrait::Create(engine::GameObject& widget, const engine::RigData& rig) {
-    auto* portrait = widget.AddComponent<CatPortrait>();
+RigPortrait& RigPortrait::Create(engine::GameObject& widget, const engine::RigData* rig, float figureHeight) {
+    auto* portrait = widget.AddComponent<RigPortrait>();
     portrait->group = widget.GetComponent<engine::AlphaGroup>();
     if (!portrait->group) portrait->group = widget.AddComponent<engine::AlphaGroup>(1.0f);
     widget.AddComponent<engine::ui::SortingGroup>();
@@ -22,18 +21,18 @@ CatPortrait& CatPortrait::Create(engine::GameObject& widget, const engine::RigDa
     engine::GameObject* figure = widget.GetWorld().CreateObject("figure", &widget);
     if (const engine::ui::RectTransform* rect = widget.Rect()) {
         const engine::Rect box = rect->LocalRect();
-        figure->SetLocalPosition({box.Center().x, box.Min().y});
-        figure->SetLocalScale(engine::Vec2{box.h, box.h} * (1.0f / kFigureHeight));
+        portrait->basePosition_ = {box.Center().x, box.Min().y};
+        if (figureHeight > 0) portrait->baseScale_ = box.h / figureHeight;
     }
     portrait->anim = figure->AddComponent<engine::RigAnimation>();
-    portrait->anim->SetRig(&rig);
+    portrait->anim->SetRig(rig);
+    portrait->Place({0, 0}, 1);
     return *portrait;
 }
 
-bool CatPortrait::Show(int catIndex) {
-    if (!anim->SetSkin(CatRig::SkinName(catIndex))) {
-        engine::Log::Error("CatPortrait: the cat rig has no skin \"" + CatRig::SkinName(catIndex) + "\" for cat " +
-                           std::to_string(catIndex));
+bool RigPortrait::Show(std::string_view skin) {
+    if (!anim->SetSkin(skin)) {
+        engine::Log::Error("RigPortrait: the rig has no skin \"" + std::string(skin) + "\"");
         Hide();
         return false;
     }
@@ -44,8 +43,14 @@ bool CatPortrait::Show(int catIndex) {
     return true;
 }
 
-void CatPortrait::Hide() { Object().SetActive(false); }
+void RigPortrait::Hide() { Object().SetActive(false); }
 
-bool CatPortrait::IsShown() const { return Object().ActiveSelf(); }
+bool RigPortrait::IsShown() const { return Object().ActiveSelf(); }
+
+void RigPortrait::Place(engine::Vec2 offset, float scale) {
+    engine::GameObject& figure = anim->Object();
+    figure.SetLocalPosition(basePosition_ + offset);
+    figure.SetLocalScale(engine::Vec2{1, 1} * (baseScale_ * scale));
+}
 
 }  // namespace catnook
