@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ShippedCatFigure.h"
+#include "engine/scene/Camera.h"
 #include "game/areas/LoungeController.h"
 #include "game/core/EnumNames.h"
 
@@ -135,6 +136,31 @@ TEST_F(LoungeFloorRegions, NoFurnitureDrawnInFrontCoversAFloorCat) {
                         EXPECT_FALSE(Overlap(At(pose.bubble, feet), item.drawn))
                             << item.what << " hides the bubble of a " << pose.name << " cat in cell (" << x << ", "
                             << y << ") of region " << r;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The camera shows 3.6 units above and below the middle and, on the narrowest
+// screen the game fits (16:9), 6.4 to either side: a floor cat and its bubble
+// must be seen whole, not cut by the bottom edge.
+TEST_F(LoungeFloorRegions, EveryFloorCatIsWhollyOnScreen) {
+    const float halfHeight = engine::Camera::kDefaultHalfHeight;
+    const Rect screen{-halfHeight * 16 / 9, -halfHeight, 2 * halfHeight * 16 / 9, 2 * halfHeight};
+    for (size_t r = 0; r < Regions().size(); ++r) {
+        const CatArea& region = Regions()[r];
+        for (int y = 0; y < region.maxHeightCount; ++y) {
+            for (int x = 0; x < region.maxWidthCount; ++x) {
+                const Vec2 feet{region.minWidth + region.cellWidth * x, region.minHeight + region.cellHeight * y};
+                for (const FloorPose& pose : *poses) {
+                    for (const Rect& part : {At(pose.figure, feet), At(pose.bubble, feet)}) {
+                        EXPECT_TRUE(part.x >= screen.x && part.Max().x <= screen.Max().x && part.y >= screen.y &&
+                                    part.Max().y <= screen.Max().y)
+                            << "a " << pose.name << " cat in cell (" << x << ", " << y << ") of region " << r
+                            << " reaches " << part.x << ".." << part.Max().x << " x " << part.y << ".."
+                            << part.Max().y;
                     }
                 }
             }
