@@ -1,11 +1,7 @@
 #pragma once
 
+#include "engine/scene/World.h"
 #include "game/core/Enums.h"
-
-namespace engine {
-class GameObject;
-class World;
-}  // namespace engine
 
 namespace catnook {
 
@@ -36,6 +32,21 @@ void Hints(engine::World& world, engine::GameObject* root, Map& map);
 // The snow and rain objects ("Snow", "Rain") with their falling flakes and
 // drops, hidden; the areas show and hide them by today's weather.
 void Weather(engine::World& world, engine::GameObject* root, engine::GameObject*& snow, engine::GameObject*& heavy);
+
+// A room with a tiled wall and floor (the lounge, the bedroom), back to front:
+// wall, floor, skirting, the furniture's parents, hints and weather. `room`
+// is the area's controller; its map and content must outlive the scene.
+template <class Room, class Content>
+void PatternedRoom(engine::World& world, engine::GameObject* root, Room& room, AreaType area, const Content& content,
+                   const PatternData& floorData, const PatternData& wallData) {
+    room.wall = PatternSurface(world, root, "Wall", 1, area, content.wall, room.wallPattern, floorData, wallData);
+    room.floor = PatternSurface(world, root, "Floor", 0, area, content.floor, room.floorPattern, floorData, wallData);
+    Skirting(world, root, content.floor.maxHeight);
+    room.parent = world.CreateObject("Items", root);
+    room.mainContent = world.CreateObject("MainContent", root);
+    Hints(world, root, room.map);
+    Weather(world, root, room.snow, room.heavy);
+}
 
 }  // namespace AreaSceneParts
 }  // namespace catnook
