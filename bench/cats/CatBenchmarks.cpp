@@ -14,7 +14,7 @@
 #include "game/areas/AreaQueries.h"
 #include "game/common/Extension.h"
 #include "game/common/Poolers.h"
-#include "game/core/CheckedContent.h"
+#include "game/scene/CheckedContent.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/CatPoses.h"

@@ -11,9 +11,9 @@
 #include "engine/render/SpriteFolder.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/World.h"
-#include "game/common/ContentError.h"
-#include "game/common/ContentReader.h"
-#include "game/common/RigDataLoader.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentReader.h"
+#include "game/content/RigDataLoader.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "game/people/HumanContentReader.h"
+#include "game/people/HumanContentLoader.h"
 
 namespace catnook {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "game/areas/CatPosition.h"
+#include "game/core/CatPosition.h"
 #include "game/areas/HumanSeat.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

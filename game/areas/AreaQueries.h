@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/areas/CatPositionInMap.h"
+#include "game/core/CatPositionInMap.h"
 #include "game/areas/ItemInMap.h"
-#include "game/areas/VisitorPositionInMap.h"
+#include "game/core/VisitorPositionInMap.h"
 #include "game/areas/VisualItem.h"
 
 namespace catnook {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/World.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

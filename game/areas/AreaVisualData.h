@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/areas/VisualConfig.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/areas/AreaPatterns.h"
-#include "game/core/EnumNames.h"
+#include "game/common/EnumNames.h"
 #include "game/core/GameManager.h"
 
 namespace catnook {

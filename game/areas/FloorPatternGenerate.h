@@ -3,7 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/areas/PatternBounds.h"
 #include "game/areas/PatternData.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineRunner.h"
 #include "game/areas/AreaVisualData.h"
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 #include "game/areas/ItemInMap.h"
 #include "game/areas/Map.h"
 #include "game/areas/OccupantFlags.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/areas/AreaHooks.h"
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 #include "game/areas/SpriteBox.h"
 
 namespace catnook {

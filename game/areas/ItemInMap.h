@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/save/MapItem.h"
 
 namespace catnook {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/areas/PatternData.h"
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 
 namespace catnook {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 
 namespace catnook {
 

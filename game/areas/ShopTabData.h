@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

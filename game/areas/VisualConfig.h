@@ -5,11 +5,11 @@
 
 #include "engine/core/Vec2.h"
 #include "game/areas/BearingPosition.h"
-#include "game/areas/CatPosition.h"
+#include "game/core/CatPosition.h"
 #include "game/areas/ItemInfo.h"
-#include "game/areas/VisitorPosition.h"
-#include "game/common/ContentReferences.h"
-#include "game/core/Enums.h"
+#include "game/core/VisitorPosition.h"
+#include "game/content/ContentReferences.h"
+#include "game/common/Enums.h"
 #include "game/people/HumanGroup.h"
 
 namespace catnook {

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/areas/AreaHooks.h"
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 #include "game/areas/SpriteBox.h"
 #include "game/core/GameManager.h"
 

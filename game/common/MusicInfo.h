@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/MusicClip.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

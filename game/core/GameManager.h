@@ -10,7 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Routine.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
 #include "game/save/PlayerBowlFoodItem.h"

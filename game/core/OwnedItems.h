@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

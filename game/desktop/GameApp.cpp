@@ -12,7 +12,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Clock.h"
 #include "game/account/DataManager.h"
-#include "game/core/CheckedContent.h"
+#include "game/scene/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
 #include "game/desktop/GamePaths.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameScene.h"
+#include "game/scene/GameScene.h"
 
 namespace engine {
 class App;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentReferences.h"
 
 namespace catnook {
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/drawing/TextureUtility.h"
 
 namespace catnook {

@@ -14,7 +14,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/Storage.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/drawing/BrushData.h"
 #include "game/drawing/DrawInput.h"
 #include "game/drawing/PaintCanvas.h"

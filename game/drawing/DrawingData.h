@@ -4,7 +4,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentReferences.h"
 #include "game/drawing/BrushData.h"
 
 namespace catnook {

@@ -5,7 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

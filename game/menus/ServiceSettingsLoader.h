@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/menus/ServiceSettings.h"
 
 namespace catnook {

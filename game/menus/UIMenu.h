@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/TweenHandle.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/ui/IPopup.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class GameObject;

@@ -6,9 +6,9 @@
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIMine.h"
+#include "game/shop/UIMine.h"
 #include "game/ui/UIPopup.h"
-#include "game/ui/shop/UIShoppingTab.h"
+#include "game/shop/UIShoppingTab.h"
 
 namespace catnook {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/save/CharacterInfo.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vec2.h"
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentReferences.h"
 
 namespace catnook {
 

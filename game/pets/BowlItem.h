@@ -8,7 +8,7 @@
 #include "game/areas/IClick.h"
 #include "game/common/PoolItem.h"
 #include "game/common/Prefab.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/save/FoodInMapItem.h"
 
 namespace catnook {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
-#include "game/common/ContentReferences.h"
-#include "game/core/Enums.h"
+#include "game/content/ContentReferences.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/areas/AreaContent.h"
-#include "game/areas/CatPosition.h"
-#include "game/core/Enums.h"
+#include "game/core/CatPosition.h"
+#include "game/common/Enums.h"
 #include "game/pets/BowlInMap.h"
 #include "game/areas/CatArea.h"
 #include "game/pets/CatFoodData.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentReferences.h"
 
 namespace catnook {
 

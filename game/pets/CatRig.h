@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/rig/RigData.h"
-#include "game/common/ContentProblem.h"
+#include "game/content/ContentProblem.h"
 #include "game/pets/CatData.h"
 
 namespace catnook {

@@ -12,7 +12,7 @@
 #include "game/areas/HintItem.h"
 #include "game/common/Extension.h"
 #include "game/common/Poolers.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UIEditMode.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 #include "game/areas/Map.h"
 #include "game/common/Prefab.h"
 #include "game/pets/BowlInMap.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 
 namespace catnook {
 namespace {

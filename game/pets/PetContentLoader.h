@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/rig/RigData.h"
-#include "game/common/ContentProblem.h"
-#include "game/common/ContentReader.h"
-#include "game/core/EnumNames.h"
+#include "game/content/ContentProblem.h"
+#include "game/content/ContentReader.h"
+#include "game/common/EnumNames.h"
 #include "game/pets/MovePathData.h"
 #include "game/pets/VisitorData.h"
 #include "game/pets/VisitorInPorch.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/areas/VisitorPosition.h"
-#include "game/areas/VisitorPositionInMap.h"
-#include "game/core/Enums.h"
+#include "game/core/VisitorPosition.h"
+#include "game/core/VisitorPositionInMap.h"
+#include "game/common/Enums.h"
 #include "game/pets/MovePathData.h"
 #include "game/pets/PutCatPosition.h"
 #include "game/pets/VisitorData.h"

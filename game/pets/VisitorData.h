@@ -7,8 +7,8 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/rig/RigData.h"
-#include "game/common/ContentReferences.h"
-#include "game/core/Enums.h"
+#include "game/content/ContentReferences.h"
+#include "game/common/Enums.h"
 #include "game/pets/AnimalClip.h"
 
 namespace catnook {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/pets/AnimalClip.h"
 
 namespace catnook {

@@ -10,7 +10,7 @@
 #include "engine/rig/RigData.h"
 #include "game/common/PoolItem.h"
 #include "game/common/Prefab.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/pets/AnimalClip.h"
 #include "game/pets/MovePathData.h"
 #include "game/pets/VisitorData.h"

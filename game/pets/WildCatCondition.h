@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/pets/CatData.h"
 #include "game/pets/WildCatCondition.h"
 

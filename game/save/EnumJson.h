@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/core/GameManager.h"
 #include "game/pets/CatFoodData.h"
 

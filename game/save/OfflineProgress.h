@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 #include "game/save/FoodInMapItem.h"
 #include "game/pets/WildCatInfo.h"
 #include "game/save/PlayerCat.h"

@@ -6,7 +6,7 @@
 
 #include "engine/anim/TweenHandle.h"
 #include "engine/scene/Behaviour.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class GameObject;

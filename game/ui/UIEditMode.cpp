@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/areas/AreaHooks.h"
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 #include "game/common/Extension.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UI.h"

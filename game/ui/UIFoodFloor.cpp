@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
 #include "game/ui/IPopup.h"
-#include "game/ui/UICatFoodPopup.h"
+#include "game/pets/UICatFoodPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"

@@ -8,14 +8,14 @@
 #include "game/menus/UIMenu.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UIEditMode.h"
-#include "game/ui/UIMine.h"
+#include "game/shop/UIMine.h"
 #include "game/ui/UI.h"
-#include "game/ui/UICatFoodPopup.h"
+#include "game/pets/UICatFoodPopup.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/shop/UIShoppingPopup.h"
-#include "game/ui/shop/UIShoppingTab.h"
-#include "game/pets/catbox/UIBoxCatShop.h"
+#include "game/shop/UIShoppingPopup.h"
+#include "game/shop/UIShoppingTab.h"
+#include "game/shop/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class SpriteRenderer;

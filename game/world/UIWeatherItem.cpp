@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/EnumNames.h"
+#include "game/common/EnumNames.h"
 #include "game/core/GameManager.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/world/WeatherData.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace engine {
 class GameObject;

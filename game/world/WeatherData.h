@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/common/ContentReferences.h"
-#include "game/core/Enums.h"
+#include "game/content/ContentReferences.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 

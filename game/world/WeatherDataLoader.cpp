@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/EnumNames.h"
+#include "game/common/EnumNames.h"
 
 namespace catnook {
 

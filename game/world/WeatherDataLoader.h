@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/world/WeatherData.h"
 
 namespace catnook {

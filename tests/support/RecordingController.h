@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/areas/IController.h"
+#include "game/core/IController.h"
 
 namespace testing_support {
 

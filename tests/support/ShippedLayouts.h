@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/render/SpriteLibrary.h"
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentReferences.h"
 #include "game/ui/layout/WindowLayouts.h"
 
 namespace testing_support {

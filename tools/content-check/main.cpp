@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/CheckedContent.h"
+#include "game/scene/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 
 int main(int argc, char** argv) {

@@ -29,7 +29,7 @@
 #include "engine/render/SpriteFolder.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/drawing/DrawController.h"
 #include "game/drawing/DrawingDataLoader.h"
 

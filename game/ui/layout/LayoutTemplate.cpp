@@ -17,8 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "game/common/ContentError.h"
-#include "game/ui/layout/WindowLayoutReader.h"
+#include "game/content/ContentError.h"
+#include "game/ui/layout/WindowLayoutLoader.h"
 
 namespace catnook {
 

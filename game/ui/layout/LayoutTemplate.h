@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/ContentReader.h"
+#include "game/content/ContentReader.h"
 #include "game/ui/layout/WidgetSpec.h"
 #include "game/ui/layout/WindowLayout.h"
 

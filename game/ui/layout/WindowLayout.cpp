@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/common/ContentError.h"
+#include "game/content/ContentError.h"
 
 namespace catnook {
 

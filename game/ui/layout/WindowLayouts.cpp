@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/common/ContentError.h"
-#include "game/common/ContentReader.h"
-#include "game/ui/layout/WindowLayoutReader.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentReader.h"
+#include "game/ui/layout/WindowLayoutLoader.h"
 
 namespace catnook {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common/ContentProblem.h"
-#include "game/common/ContentReferences.h"
+#include "game/content/ContentProblem.h"
+#include "game/content/ContentReferences.h"
 #include "game/ui/layout/LayoutTemplate.h"
 
 namespace catnook {

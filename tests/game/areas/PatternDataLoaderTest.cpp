@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common/ContentTestSupport.h"
+#include "game/content/ContentTestSupport.h"
 
 namespace catnook {
 namespace {

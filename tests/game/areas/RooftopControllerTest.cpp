@@ -9,7 +9,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "game/areas/FloorPatternGenerate.h"
 #include "game/areas/RooftopDrawMaskGo.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "FurnishedAreaFixture.h"
 #include "SmallRooftop.h"
 

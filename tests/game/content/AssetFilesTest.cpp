@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Enums.h"
+#include "game/common/Enums.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "ShippedCatFigure.h"
 #include "engine/scene/Camera.h"
 #include "game/areas/LoungeController.h"
-#include "game/core/EnumNames.h"
+#include "game/common/EnumNames.h"
 
 namespace catnook {
 namespace {

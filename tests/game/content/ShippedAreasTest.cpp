@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/CheckedContent.h"
-#include "game/core/EnumNames.h"
+#include "game/scene/CheckedContent.h"
+#include "game/common/EnumNames.h"
 #include "game/pets/CatPoses.h"
 
 namespace catnook {

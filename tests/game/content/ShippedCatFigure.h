@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/core/CheckedContent.h"
+#include "game/scene/CheckedContent.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatPoses.h"
 #include "game/pets/CatRig.h"

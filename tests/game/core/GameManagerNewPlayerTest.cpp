@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/core/GameManager.h"
 #include "game/save/NewPlayer.h"
 #include "game/save/SaveKeys.h"

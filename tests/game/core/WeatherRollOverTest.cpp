@@ -7,7 +7,7 @@
 
 #include "engine/automation/Script.h"
 #include "engine/time/Clock.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/core/GameManager.h"
 #include "game/save/OfflineProgress.h"
 #include "support/TestGame.h"

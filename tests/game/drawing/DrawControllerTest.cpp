@@ -10,7 +10,7 @@
 
 #include "engine/render/PngFile.h"
 #include "engine/scene/World.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempFolder.h"
 

@@ -15,14 +15,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/areas/AreaHooks.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/drawing/DrawController.h"
 #include "game/drawing/IDrawBoard.h"
 #include "game/drawing/UIPickColor.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "support/LogLines.h"
-#include "../core/GameSceneTestSupport.h"
+#include "game/scene/GameSceneTestSupport.h"
 
 namespace {
 

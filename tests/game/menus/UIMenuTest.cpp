@@ -5,9 +5,9 @@
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/EditModeFixture.h"
 #include "game/ui/UIEditMode.h"
-#include "game/ui/UIMine.h"
-#include "game/ui/shop/ShopWindows.h"
-#include "game/ui/shop/UIShoppingTab.h"
+#include "game/shop/UIMine.h"
+#include "game/scene/ShopWindows.h"
+#include "game/shop/UIShoppingTab.h"
 
 namespace testing_support {
 namespace {

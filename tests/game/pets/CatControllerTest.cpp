@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "CatHouse.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 
 namespace catnook {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common/ContentTestSupport.h"
-#include "game/core/CheckedContent.h"
+#include "game/content/ContentTestSupport.h"
+#include "game/scene/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 
 namespace catnook {

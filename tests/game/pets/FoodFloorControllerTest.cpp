@@ -4,7 +4,7 @@
 
 #include "engine/scene/SpriteRenderer.h"
 #include "game/areas/HintItem.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/pets/FoodFloorFixture.h"
 #include "game/ui/UIFoodStatusItem.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/areas/AreaVisualData.h"
-#include "game/common/ContentTestSupport.h"
+#include "game/content/ContentTestSupport.h"
 
 namespace catnook {
 namespace {

@@ -14,13 +14,13 @@
 #include "engine/ui/Text.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/VisualItem.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/pets/VisitorItem.h"
 #include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
-#include "game/ui/UIVisitorReward.h"
-#include "../core/GameSceneTestSupport.h"
+#include "game/pets/UIVisitorReward.h"
+#include "game/scene/GameSceneTestSupport.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "CatHouse.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/BoxCollider.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"

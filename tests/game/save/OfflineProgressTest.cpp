@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
-#include "game/core/Config.h"
+#include "game/common/Config.h"
 #include "game/core/GameManager.h"
 #include "game/pets/CatFoodData.h"
 #include "game/pets/WildCatInfo.h"

@@ -1,4 +1,4 @@
-#include "game/ui/InterfaceBuilder.h"
+#include "game/scene/InterfaceBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "engine/render/SpriteFolder.h"
 #include "engine/scene/World.h"
-#include "game/common/ContentError.h"
-#include "game/common/ContentTestSupport.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentTestSupport.h"
 #include "game/ui/layout/WindowLayouts.h"
 #include "support/TempDir.h"
 

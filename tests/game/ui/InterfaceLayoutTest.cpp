@@ -1,4 +1,4 @@
-#include "game/ui/InterfaceBuilder.h"
+#include "game/scene/InterfaceBuilder.h"
 
 #include <gtest/gtest.h>
 

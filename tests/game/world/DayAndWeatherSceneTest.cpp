@@ -11,7 +11,7 @@
 #include "game/ui/UI.h"
 #include "game/world/TimeController.h"
 #include "game/world/WeatherEffect.h"
-#include "../core/GameSceneTestSupport.h"
+#include "game/scene/GameSceneTestSupport.h"
 
 namespace catnook {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game/common/ContentTestSupport.h"
+#include "game/content/ContentTestSupport.h"
 
 namespace catnook {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/common/ContentTestSupport.h"
+#include "game/content/ContentTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneInspector.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/common/ContentError.h"
-#include "game/common/ContentReader.h"
+#include "game/content/ContentError.h"
+#include "game/content/ContentReader.h"
 #include "game/ui/layout/LayoutTemplate.h"
 
 namespace catnook {

@@ -1,0 +1,347 @@
+#include "game/scene/GameScene.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "game/areas/AreaHooks.h"
+#include "game/areas/BedroomController.h"
+#include "game/areas/BedroomScene.h"
+#include "game/areas/GardenController.h"
+#include "game/areas/GardenScene.h"
+#include "game/areas/LoungeController.h"
+#include "game/areas/LoungeScene.h"
+#include "game/scene/GameContent.h"
+#include "game/areas/RooftopController.h"
+#include "game/areas/RooftopScene.h"
+#include "game/common/AudioManager.h"
+#include "game/common/MultiResolution.h"
+#include "game/common/Poolers.h"
+#include "game/scene/GameContentHooks.h"
+#include "game/menus/Ads.h"
+#include "game/menus/ManagerAds.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
+#include "game/scene/GameController.h"
+#include "game/drawing/UIDraw.h"
+#include "game/minigames/UISelectMinigame.h"
+#include "game/people/HumanController.h"
+#include "game/people/UIChooseCharacter.h"
+#include "game/pets/Cat.h"
+#include "game/pets/CatController.h"
+#include "game/pets/CatPoses.h"
+#include "game/pets/CatSkeletonData.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/pets/VisitorController.h"
+#include "game/pets/VisitorItem.h"
+#include "game/pets/WildCat.h"
+#include "game/scene/InterfaceBuilder.h"
+#include "game/ui/UI.h"
+#include "game/pets/UICatFoodPopup.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
+#include "game/pets/UIVisitorReward.h"
+#include "game/shop/ShopHooks.h"
+#include "game/scene/ShopWindows.h"
+#include "game/world/TimeController.h"
+#include "game/world/TimeScene.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::GameObject;
+
+template <class T>
+T* AddOn(engine::World& world, const char* name, GameObject* parent = nullptr) {
+    return world.CreateObject(name, parent)->AddComponent<T>();
+}
+
+// An area root, hidden until SetController shows it.
+template <class T>
+T* AreaRoot(engine::World& world, const char* name) {
+    GameObject* root = world.CreateObject(name);
+    root->SetActive(false);
+    return root->AddComponent<T>();
+}
+
+// Own the cat figures' templates for the scene's lifetime: the pools know a
+// template by its address.
+class CatFigureTemplate : public engine::Component {
+public:
+    CatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
+        : figure(Cat::Template(rig, input, Cat::kBubbleSprites)) {}
+    const Prefab figure;
+};
+
+class WildCatFigureTemplate : public engine::Component {
+public:
+    WildCatFigureTemplate(const engine::RigData& rig, const engine::Input& input)
+        : figure(WildCat::Template(rig, input, "cats/bubbles/stray")) {}
+    const Prefab figure;
+};
+
+struct CatAreas {
+    IController& lounge;
+    IController& foodFloor;
+    IController& garden;
+    IController& bedroom;
+    IController& rooftop;
+};
+
+// The floor cats sit under the lounge's root, so they hide with it.
+void WireCats(CatController& cats, engine::World& world, const engine::Input& input, const GameContent& content,
+              GameObject& loungeRoot, const CatAreas& areas) {
+    cats.catItem = &world.CreateObject("CatTemplate")->AddComponent<CatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatGo =
+        &world.CreateObject("WildCatTemplate")->AddComponent<WildCatFigureTemplate>(content.catRig, input)->figure;
+    cats.wildCatData = &content.wildCatData;
+    cats.floorContent = world.CreateObject("FloorCats", &loungeRoot);
+    cats.skeletonData = CatSkeletonData::FromRig(content.catRig);
+    cats.putAreas = content.lounge.floorRegions;
+    cats.skeletonCanPutOnFloors = CatFloorPoses();
+    cats.foodData = &content.foodData;
+    cats.areaControllers[static_cast<size_t>(AreaType::Main)] = &areas.lounge;
+    cats.areaControllers[static_cast<size_t>(AreaType::FoodFloor)] = &areas.foodFloor;
+    cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &areas.garden;
+    cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &areas.bedroom;
+    cats.areaControllers[static_cast<size_t>(AreaType::Rooftop)] = &areas.rooftop;
+    ShopHooks::ins.checkSpawnWildCat = [](AreaType area, int itemType, int itemIndex) {
+        return CatController::ins && CatController::ins->CheckSpawnWildCat(area, itemType, itemIndex);
+    };
+}
+
+// Owns the visitor figure's template for the scene's lifetime, as the cats' does.
+class VisitorFigureTemplate : public engine::Component {
+public:
+    explicit VisitorFigureTemplate(const engine::Input& input) : figure(VisitorItem::Template(input, "ui/icons/heart")) {}
+    const Prefab figure;
+};
+
+// The visitor places an area's item types offer, by variant.
+template <class Data>
+std::function<const std::vector<VisitorPosition>*(int)> VisitorSeats(const Data& data) {
+    return [&data](int itemType) -> const std::vector<VisitorPosition>* {
+        if (itemType < 0 || itemType >= static_cast<int>(data.data.size())) return nullptr;
+        return &data.data[static_cast<size_t>(itemType)].visitorPositions;
+    };
+}
+
+// Walkers walk under the lounge's and the food floor's roots, so they hide with them.
+void WireVisitors(VisitorController& visitors, engine::World& world, const engine::Input& input,
+                  const GameContent& content, LoungeController& lounge, FoodFloorController& foodFloor,
+                  IController& garden, IController& bedroom) {
+    visitors.visitorGo = &world.CreateObject("VisitorTemplate")->AddComponent<VisitorFigureTemplate>(input)->figure;
+    visitors.visitorData = &content.visitorData;
+    visitors.visitorInPorch = &content.visitorInPorch;
+    visitors.pathData = &content.pathData;
+    visitors.loungeParent = &lounge.Object();
+    visitors.foodFloorParent = &foodFloor.Object();
+    visitors.areas[static_cast<size_t>(AreaType::Main)] = {&lounge, VisitorSeats(content.lounge.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::FoodFloor)] = {&foodFloor, {}};
+    visitors.areas[static_cast<size_t>(AreaType::Garden)] = {&garden, VisitorSeats(content.garden.visualData)};
+    visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
+    ShopHooks::ins.checkSpawnVisitor = [](AreaType area, int itemType, int itemIndex) {
+        return VisitorController::ins && VisitorController::ins->CheckSpawnVisitor(area, itemType, itemIndex);
+    };
+}
+
+IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
+
+UI::Hooks InterfaceHooks() {
+    UI::Hooks hooks;
+    hooks.setController = [](AreaType area) {
+        if (GameManager::ins) GameManager::ins->SetController(area);
+    };
+    hooks.playAudio = [](ClipType clip) {
+        if (AudioManager::ins) AudioManager::ins->PlayAudio(clip);
+    };
+    hooks.playHomeMusic = [] {
+        if (AudioManager::ins) AudioManager::ins->PlayHomeMusic();
+    };
+    hooks.hiddenMap = [] {
+        if (IController* area = CurrentArea()) area->HiddenMap();
+    };
+    hooks.showMap = [] {
+        if (IController* area = CurrentArea()) area->ShowMap();
+    };
+    hooks.hideBanner = [] {
+        if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
+    };
+    return hooks;
+}
+
+// What the house's tappable objects reach through the areas' hooks.
+void WireAreaHooks() {
+    AreaHooks::ins = {};
+    AreaHooks::ins.getController = [] { return CurrentArea(); };
+    AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
+    AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.editModeSelectItem = [](int index) {
+        if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
+    };
+    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::isOnShow; };
+    AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
+        if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
+    };
+    AreaHooks::ins.updateTelevision = [] {
+        if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
+    };
+    AreaHooks::ins.putCat = [] {
+        if (CatController::ins) CatController::ins->PutCat();
+    };
+    AreaHooks::ins.putVisitor = [] {
+        if (VisitorController::ins) VisitorController::ins->PutVisitor();
+    };
+    AreaHooks::ins.onPutFood = [] {
+        if (VisitorController::ins) VisitorController::ins->OnPutFood();
+    };
+    AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
+        if (!CatController::ins) return false;
+        const auto& taken = CatController::ins->putPosition;
+        return std::any_of(taken.begin(), taken.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
+    };
+    AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
+        return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
+    };
+    AreaHooks::ins.updatePosition = [] {
+        if (HumanController::ins) HumanController::ins->UpdatePosition();
+    };
+    AreaHooks::ins.timeSetUp = [] {
+        if (TimeController::ins) TimeController::ins->SetUp();
+    };
+    AreaHooks::ins.putCatOnlyEating = [] {
+        if (CatController::ins) CatController::ins->PutCatOnlyEating();
+    };
+    AreaHooks::ins.showCatFood = [](int slot) {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->OnShow(slot);
+    };
+    AreaHooks::ins.refillCatFood = [] {
+        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
+    };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.openDrawing = [] {
+        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
+    };
+}
+
+// The cats' way to the bowls.
+CatController::Hooks CatHooks() {
+    CatController::Hooks hooks;
+    hooks.getBowl = [](int slot) -> const BowlInMap* {
+        return FoodFloorController::ins ? FoodFloorController::ins->GetBowl(slot) : nullptr;
+    };
+    hooks.checkCatEatComplete = [](int slot) {
+        if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(slot);
+    };
+    return hooks;
+}
+
+}  // namespace
+
+GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
+    if (!setup.storage || !setup.content || !setup.audioDevice)
+        throw std::invalid_argument("game scene: storage, content and an audio device are needed");
+    engine::App& app = load.GetApp();
+    engine::World& world = load.GetWorld();
+
+    auto* pool = AddOn<Poolers>(world, "Poolers");
+    auto* timeController = AddOn<TimeController>(world, "TimeController");
+    auto* visitorController = AddOn<VisitorController>(world, "VisitorController");
+    auto* catController = world.CreateObject("CatController")->AddComponent<CatController>(CatHooks());
+    auto* humanController = AddOn<HumanController>(world, "HumanController");
+
+    const GameContent& content = *setup.content;
+    auto* lounge = &BuildLounge(world, content.lounge, content.floorData, content.wallData);
+    auto* foodFloor = AreaRoot<FoodFloorController>(world, "FoodFloor");
+    foodFloor->SetUp(content.foodFloor, content.bowlData, content.foodData);
+    auto* garden = &BuildGarden(world, content.garden);
+    auto* bedroom = &BuildBedroom(world, content.bedroom, content.floorData, content.wallData);
+    auto* rooftop = &BuildRooftop(world, content.rooftop, content.floorData, content.wallData,
+                                  {setup.storage, setup.sprites, content.drawingData.posConfigs});
+
+    WireCats(*catController, world, app.GetInput(), content, lounge->Object(),
+             {*lounge, *foodFloor, *garden, *bedroom, *rooftop});
+    WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
+
+    GameObject* screen = world.CreateObject("MultiResolution");
+    screen->SetActive(false);
+    auto* multiResolution = screen->AddComponent<MultiResolution>();
+    multiResolution->loungeMain = &lounge->Object();
+    multiResolution->foodFloor = &foodFloor->Object();
+    multiResolution->garden = &garden->Object();
+    multiResolution->bedRoom = &bedroom->Object();
+    multiResolution->rooftopMain = &rooftop->Object();
+    screen->SetActive(true);
+
+    // The switches read the manager's state, which exists by the first sound.
+    AudioManager::Switches switches;
+    switches.isSoundOn = [] { return GameManager::ins && GameManager::ins->IsSoundOn(); };
+    switches.isMusicOn = [] { return GameManager::ins && GameManager::ins->IsMusicOn(); };
+    auto* audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>(*setup.audioDevice, switches, setup.maxAudio);
+    audio->LoadClips(setup.audioFolder);
+
+    UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks(), setup.content);
+    BuildShopWindows(world, ui, content);
+    UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
+    UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
+                             content.visitorData);
+    BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
+    BuildAds(world, ui, content.layouts, content.services);
+    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
+                          []() -> IDrawBoard* { return RooftopController::ins; }});
+    // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
+    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
+    UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
+    // Under the white cover, like every window.
+    chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
+
+    auto* gameController = world.CreateObject("GameController")->AddComponent<GameController>(app.GetInput());
+    gameController->cam = &world.Camera();
+    gameController->visitorController = visitorController;
+    gameController->catController = catController;
+    gameController->foodFloorController = foodFloor;
+    gameController->humanController = humanController;
+    gameController->audioManager = audio;
+    gameController->ui = &ui;
+
+    WireAreaHooks();
+    UseGameContent(*setup.content, setup.settings, setup.hooks);
+    setup.hooks.updateLove = [](int) {
+        if (UI::ins && UI::ins->general) UI::ins->general->UpdateLove();
+    };
+
+    GameObject* managerObject = world.CreateObject("GameManager");
+    managerObject->SetActive(false);
+    auto* game = managerObject->AddComponent<GameManager>(*setup.storage, std::move(setup.settings), std::move(setup.hooks));
+    game->app = &app;
+    game->ui = &ui;
+    game->loungeController = lounge;
+    game->foodFloorController = foodFloor;
+    game->gardenController = garden;
+    game->bedroomController = bedroom;
+    game->rooftopController = rooftop;
+    game->pool = pool;
+    game->humanController = humanController;
+    game->catController = catController;
+    game->timeController = timeController;
+    game->visitorController = visitorController;
+    game->gameController = gameController;
+    game->audioManager = audio;
+    game->chooseCharacter = &chooseCharacter;
+    game->weatherData = &content.weatherData;
+    // Waking runs the whole start-up: sound, interface, save, controllers.
+    managerObject->SetActive(true);
+    return *game;
+}
+
+}  // namespace catnook

@@ -1,0 +1,52 @@
+#include "game/shop/ShopPurchase.h"
+
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/IPopup.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
+#include "game/shop/UIShoppingPopup.h"
+#include "game/shop/catbox/UIBoxCatShop.h"
+
+namespace catnook {
+
+bool ShopPurchase::CanPay(int cost) {
+    UI::ins->PlayAudio(ClipType::Click);
+    if (!GameManager::ins) {
+        engine::Log::Error("shop: no player to buy for");
+        return false;
+    }
+    if (GameManager::ins->PlayerHeart() >= cost) return true;
+    if (UI::ins->general) UI::ins->general->ShakeLove();
+    return false;
+}
+
+void ShopPurchase::TravelTo(AreaType area, std::function<void()> next) {
+    if (GameManager::ins->areaType == area) {
+        next();
+        return;
+    }
+    UI::ins->PlayFlash(area, std::move(next));
+}
+
+UIEditMode* ShopPurchase::EditBar() {
+    auto* bar = dynamic_cast<UIEditMode*>(UI::ins->popup->editMode);
+    if (!bar) engine::Log::Error("shop: no edit bar to place the item with");
+    return bar;
+}
+
+void ShopPurchase::ReturnToShop(std::function<void()> action) {
+    if (UIShoppingPopup* shop = UI::ins->popup->shoppingPopup) {
+        shop->SuddenShow(std::move(action));
+    } else if (action) {
+        action();
+    }
+}
+
+void ShopPurchase::ReturnToBoxCatShop() {
+    if (UIBoxCatShop* shop = UI::ins->popup->boxCatShop) shop->SuddenShow();
+}
+
+}  // namespace catnook

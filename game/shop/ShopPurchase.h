@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "game/common/Enums.h"
+
+namespace catnook {
+
+class UIEditMode;
+
+// The steps every purchase of the shop shares.
+class ShopPurchase {
+public:
+    // The click of the buy button; true when the player has `cost` hearts.
+    // Without them nothing is charged and the heart counter shakes, so the
+    // player sees why nothing happened.
+    static bool CanPay(int cost);
+    // Runs `next` in the area: at once when it is the current one, else at
+    // full white of the flash that takes the player there.
+    static void TravelTo(AreaType area, std::function<void()> next);
+    // The edit bar; null (logged) when the interface has none.
+    static UIEditMode* EditBar();
+    // The shop window comes back over the house; `action` runs at full white.
+    static void ReturnToShop(std::function<void()> action = {});
+    // After a bowl: back to the cat-box shop, which lists the bowls.
+    static void ReturnToBoxCatShop();
+};
+
+}  // namespace catnook

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/areas/AreaVisualData.h"
+#include "game/common/Enums.h"
+#include "game/ui/layout/LayoutPool.h"
+#include "game/shop/UIShopItem.h"
+#include "game/shop/UIShopRenovationItem.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class ScrollView;
+}
+
+namespace catnook {
+
+struct PatternData;
+
+// The scrolling list of offers of the shop window: the furniture of one
+// tab, or the floor or wall patterns. Every call rebuilds the list from the
+// catalogue and the player's possessions, scrolled back to its start.
+class UIShopItemView : public engine::Behaviour {
+public:
+    std::unique_ptr<LayoutPool<UIShopItem>> itemGo;
+    std::unique_ptr<LayoutPool<UIShopRenovationItem>> renovationGo;
+    engine::GameObject* content = nullptr;
+    engine::ui::ScrollView* rect = nullptr;
+    // The areas' catalogues (their item types' icons and ItemInfo) and the patterns.
+    const MainHomeData* loungeData = nullptr;
+    const GardenData* gardenData = nullptr;
+    const BedroomData* bedroomData = nullptr;
+    const RooftopData* rooftopData = nullptr;
+    const PatternData* floorData = nullptr;
+    const PatternData* wallData = nullptr;
+
+    // Every variant of each type, in the order given.
+    void ShowLounge(const std::vector<LoungeItemType>& types);
+    void ShowGarden(const std::vector<GardenItemType>& types);
+    void ShowBedroom(const std::vector<BedroomItemType>& types);
+    void ShowRooftop(const std::vector<RooftopItemType>& types);
+    // Floor patterns for 0, wall patterns otherwise.
+    void ShowRenovation(int index);
+
+private:
+    template <class Data, class ItemType>
+    void ShowItems(AreaType area, const Data* data, const std::vector<ItemType>& types);
+    // Returns every offer to the pool and scrolls to the start.
+    void Clear();
+};
+
+}  // namespace catnook

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "game/areas/BedroomController.h"
+#include "game/areas/GardenController.h"
+#include "game/areas/LoungeController.h"
+#include "game/areas/RooftopController.h"
+#include "game/scene/GameController.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/ui/UI.h"
+#include "game/world/TimeController.h"
+#include "GameSceneTestSupport.h"
+
+namespace {
+
+using catnook::AreaType;
+using catnook::GameController;
+using catnook::GameManager;
+using testing_support::GameSceneHarness;
+
+TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
+    GameSceneHarness scene;
+    const testing_support::TimeSetUpCounter timeSetUps(scene);
+    GameManager& g = testing_support::StartWithCharacters(scene);
+    const std::pair<AreaType, bool> table[] = {
+        // The rooftop takes taps only for a name board, and none stands yet.
+        {AreaType::FoodFloor, true}, {AreaType::Garden, false}, {AreaType::Rooftop, false},
+        {AreaType::Bedroom, false},  {AreaType::Main, false},
+    };
+    const std::vector<catnook::IController*> areas = {g.loungeController, g.foodFloorController,
+                                                      g.gardenController, g.rooftopController, g.bedroomController};
+    const auto object = [&g](catnook::IController* area) -> engine::GameObject& {
+        if (area == g.loungeController) return g.loungeController->Object();
+        if (area == g.foodFloorController) return g.foodFloorController->Object();
+        if (area == g.gardenController) return g.gardenController->Object();
+        if (area == g.bedroomController) return g.bedroomController->Object();
+        return g.rooftopController->Object();
+    };
+    // The built areas set the time of day up each time they open.
+    const auto opened = [&timeSetUps](catnook::IController*) { return timeSetUps.Calls(); };
+    for (const auto& [area, canEdit] : table) {
+        SCOPED_TRACE(static_cast<int>(area));
+        catnook::IController* expected = nullptr;
+        for (auto* a : areas)
+            if (a->GetAreaType() == area) expected = a;
+        const int before = opened(expected);
+        GameController::isCanEdit = !canEdit;
+
+        g.SetController(area);
+        EXPECT_EQ(GameController::isCanEdit, canEdit);
+        EXPECT_EQ(g.areaType, area);
+        EXPECT_EQ(g.GetController(), expected);
+        EXPECT_EQ(opened(expected), before + 1);
+        for (auto* a : areas) EXPECT_EQ(object(a).ActiveSelf(), a == expected) << object(a).Name();
+    }
+}
+
+TEST(GameSceneAreas, AValueOutsideTheAreasIsRefusedNamingAreaType) {
+    GameSceneHarness scene;
+    GameManager& g = testing_support::StartWithCharacters(scene);
+    for (int bad : {-1, 5, 99}) {
+        try {
+            g.SetController(static_cast<AreaType>(bad));
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), "areaType");
+        }
+        EXPECT_EQ(g.GetController(), g.loungeController);
+        EXPECT_EQ(g.areaType, AreaType::Main);
+        EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
+    }
+}
+
+TEST(GameSceneAreas, TheInterfaceSwitchesAreasThroughTheManager) {
+    GameSceneHarness scene;
+    GameManager& g = testing_support::StartWithCharacters(scene);
+    g.ui->Open(AreaType::FoodFloor);
+    EXPECT_EQ(g.GetController(), g.foodFloorController);
+    scene.harness().Advance(0.5);
+    scene.harness().Tap("backBtn");  // the food floor's way home, behind the flash
+    scene.harness().Advance(1.0);
+    EXPECT_EQ(g.GetController(), g.loungeController);
+    EXPECT_FALSE(GameController::isCanEdit);
+}
+
+TEST(GameSceneAreas, WaitForEndOfFrameRunsOnceAtTheEndOfThisFrame) {
+    GameSceneHarness scene;
+    GameManager& g = testing_support::StartWithCharacters(scene);
+    int runs = 0;
+    g.WaitForEndOfFrame([&runs] { ++runs; });
+    g.WaitForEndOfFrame(nullptr);  // nothing to run
+    EXPECT_EQ(runs, 0);
+    scene.harness().Frames(1);
+    EXPECT_EQ(runs, 1);
+    scene.harness().Frames(2);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
