@@ -26,14 +26,11 @@ engine::SoundClip SoundOrNothing(const engine::AudioDevice& device, const std::f
 
 }  // namespace
 
-AudioManager* AudioManager::ins = nullptr;
-
 AudioManager::AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio)
     : musicAudio(device), maxAudio(maxAudio), device_(device), switches_(std::move(switches)) {}
 
 AudioManager::~AudioManager() {
     musicAudio.Stop();
-    if (ins == this) ins = nullptr;
 }
 
 void AudioManager::LoadClips(const std::filesystem::path& audioFolder) {
@@ -69,7 +66,7 @@ void AudioManager::LoadClips(const std::filesystem::path& audioFolder) {
 }
 
 void AudioManager::OnStart() {
-    ins = this;
+    Publish();
     audioSources.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/audio/EffectChannel.h"
 #include "engine/audio/MusicChannel.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/common/ClipInfo.h"
 #include "game/common/MusicInfo.h"
 
@@ -16,7 +17,7 @@ namespace catnook {
 
 // Music and sound effects, with the player's two switches. Effect channels
 // are made on demand up to maxAudio; a sound with no free channel is dropped.
-class AudioManager : public engine::Behaviour {
+class AudioManager : public engine::Behaviour, public engine::SceneSingleton<AudioManager> {
 public:
     // The switches (the player's IsSoundOn and IsMusicOn).
     struct Switches {
@@ -24,12 +25,8 @@ public:
         std::function<bool()> isMusicOn;
     };
 
-    static AudioManager* ins;
-
     AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio);
     ~AudioManager() override;
-    AudioManager(const AudioManager&) = delete;
-    AudioManager& operator=(const AudioManager&) = delete;
 
     // Fills clipInfos, musicInfos, clicks and meows from the sounds folder:
     // clips/<ClipType>.ogg (variants of clicks and meows as _1, _2, ...) and

@@ -5,10 +5,8 @@
 
 namespace catnook {
 
-float MultiResolution::baseScale = 1.0f;
-float MultiResolution::scaleWidth = 0.0f;
-
 void MultiResolution::Awake() {
+    Publish();
     const auto& canvas = GetWorld().Canvas();
     Adapt(canvas.ScreenWidth(), canvas.ScreenHeight());
 }

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace catnook {
 
 // Stretches the house to the screen's aspect: the areas are laid out for
 // 16:9 and get a horizontal scale for any other shape, once, when this
-// object wakes. Set the area roots before activating it.
-class MultiResolution : public engine::Behaviour {
+// object wakes. Set the area roots before activating it. Published in
+// `ins` when it wakes, so the scale goes with the scene.
+class MultiResolution : public engine::Behaviour, public engine::SceneSingleton<MultiResolution> {
 public:
     static constexpr int BaseWidth = 1280;
     static constexpr int BaseHeight = 720;
 
     // The house's horizontal scale on this screen; 1 on 16:9.
-    static float baseScale;
+    float baseScale = 1.0f;
     // The horizontal world offset to add to positions worked out for 16:9.
-    static float scaleWidth;
+    float scaleWidth = 0.0f;
 
     // Adapts the area roots to a screen of this size.
     void Adapt(int screenWidth, int screenHeight);

@@ -8,17 +8,14 @@
 
 namespace catnook {
 
-Poolers* Poolers::ins = nullptr;
-
 Poolers::~Poolers() {
     for (auto& [prefab, items] : pool) {
         for (PoolItem* item : items) item->pool_ = nullptr;
     }
-    if (ins == this) ins = nullptr;
 }
 
 void Poolers::OnStart() {
-    ins = this;
+    Publish();
     for (auto& [prefab, items] : pool) {
         for (PoolItem* item : items) item->pool_ = nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/common/Prefab.h"
 
 namespace catnook {
@@ -14,10 +15,8 @@ class PoolItem;
 // The object pools of the game scene: copies of a template are hidden and
 // handed out again instead of being made and destroyed. A pool grows to the
 // most copies of its template ever active at once and never destroys one.
-class Poolers : public engine::Behaviour {
+class Poolers : public engine::Behaviour, public engine::SceneSingleton<Poolers> {
 public:
-    static Poolers* ins;
-
     ~Poolers() override;
 
     // Publishes ins and empties the pool.

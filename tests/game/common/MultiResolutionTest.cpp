@@ -40,8 +40,9 @@ TEST(MultiResolution, StretchesEveryAreaToTheScreensAspect) {
         adapt->platformLounge = world.CreateObject("PlatformLounge");
         object->SetActive(true);
 
-        EXPECT_FLOAT_EQ(MultiResolution::baseScale, screen.baseScale) << screen.width << "x" << screen.height;
-        EXPECT_NEAR(MultiResolution::scaleWidth, screen.scaleWidth, 1e-5f) << screen.width << "x" << screen.height;
+        ASSERT_EQ(MultiResolution::ins, adapt);
+        EXPECT_FLOAT_EQ(MultiResolution::ins->baseScale, screen.baseScale) << screen.width << "x" << screen.height;
+        EXPECT_NEAR(MultiResolution::ins->scaleWidth, screen.scaleWidth, 1e-5f) << screen.width << "x" << screen.height;
         EXPECT_FLOAT_EQ(adapt->baseCamSizeWidth, camWidth);
         for (engine::GameObject* area : areas) {
             EXPECT_FLOAT_EQ(area->LocalScale().x, screen.baseScale) << area->Name();
@@ -49,7 +50,8 @@ TEST(MultiResolution, StretchesEveryAreaToTheScreensAspect) {
         }
         EXPECT_FLOAT_EQ(adapt->platformLounge->LocalScale().x, 1.0f);
     }
-    MultiResolution().Adapt(1280, 720);  // leave the statics as a 16:9 run has them
+    // The scale went with each world: nothing is left for the next scene.
+    EXPECT_EQ(MultiResolution::ins, nullptr);
 }
 
 }  // namespace
