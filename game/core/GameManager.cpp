@@ -11,22 +11,12 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/StorageError.h"
 #include "engine/time/Clock.h"
-#include "game/areas/BedroomController.h"
-#include "game/areas/GardenController.h"
-#include "game/areas/LoungeController.h"
-#include "game/areas/RooftopController.h"
+#include "engine/scene/GameObject.h"
+#include "game/account/DataManager.h"
 #include "game/common/AudioManager.h"
 #include "game/common/GameHelper.h"
-#include "game/common/Poolers.h"
-#include "game/scene/GameController.h"
-#include "game/people/HumanController.h"
-#include "game/people/UIChooseCharacter.h"
-#include "game/pets/CatController.h"
-#include "game/pets/FoodFloorController.h"
-#include "game/pets/VisitorController.h"
-#include "game/ui/UI.h"
-#include "game/ui/UIGeneral.h"
-#include "game/world/TimeController.h"
+#include "game/core/IController.h"
+#include "game/core/IGameScene.h"
 #include "game/common/Config.h"
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayer.h"
@@ -35,8 +25,6 @@
 
 namespace catnook {
 
-GameManager* GameManager::ins = nullptr;
-
 std::vector<int> GameManager::DrawHouseCatMiniGames() {
     std::vector<int> games;
     for (int position : GameHelper::GetRandomList(Config::MiniGameForHouseCats, 3))
@@ -44,56 +32,53 @@ std::vector<int> GameManager::DrawHouseCatMiniGames() {
     return games;
 }
 
-GameManager::GameManager(engine::Storage& storage, Settings settings, Hooks hooks)
+GameManager::GameManager(engine::Storage& storage, Settings settings)
     : areaType(settings.areaType),
       isSkipTutorial(settings.isSkipTutorial),
       storage_(storage),
-      settings_(std::move(settings)),
-      hooks_(std::move(hooks)) {
+      settings_(std::move(settings)) {
     if (settings_.loungeSlots <= NewPlayer::kStaircaseSlot)
         throw std::invalid_argument("loungeSlots: the lounge map needs a slot " +
                                     std::to_string(NewPlayer::kStaircaseSlot));
     if (settings_.gardenSlots < 0 || settings_.bedroomSlots < 0 || settings_.rooftopSlots < 0)
         throw std::invalid_argument("slots: a map cannot have fewer than no slots");
-    ins = this;
+    Publish();
 }
 
 GameManager::~GameManager() {
     if (app && lifecycleListener_) app->GetLifecycle().Unsubscribe(lifecycleListener_);
-    if (ins == this) ins = nullptr;
 }
+
+bool GameManager::IsLoginComplete() const { return DataManager::IsLoginComplete; }
 
 void GameManager::CheckSceneReferences() const {
     const std::pair<const void*, const char*> references[] = {
         {app, "app"},
-        {ui, "ui"},
+        {scene, "scene"},
         {loungeController, "loungeController"},
         {foodFloorController, "foodFloorController"},
         {gardenController, "gardenController"},
         {bedroomController, "bedroomController"},
         {rooftopController, "rooftopController"},
-        {pool, "pool"},
-        {humanController, "humanController"},
-        {catController, "catController"},
-        {timeController, "timeController"},
-        {visitorController, "visitorController"},
-        {gameController, "gameController"},
         {audioManager, "audioManager"},
-        {chooseCharacter, "chooseCharacter"},
     };
     for (const auto& [reference, name] : references) {
         if (!reference) throw std::logic_error(std::string("GameManager: ") + name + " is not set in the scene");
+    }
+    for (int i = 0; i < kAreaTypeCount; ++i) {
+        if (!areaRoots[static_cast<size_t>(i)])
+            throw std::logic_error("GameManager: areaRoots[" + std::to_string(i) + "] is not set in the scene");
     }
 }
 
 void GameManager::Awake() {
     CheckSceneReferences();
-    ins = this;
+    Publish();
     audioManager->OnStart();
     app->SetTargetFrameRate(kTargetFrameRate);
     // Every pause and resume (whichever it is) and the quit save the game.
     lifecycleListener_ = app->GetLifecycle().Subscribe([this](engine::AppEvent) { SaveOnQuit(); });
-    ui->OnStart(areaType);
+    scene->StartInterface(areaType);
     CheckAndLoadDataOnline([this] { InitializeGame(); });
 }
 
@@ -102,36 +87,23 @@ void GameManager::CheckAndLoadDataOnline(std::function<void()> onComplete) {
         engine::Log::Info("No cloud data: the game runs offline");
         Init();
         if (onComplete) onComplete();
-        if (ui) ui->FadeOnStart();
+        if (scene) scene->UncoverInterface();
         return;
     }
     LoadDataFromCache([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
-        if (ui) ui->FadeOnStart();
+        if (scene) scene->UncoverInterface();
     });
 }
 
 void GameManager::LoadDataFromCache(std::function<void()> onComplete) {
-    if (hooks_.loadDataFromCache) {
-        hooks_.loadDataFromCache(std::move(onComplete));
-        return;
-    }
     engine::Log::Info("No cloud copy to compare with: the local save is used");
     Init();
     if (onComplete) onComplete();
 }
 
 void GameManager::InitializeGame() {
-    pool->OnStart();
-    timeController->OnStart();
-    visitorController->OnStart();
-    catController->OnStart();
-    humanController->OnStart();
-    loungeController->OnStart(Map_);
-    foodFloorController->OnStart();
-    gardenController->OnStart();
-    bedroomController->OnStart();
-    rooftopController->OnStart();
+    if (scene) scene->StartControllers(Map_);
 }
 
 void GameManager::Start() {
@@ -143,8 +115,8 @@ void GameManager::Start() {
         if (!storage_.HasKey(UserKey(SaveKeys::IsConfigCharacter))) {
             engine::Log::Info("Show Tutorial");
             // The choice and the tutorial set up the display, the people and the area later.
-            chooseCharacter->OnShow();
-            gameController->OnStart();
+            scene->ShowCharacterChoice();
+            scene->StartLoop();
             StartRoutine(PutCatNextFrame());
             return;
         }
@@ -152,11 +124,10 @@ void GameManager::Start() {
         IsOnTutorial = false;
         ReadPlayerCharacter();
     }
-    if (ui->general) ui->general->Object().SetActive(true);
-    humanController->SetUp();
-    humanController->UpdatePosition();
+    scene->ShowHud();
+    scene->SeatPeople();
     SetController(areaType);
-    gameController->OnStart();
+    scene->StartLoop();
     StartRoutine(PutCatNextFrame());
 }
 
@@ -168,7 +139,7 @@ void GameManager::ReadPlayerCharacter() {
 
 engine::Routine GameManager::PutCatNextFrame() {
     co_await engine::NextFrame{};
-    catController->PutCat();
+    scene->PutCats();
 }
 
 void GameManager::SetController(AreaType areaType) {
@@ -176,18 +147,13 @@ void GameManager::SetController(AreaType areaType) {
     if (index < 0 || index >= kAreaTypeCount) throw std::out_of_range("areaType");
     // By AreaType: whether taps reach the house there.
     static constexpr bool kIsCanEdit[kAreaTypeCount] = {false, true, false, true, false};
-    struct Area {
-        IController* controller;
-        engine::GameObject* object;
-    };
-    const auto area = [](auto* c) { return Area{c, c ? &c->Object() : nullptr}; };
-    const Area areas[kAreaTypeCount] = {area(loungeController), area(foodFloorController), area(gardenController),
-                                        area(rooftopController), area(bedroomController)};
+    IController* const controllers[kAreaTypeCount] = {loungeController, foodFloorController, gardenController,
+                                                      rooftopController, bedroomController};
 
-    GameController::isCanEdit = kIsCanEdit[index];
-    controller = areas[index].controller;
+    isCanEdit = kIsCanEdit[index];
+    controller = controllers[index];
     for (int i = 0; i < kAreaTypeCount; ++i) {
-        if (areas[i].object) areas[i].object->SetActive(i == index);
+        if (engine::GameObject* root = areaRoots[static_cast<size_t>(i)]) root->SetActive(i == index);
     }
     this->areaType = areaType;
     if (controller) controller->OnOpenMap();
@@ -276,7 +242,7 @@ bool GameManager::SaveLocalData() {
 
 void GameManager::SaveOnQuit() {
     SaveLocalData();
-    if (IsLoginComplete() && hooks_.saveDataOnLine) hooks_.saveDataOnLine();
+    if (IsLoginComplete()) onSaveDataOnLine.Invoke();
 }
 
 void GameManager::InitWeather() {
@@ -336,15 +302,11 @@ void GameManager::CheckWeatherGot() {
     if (storage_.HasKey(tvKey)) IsGotRewardTv_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotTvReward, false);
 }
 
-void GameManager::ValidateBentoConfig() {
-    if (hooks_.validateBentoConfig) hooks_.validateBentoConfig();
-}
+void GameManager::ValidateBentoConfig() { onValidateBentoConfig.Invoke(); }
 
 void GameManager::UpdateGameStateAfterOffline() {
     OfflineProgress::Sources sources;
-    if (foodFloorController) sources.foodData = foodFloorController->foodData;
-    if (visitorController) sources.getNoHasInMap = [this] { return visitorController->GetNoHasInMap(); };
-    if (catController) sources.getNotHasWildCat = [this] { return catController->GetNotHasWildCat(); };
+    if (scene) sources = scene->OfflineSources();
     try {
         OfflineProgress::Run(*this, OfflineProgress::ElapsedSeconds(LastTimeQuit_, engine::Clock::Instance().Now()),
                              sources);
@@ -382,8 +344,9 @@ void GameManager::AddFirstCat() {
 
 void GameManager::AddVisitor(VisitorType visitorType) {
     const auto offersPlace = [&](AreaType area, const auto& slot) {
-        return slot.isHasItem && hooks_.checkHasStateForVisitor &&
-               hooks_.checkHasStateForVisitor(area, static_cast<int>(slot.type), slot.itemIndex, visitorType) &&
+        return slot.isHasItem &&
+               settings_.visitorPlaces.CheckHasStateForVisitor(area, static_cast<int>(slot.type), slot.itemIndex,
+                                                               visitorType) &&
                IsDuplicateItemVisitor(static_cast<int>(slot.type), slot.itemIndex);
     };
     const auto addOn = [&](AreaType area, const auto& slot) {
@@ -452,7 +415,7 @@ bool GameManager::IsDuplicateItemVisitor(int itemType, int itemIndex) const {
 
 void GameManager::PlayerHeart(int value) {
     playerHeart_ = value;
-    if (hooks_.updateLove) hooks_.updateLove(value);
+    onHeartChanged.Invoke(value);
 }
 
 void GameManager::TutorialCheck(catnook::TutorialCheck value) {
@@ -477,8 +440,9 @@ void GameManager::PlayerCharacterInfo(catnook::PlayerCharacterInfo value) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PlayerCharacter was not written: ") + e.what());
     }
-    if (IsLoginComplete() && hooks_.postEntries)
-        hooks_.postEntries({{std::string(SaveKeys::IsConfigCharacter), "1"}, {std::string(SaveKeys::PlayerCharacter), json}});
+    if (IsLoginComplete())
+        onPostEntries.Invoke(
+            {{std::string(SaveKeys::IsConfigCharacter), "1"}, {std::string(SaveKeys::PlayerCharacter), json}});
 }
 
 }  // namespace catnook

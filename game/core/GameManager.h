@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -7,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Routine.h"
 #include "game/common/Enums.h"
+#include "game/common/VisitorPlaces.h"
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
 #include "game/save/PlayerBowlFoodItem.h"
@@ -37,26 +41,15 @@ private:                                                \
 
 namespace engine {
 class App;
-}
+class GameObject;
+}  // namespace engine
 
 namespace catnook {
 
-class IController;
 class AudioManager;
-class BedroomController;
-class CatController;
-class FoodFloorController;
-class GameController;
-class GardenController;
-class HumanController;
-class LoungeController;
-class Poolers;
-class RooftopController;
-class TimeController;
-class UI;
+class IController;
+class IGameScene;
 struct WeatherData;
-class UIChooseCharacter;
-class VisitorController;
 
 // Owns every piece of player state for the life of the game scene, loads it
 // or makes a new player, saves it, and keeps the visitor and wild-cat
@@ -65,9 +58,10 @@ class VisitorController;
 // In the game scene it is also the scene's centre: when its object wakes it
 // starts the sound, the interface, the save and every controller in a fixed
 // order; when the scene starts running it opens the first run or the house;
-// it switches the areas and saves on every pause, resume and quit. Without
-// an object (as the save tests use it) it is the player state alone.
-class GameManager : public engine::Behaviour {
+// it switches the areas and saves on every pause, resume and quit. It reaches
+// the systems above it through `scene` (IGameScene). Without an object (as
+// the save tests use it) it is the player state alone.
+class GameManager : public engine::Behaviour, public engine::SceneSingleton<GameManager> {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
@@ -83,29 +77,13 @@ public:
         // The area opened first.
         AreaType areaType = AreaType::Main;
         bool isSkipTutorial = true;
+        // Which placed items offer visitors a place (the item types' assets);
+        // without any, AddVisitor finds no place.
+        VisitorPlaces visitorPlaces;
     };
 
-    // Calls into parts of the game that others build; each one does nothing
-    // while unset.
-    struct Hooks {
-        // The heads-up display's heart counter (UIGeneral.UpdateLove).
-        std::function<void(int)> updateLove;
-        // Whether an account is logged in (DataManager.IsLoginComplete).
-        std::function<bool()> isLoginComplete;
-        // Posts entries to the account's data; the reply is ignored.
-        std::function<void(const std::vector<std::pair<std::string, std::string>>&)> postEntries;
-        // The cloud copy of the whole save (SaveDataOnLine).
-        std::function<void()> saveDataOnLine;
-        // Start-up check of the lunch box.
-        std::function<void()> validateBentoConfig;
-        // Whether variant itemIndex of the area's item type itemType has a
-        // place for the visitor (the item-type asset's CheckHasStateForVisitor).
-        std::function<bool(AreaType area, int itemType, int itemIndex, VisitorType visitor)> checkHasStateForVisitor;
-        // Reads the cloud copy kept by the start scene, picks the newer save
-        // and calls onComplete (LoadDataFromCache). Unset, a logged-in start
-        // loads the local save.
-        std::function<void(std::function<void()> onComplete)> loadDataFromCache;
-    };
+    // Entries for the account's user data, in the order they are sent.
+    using CloudEntries = std::vector<std::pair<std::string, std::string>>;
 
     // The candidate place of a wild cat while the offline update picks one.
     struct Temp {
@@ -121,29 +99,35 @@ public:
     static constexpr std::string_view MapConfig = "MapConfig";
     static constexpr std::string_view PlayerData = "PlayerData";
 
-    static GameManager* ins;
-
-    // Throws std::invalid_argument when the lounge map cannot hold the
-    // staircase of a new house (slot 20).
-    GameManager(engine::Storage& storage, Settings settings, Hooks hooks = {});
+    // Publishes ins. Throws std::invalid_argument when the lounge map cannot
+    // hold the staircase of a new house (slot 20).
+    GameManager(engine::Storage& storage, Settings settings);
     ~GameManager() override;
-    GameManager(const GameManager&) = delete;
-    GameManager& operator=(const GameManager&) = delete;
 
     engine::Storage& storage() { return storage_; }
     const Settings& settings() const { return settings_; }
-    Hooks& hooks() { return hooks_; }
     const std::string& UserName() const { return settings_.userName; }
     // The key with the current user-name suffix.
     std::string UserKey(std::string_view key) const;
-    bool IsLoginComplete() const { return hooks_.isLoginComplete && hooks_.isLoginComplete(); }
+    // Whether an account is logged in (the account facade's DataManager.IsLoginComplete).
+    bool IsLoginComplete() const;
+
+    // --- signals for the systems above; nobody need listen
+    // The heart count changed (the heads-up display's counter listens).
+    engine::Event<int> onHeartChanged;
+    // A logged-in save wants the cloud copy of the whole save (SaveDataOnLine).
+    engine::Event<> onSaveDataOnLine;
+    // A logged-in player's entries for the account's data; the reply is ignored.
+    engine::Event<const CloudEntries&> onPostEntries;
+    // The saved lunch box is loaded and wants its start-up check.
+    engine::Event<> onValidateBentoConfig;
 
     // --- the game scene
     // The current area's controller; null before the first SetController.
     IController* GetController() const { return controller; }
     // Makes the area current: shows its root, hides the other four, sets
-    // whether taps reach the house and opens its map. Throws
-    // std::out_of_range ("areaType") for a value outside AreaType.
+    // isCanEdit and opens its map. Throws std::out_of_range ("areaType") for
+    // a value outside AreaType.
     void SetController(AreaType areaType);
     // Runs the action once at the end of this frame; nothing for none.
     void WaitForEndOfFrame(std::function<void()> action);
@@ -151,6 +135,8 @@ public:
     // the local save or a new player; then onComplete, then the interface
     // uncovers the house.
     void CheckAndLoadDataOnline(std::function<void()> onComplete);
+    // Until the start scene keeps a cloud copy there is none to compare
+    // with: the local save (or a new player), then onComplete.
     void LoadDataFromCache(std::function<void()> onComplete);
     // Starts every controller, in the order the game relies on.
     void InitializeGame();
@@ -248,22 +234,24 @@ public:
     bool isSkipTutorial = true;
     Temp temp;
 
+    // Taps on the house are handled only while set: per area by
+    // SetController, and by the edit mode and some area operations. It lives
+    // with the scene, so a new scene starts with it off.
+    bool isCanEdit = false;
+
     // The scene's objects, set in the scene before this object wakes.
     engine::App* app = nullptr;
-    UI* ui = nullptr;
-    LoungeController* loungeController = nullptr;
-    FoodFloorController* foodFloorController = nullptr;
-    GardenController* gardenController = nullptr;
-    BedroomController* bedroomController = nullptr;
-    RooftopController* rooftopController = nullptr;
-    Poolers* pool = nullptr;
-    HumanController* humanController = nullptr;
-    CatController* catController = nullptr;
-    TimeController* timeController = nullptr;
-    VisitorController* visitorController = nullptr;
-    GameController* gameController = nullptr;
+    // The systems above core that the start-up drives.
+    IGameScene* scene = nullptr;
+    // The five areas' controllers, and their root objects by AreaType, which
+    // SetController shows and hides.
+    IController* loungeController = nullptr;
+    IController* foodFloorController = nullptr;
+    IController* gardenController = nullptr;
+    IController* bedroomController = nullptr;
+    IController* rooftopController = nullptr;
+    std::array<engine::GameObject*, kAreaTypeCount> areaRoots{};
     AudioManager* audioManager = nullptr;
-    UIChooseCharacter* chooseCharacter = nullptr;
     IController* controller = nullptr;
     // Weather icons and rewards; set in the scene (null without one).
     const WeatherData* weatherData = nullptr;
@@ -283,7 +271,6 @@ private:
 
     engine::Storage& storage_;
     Settings settings_;
-    Hooks hooks_;
     int playerHeart_ = 0;
     catnook::TutorialCheck tutorialCheck_;
     catnook::PlayerCharacterInfo playerCharacterInfo_;

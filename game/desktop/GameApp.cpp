@@ -80,7 +80,6 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
         setup.settings.userName = DataManager::UserName;
-        setup.hooks.isLoginComplete = [] { return DataManager::IsLoginComplete; };
         RegisterGameScenes(app, setup);
         // The clock lines that open a script set "now" before the house loads,
         // so a run can begin after a long absence.

@@ -1,28 +1,29 @@
-#include "game/scene/GameContentHooks.h"
+#include "game/scene/GameContentSettings.h"
 
 namespace catnook {
 
 namespace {
 template <class Data>
-bool HasVisitorPlace(const Data& data, int itemType, int itemIndex, VisitorType visitor) {
-    if (itemType < 0 || itemType >= static_cast<int>(data.data.size())) return false;
-    return data.data[static_cast<size_t>(itemType)].CheckHasStateForVisitor(visitor, itemIndex);
+void AddVisitorPlaces(VisitorPlaces& places, AreaType area, const Data& data) {
+    for (size_t itemType = 0; itemType < data.data.size(); ++itemType) {
+        const auto& variants = data.data[itemType].visitorPositions;
+        for (size_t itemIndex = 0; itemIndex < variants.size(); ++itemIndex) {
+            for (const VisitorStatePosition& state : variants[itemIndex].states)
+                places.Add(area, static_cast<int>(itemType), static_cast<int>(itemIndex), state.visitorType);
+        }
+    }
 }
 }  // namespace
 
-void UseGameContent(const GameContent& content, GameManager::Settings& settings, GameManager::Hooks& hooks) {
+void UseGameContent(const GameContent& content, GameManager::Settings& settings) {
     settings.loungeSlots = content.lounge.map.Count();
     settings.gardenSlots = content.garden.map.Count();
     settings.bedroomSlots = content.bedroom.map.Count();
     settings.rooftopSlots = content.rooftop.map.Count();
-    hooks.checkHasStateForVisitor = [&content](AreaType area, int itemType, int itemIndex, VisitorType visitor) {
-        switch (area) {
-            case AreaType::Main: return HasVisitorPlace(content.lounge.visualData, itemType, itemIndex, visitor);
-            case AreaType::Garden: return HasVisitorPlace(content.garden.visualData, itemType, itemIndex, visitor);
-            case AreaType::Bedroom: return HasVisitorPlace(content.bedroom.visualData, itemType, itemIndex, visitor);
-            default: return false;
-        }
-    };
+    settings.visitorPlaces = {};
+    AddVisitorPlaces(settings.visitorPlaces, AreaType::Main, content.lounge.visualData);
+    AddVisitorPlaces(settings.visitorPlaces, AreaType::Garden, content.garden.visualData);
+    AddVisitorPlaces(settings.visitorPlaces, AreaType::Bedroom, content.bedroom.visualData);
 }
 
 }  // namespace catnook

@@ -9,6 +9,7 @@
 #include "game/areas/HintItem.h"
 #include "game/areas/IClick.h"
 #include "game/common/AudioManager.h"
+#include "game/core/GameManager.h"
 #include "game/people/HumanController.h"
 #include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
@@ -17,23 +18,13 @@
 
 namespace catnook {
 
-GameController* GameController::ins = nullptr;
-bool GameController::isCanEdit = false;
-
 namespace {
 constexpr const char* kItemTag = "Item";
 constexpr const char* kPlatformTag = "Platform";
 }  // namespace
 
-GameController::~GameController() {
-    if (ins == this) {
-        ins = nullptr;
-        isCanEdit = false;
-    }
-}
-
 void GameController::OnStart() {
-    ins = this;
+    Publish();
     StopRoutine(tick_);
     tick_ = StartRoutine(Tick());
 }
@@ -71,7 +62,8 @@ void GameController::UpdateOneSecond() {
 }
 
 void GameController::LateUpdate() {
-    if (!isCanEdit || !input_.Pointer().released) return;
+    const GameManager* game = GameManager::ins;
+    if (!game || !game->isCanEdit || !input_.Pointer().released) return;
     // A tap on an interface control stays there.
     if (GetWorld().Canvas().SelectedObject()) return;
     HandleTap();

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineRunner.h"
 
@@ -20,19 +21,15 @@ class UI;
 class VisitorController;
 
 // The simulation tick, once a second, and the tap handler that hands a tap
-// on the house to the tapped furniture, bowl or hint marker.
-class GameController : public engine::Behaviour {
+// on the house to the tapped furniture, bowl or hint marker. Taps count
+// only while the manager's isCanEdit is set.
+class GameController : public engine::Behaviour, public engine::SceneSingleton<GameController> {
 public:
     static constexpr int kHumanUpdateTime = 600;
     static constexpr int kFirstKhoOTime = 120;
     static constexpr int kKhoOTime = 1800;
 
-    static GameController* ins;
-    // Taps on the house are handled only while set (per area, and by the edit mode).
-    static bool isCanEdit;
-
     explicit GameController(const engine::Input& input) : input_(input) {}
-    ~GameController() override;
 
     // Publishes ins and starts the tick (again from its first second when it ran).
     void OnStart();

@@ -23,12 +23,13 @@
 #include "game/common/AudioManager.h"
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
-#include "game/scene/GameContentHooks.h"
+#include "game/scene/GameContentSettings.h"
 #include "game/menus/Ads.h"
 #include "game/menus/ManagerAds.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/menus/UIReward.h"
 #include "game/scene/GameController.h"
+#include "game/scene/GameSceneSystems.h"
 #include "game/drawing/UIDraw.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/people/HumanController.h"
@@ -182,8 +183,10 @@ UI::Hooks InterfaceHooks() {
 void WireAreaHooks() {
     AreaHooks::ins = {};
     AreaHooks::ins.getController = [] { return CurrentArea(); };
-    AreaHooks::ins.isCanEdit = [] { return GameController::isCanEdit; };
-    AreaHooks::ins.setCanEdit = [](bool canEdit) { GameController::isCanEdit = canEdit; };
+    AreaHooks::ins.isCanEdit = [] { return GameManager::ins && GameManager::ins->isCanEdit; };
+    AreaHooks::ins.setCanEdit = [](bool canEdit) {
+        if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
+    };
     AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
     AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
     AreaHooks::ins.editModeSelectItem = [](int index) {
@@ -315,30 +318,41 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     gameController->ui = &ui;
 
     WireAreaHooks();
-    UseGameContent(*setup.content, setup.settings, setup.hooks);
-    setup.hooks.updateLove = [](int) {
-        if (UI::ins && UI::ins->general) UI::ins->general->UpdateLove();
-    };
+    UseGameContent(*setup.content, setup.settings);
+
+    auto* systems = AddOn<GameSceneSystems>(world, "GameScene");
+    systems->ui = &ui;
+    systems->pool = pool;
+    systems->timeController = timeController;
+    systems->visitorController = visitorController;
+    systems->catController = catController;
+    systems->humanController = humanController;
+    systems->loungeController = lounge;
+    systems->foodFloorController = foodFloor;
+    systems->gardenController = garden;
+    systems->bedroomController = bedroom;
+    systems->rooftopController = rooftop;
+    systems->gameController = gameController;
+    systems->chooseCharacter = &chooseCharacter;
 
     GameObject* managerObject = world.CreateObject("GameManager");
     managerObject->SetActive(false);
-    auto* game = managerObject->AddComponent<GameManager>(*setup.storage, std::move(setup.settings), std::move(setup.hooks));
+    auto* game = managerObject->AddComponent<GameManager>(*setup.storage, std::move(setup.settings));
     game->app = &app;
-    game->ui = &ui;
+    game->scene = systems;
     game->loungeController = lounge;
     game->foodFloorController = foodFloor;
     game->gardenController = garden;
     game->bedroomController = bedroom;
     game->rooftopController = rooftop;
-    game->pool = pool;
-    game->humanController = humanController;
-    game->catController = catController;
-    game->timeController = timeController;
-    game->visitorController = visitorController;
-    game->gameController = gameController;
+    game->areaRoots = {&lounge->Object(), &foodFloor->Object(), &garden->Object(), &rooftop->Object(),
+                       &bedroom->Object()};
     game->audioManager = audio;
-    game->chooseCharacter = &chooseCharacter;
     game->weatherData = &content.weatherData;
+    // The heads-up display's heart counter follows every change of the hearts.
+    game->onHeartChanged.AddListener([](int) {
+        if (UI::ins && UI::ins->general) UI::ins->general->UpdateLove();
+    });
     // Waking runs the whole start-up: sound, interface, save, controllers.
     managerObject->SetActive(true);
     return *game;

@@ -25,12 +25,9 @@ struct GameSceneSetup {
     engine::SpriteLibrary* sprites = nullptr;
     // Where the sounds are (content/audio).
     std::filesystem::path audioFolder;
-    // The user name, the first area and isSkipTutorial; the map sizes come
-    // from the content.
+    // The user name, the first area and isSkipTutorial; the map sizes and
+    // the visitor places come from the content.
     GameManager::Settings settings;
-    // Calls into parts of the game built elsewhere (the cloud copy, ...);
-    // the heart counter and the visitor places are wired here.
-    GameManager::Hooks hooks;
     // Most sound effects at once.
     int maxAudio = 8;
 };
@@ -38,11 +35,12 @@ struct GameSceneSetup {
 // The game scene "Main", built by code: the pools, the time, visitor, cat
 // and people controllers, the five area roots with their controllers, the
 // screen adaptation, the sound, the interface, the ads (ManagerAds over our
-// house ads) and the character choice,
-// the GameController, and last the GameManager, whose waking starts them
-// all. Throws std::invalid_argument when the setup lacks storage, content
-// or an audio device, and what the interface builder throws (a window layout
-// that does not fit its window, missing art).
+// house ads) and the character choice, the GameController, the systems the
+// manager drives (GameSceneSystems, on "GameScene"), and last the
+// GameManager, whose waking starts them all. Throws std::invalid_argument
+// when the setup lacks storage, content or an audio device, and what the
+// interface builder throws (a window layout that does not fit its window,
+// missing art).
 //   Lounge, FoodFloor, Garden, Bedroom, Rooftop   the area roots (hidden
 //                                                 until SetController)
 //   chooseCharacter / chooseCharacterBtn           the first-run choice

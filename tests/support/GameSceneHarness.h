@@ -14,11 +14,18 @@
 #include "game/scene/CheckedContent.h"
 #include "game/core/GameManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSceneSystems.h"
 #include "game/pets/CatPoses.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
 namespace testing_support {
+
+// The scene's systems behind a manager that a game scene built: its
+// controllers, interface and loop, by their own types.
+inline catnook::GameSceneSystems& Systems(catnook::GameManager& game) {
+    return dynamic_cast<catnook::GameSceneSystems&>(*game.scene);
+}
 
 // The whole game scene "Main" as the binary builds it, headless: the real
 // content and art, a temporary data folder, "now" pinned and the random

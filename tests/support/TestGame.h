@@ -44,10 +44,13 @@ public:
     }
     ~TestGame() { engine::Clock::Instance().Reset(); }
 
-    // A new manager on the same storage, as a new start of the game does.
-    catnook::GameManager& Restart(catnook::GameManager::Hooks hooks = {}) {
+    // A new manager on the same storage, as a new start of the game does;
+    // its placed items offer visitors the places given.
+    catnook::GameManager& Restart(catnook::VisitorPlaces visitorPlaces = {}) {
         game_.reset();
-        game_ = std::make_unique<catnook::GameManager>(*storage_, TestSettings(userName_), std::move(hooks));
+        catnook::GameManager::Settings settings = TestSettings(userName_);
+        settings.visitorPlaces = std::move(visitorPlaces);
+        game_ = std::make_unique<catnook::GameManager>(*storage_, std::move(settings));
         return *game_;
     }
     // Closes and opens the storage too, as a new process would.

@@ -9,6 +9,7 @@
 #include "game/save/NewPlayer.h"
 #include "game/save/SaveKeys.h"
 #include "support/LogLines.h"
+#include "support/ScopedLogin.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -174,9 +175,8 @@ TEST(GameManagerNewPlayer, RefusesALoungeWithoutTheStaircaseSlot) {
 TEST(GameManagerNewPlayer, HeartSetterRefreshesTheCounter) {
     TestGame t;
     std::vector<int> shown;
-    GameManager::Hooks hooks;
-    hooks.updateLove = [&](int hearts) { shown.push_back(hearts); };
-    GameManager& g = t.Restart(hooks);
+    GameManager& g = t.Restart();
+    g.onHeartChanged.AddListener([&](int hearts) { shown.push_back(hearts); });
     g.PlayerHeart(5);
     g.PlayerHeart(8);
     EXPECT_EQ(shown, (std::vector<int>{5, 8}));
@@ -185,11 +185,10 @@ TEST(GameManagerNewPlayer, HeartSetterRefreshesTheCounter) {
 TEST(GameManagerNewPlayer, ChoosingCharactersWritesBothKeysAndPostsOnlyWhenLoggedIn) {
     for (const bool loggedIn : {false, true}) {
         TestGame t("bob");
+        const testing_support::ScopedLogin login(loggedIn);
         std::vector<std::pair<std::string, std::string>> posted;
-        GameManager::Hooks hooks;
-        hooks.isLoginComplete = [&] { return loggedIn; };
-        hooks.postEntries = [&](const auto& entries) { posted = entries; };
-        GameManager& g = t.Restart(hooks);
+        GameManager& g = t.Restart();
+        g.onPostEntries.AddListener([&](const GameManager::CloudEntries& entries) { posted = entries; });
         PlayerCharacterInfo info{{{"Ann", HumanType::Female, 1, 2}, {"Ben", HumanType::Male, 0, 1}}};
         g.PlayerCharacterInfo(info);
 

@@ -7,8 +7,8 @@ namespace {
 
 using namespace catnook;
 
-// A new house with a few pieces placed, where only the pieces listed in
-// `places` offer a seat to visitors.
+// A new house with a few pieces placed, where only the pieces given to
+// Furnish offer a seat, to any visitor.
 class VisitorRecords : public ::testing::Test {
 protected:
     struct Place {
@@ -17,15 +17,16 @@ protected:
         int itemIndex;
     };
 
-    void SetUp() override {
-        GameManager::Hooks hooks;
-        hooks.checkHasStateForVisitor = [this](AreaType area, int itemType, int itemIndex, VisitorType) {
-            for (const Place& p : places)
-                if (p.area == area && p.itemType == itemType && p.itemIndex == itemIndex) return true;
-            return false;
-        };
-        game = &t.Restart(hooks);
-        game->Init();
+    void SetUp() override { Furnish({}); }
+
+    void Furnish(const std::vector<Place>& places) {
+        VisitorPlaces seats;
+        for (const Place& p : places) {
+            for (int visitor = 0; visitor < kVisitorTypeCount; ++visitor)
+                seats.Add(p.area, p.itemType, p.itemIndex, static_cast<VisitorType>(visitor));
+        }
+        game = &t.Restart(std::move(seats));
+        game->InitData();
         game->Map().items[3] = {true, LoungeItemType::Sofa, 1, 3};
         game->Garden().items[2] = {true, GardenItemType::GheDoi, 0, 2};
         game->Bedroom().items[5] = {true, BedroomItemType::Bed, 2, 5};
@@ -34,11 +35,10 @@ protected:
 
     testing_support::TestGame t;
     GameManager* game = nullptr;
-    std::vector<Place> places;
 };
 
 TEST_F(VisitorRecords, AddVisitorTakesTheFirstFreePlaceAreaByArea) {
-    places = {{AreaType::Bedroom, 0, 2}, {AreaType::Garden, 5, 0}, {AreaType::Rooftop, 9, 0}};
+    Furnish({{AreaType::Bedroom, 0, 2}, {AreaType::Garden, 5, 0}, {AreaType::Rooftop, 9, 0}});
     game->AddVisitor(VisitorType::Bee);
     ASSERT_EQ(game->PlayerVisitorData().data.size(), 1u);
     const PlayerVisitorInfo expected{VisitorType::Bee, 900, AreaType::Garden, true, 5, 0, false, false};
@@ -54,7 +54,7 @@ TEST_F(VisitorRecords, AddVisitorTakesTheFirstFreePlaceAreaByArea) {
 }
 
 TEST_F(VisitorRecords, AddVisitorSkipsAnItemThatCarriesAVisitorInAnyArea) {
-    places = {{AreaType::Main, 2, 1}};
+    Furnish({{AreaType::Main, 2, 1}});
     // The same item type and variant, held elsewhere, already has a visitor.
     game->PlayerVisitorData().data.push_back({VisitorType::Cat, 100, AreaType::Bedroom, true, 2, 1, false, false});
     EXPECT_FALSE(game->IsDuplicateItemVisitor(2, 1));

@@ -22,9 +22,9 @@ protected:
     static constexpr float kLoadSeconds = 1;
 
     RewardsFixture() {
-        catnook::GameManager::Hooks hooks;
-        hooks.updateLove = [this](int) { general().UpdateLove(); };
-        game.Restart(std::move(hooks)).InitData();
+        catnook::GameManager& restarted = game.Restart();
+        restarted.onHeartChanged.AddListener([this](int) { general().UpdateLove(); });
+        restarted.InitData();
         game.game().weatherData = &Catalogue().weatherData;
         catnook::ServiceSettings settings;
         settings.houseAds.videoSeconds = kVideoSeconds;

@@ -9,6 +9,7 @@
 #include "game/menus/RewardsFixture.h"
 #include "game/menus/UIMenu.h"
 #include "support/LogLines.h"
+#include "support/ScopedLogin.h"
 
 namespace catnook {
 namespace {
@@ -70,10 +71,8 @@ class SettingsIdTest : public UISettingPopupTest, public ::testing::WithParamInt
 
 TEST_P(SettingsIdTest, ShowsTheUserNameOnlyWhenLoggedIn) {
     game.SwitchUser(GetParam().userName);
-    GameManager::Hooks hooks;
-    const bool loggedIn = GetParam().loggedIn;
-    hooks.isLoginComplete = [loggedIn] { return loggedIn; };
-    game.Restart(std::move(hooks)).InitData();
+    const testing_support::ScopedLogin login(GetParam().loggedIn);
+    game.Restart().InitData();
     setting().OnShow();
     EXPECT_EQ(setting().id->GetText(), GetParam().shown);
 }

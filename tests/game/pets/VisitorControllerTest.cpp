@@ -27,8 +27,10 @@ namespace {
 using catnook::AreaState;
 using catnook::AreaType;
 using catnook::GameManager;
+using catnook::LoungeController;
 using catnook::LoungeItemType;
 using catnook::PlayerVisitorInfo;
+using catnook::VisitorController;
 using catnook::VisitorItem;
 using catnook::VisitorType;
 using catnook::WeatherType;
@@ -46,7 +48,7 @@ class Visitors : public ::testing::Test {
 protected:
     void SetUp() override {
         g = &testing_support::StartWithCharacters(scene);
-        visitors = g->visitorController;
+        visitors = VisitorController::ins;
         g->Weathers({WeatherType::Sunny, WeatherType::Sunny});
         Garden(AreaState::Unlock);
         // Past the start's white cover, which takes the taps and hides flashes.
@@ -60,8 +62,8 @@ protected:
         for (int s : footprint) g->Map().items.at(static_cast<size_t>(s)) = {true, type, 0, slot};
     }
     // Rebuilds the lounge from its saved map and seats everyone.
-    void OpenLounge() { g->loungeController->OnOpenMap(); }
-    catnook::VisualItem* Visual(int slot) { return g->loungeController->itemInMaps.at(static_cast<size_t>(slot)).item; }
+    void OpenLounge() { LoungeController::ins->OnOpenMap(); }
+    catnook::VisualItem* Visual(int slot) { return LoungeController::ins->itemInMaps.at(static_cast<size_t>(slot)).item; }
     std::vector<PlayerVisitorInfo>& Records() { return g->PlayerVisitorData().data; }
 
     static PlayerVisitorInfo OnItem(VisitorType type, LoungeItemType item, bool gift = false, int seconds = 900) {
@@ -183,7 +185,7 @@ TEST_F(Visitors, SeveralAtOnceTakeOwnPlacesAndTheSeaLionOnlyOnSnow) {
             Records().clear();
             visitors->PutVisitor();
             bool shown = false;
-            visitors->CheckSpawnVisitor(*g->loungeController, static_cast<int>(LoungeItemType::BeCa), 0, together, shown);
+            visitors->CheckSpawnVisitor(*LoungeController::ins, static_cast<int>(LoungeItemType::BeCa), 0, together, shown);
             std::set<VisitorType> kinds;
             for (const auto& visitor : Records()) {
                 EXPECT_TRUE(kinds.insert(visitor.type).second) << "two of one kind";
@@ -225,7 +227,7 @@ TEST_F(Visitors, AVisitorLeavesWhenItsStayIsOverAndFreesItsSeat) {
                  OnItem(VisitorType::Sloth, LoungeItemType::Sofa, false, 100)};
     OpenLounge();
     ASSERT_EQ(ShownTypes(), (std::multiset<VisitorType>{VisitorType::Bear, VisitorType::Sloth}));
-    const auto flashShown = [&] { return g->ui->flashIm->Object().ActiveSelf(); };
+    const auto flashShown = [&] { return catnook::UI::ins->flashIm->Object().ActiveSelf(); };
 
     visitors->UpdateVisitor();
     visitors->UpdateVisitor();
@@ -340,7 +342,7 @@ TEST_F(Visitors, InsectsHoverAboutTheirSeat) {
     OpenLounge();
     const auto figures = Shown();
     ASSERT_EQ(figures.size(), 1u);
-    const auto seat = g->loungeController->PutVisitor(static_cast<int>(LoungeItemType::Cay), 0, VisitorType::Bee);
+    const auto seat = LoungeController::ins->PutVisitor(static_cast<int>(LoungeItemType::Cay), 0, VisitorType::Bee);
     ASSERT_TRUE(seat.has_value());
     const engine::Vec2 home = seat->state.catPosition;
     EXPECT_EQ(figures[0]->Object().LocalPosition(), home);
@@ -469,7 +471,7 @@ TEST(VisitorsSaved, ComeBackToTheirSeatsAfterARestartWithTheirGift) {
         shown.push_back(object->GetComponent<VisitorItem>());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->type, VisitorType::Sloth);
-    EXPECT_EQ(shown[0]->Object().Parent(), &g.loungeController->itemInMaps.at(kSofaSlot).item->Object());
+    EXPECT_EQ(shown[0]->Object().Parent(), &LoungeController::ins->itemInMaps.at(kSofaSlot).item->Object());
     EXPECT_TRUE(shown[0]->isCanGetLove);
     EXPECT_TRUE(shown[0]->childGo->ActiveSelf());
 }

@@ -234,11 +234,15 @@ TEST(OfflineProgressGuests, EveryGuestAgesAndThoseWhoseTimeIsUpLeave) {
 class OfflineRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::Hooks hooks;
-        hooks.checkHasStateForVisitor = [](AreaType area, int itemType, int, VisitorType) {
-            return area == AreaType::Main && itemType == static_cast<int>(LoungeItemType::Sofa);
-        };
-        game = &t.Restart(hooks);
+        // Both sofas seat any visitor.
+        VisitorPlaces places;
+        for (int visitor = 0; visitor < kVisitorTypeCount; ++visitor) {
+            for (int variant : {1, 2}) {
+                places.Add(AreaType::Main, static_cast<int>(LoungeItemType::Sofa), variant,
+                           static_cast<VisitorType>(visitor));
+            }
+        }
+        game = &t.Restart(std::move(places));
         game->InitData();
         game->Map().items[3] = {true, LoungeItemType::Sofa, 1, 3};
         game->Map().items[4] = {true, LoungeItemType::Sofa, 2, 4};

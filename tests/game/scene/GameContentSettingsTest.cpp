@@ -1,4 +1,4 @@
-#include "game/scene/GameContentHooks.h"
+#include "game/scene/GameContentSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ void GiveSlots(Content& area, int count) {
     area.map.mapPos.resize(static_cast<size_t>(count));
 }
 
-TEST(GameContentHooks, MapsAndVisitorPlacesComeFromTheContent) {
+TEST(GameContentSettings, MapsAndVisitorPlacesComeFromTheContent) {
     GameContent content;
     GiveSlots(content.lounge, 25);
     GiveSlots(content.garden, 17);
@@ -28,14 +28,15 @@ TEST(GameContentHooks, MapsAndVisitorPlacesComeFromTheContent) {
     content.garden.visualData.data[8].visitorPositions[0].states.push_back({true, VisitorType::Rabbit, 0, {}, 0});
 
     GameManager::Settings settings;
-    GameManager::Hooks hooks;
-    UseGameContent(content, settings, hooks);
+    UseGameContent(content, settings);
     EXPECT_EQ(settings.loungeSlots, 25);
     EXPECT_EQ(settings.gardenSlots, 17);
     EXPECT_EQ(settings.bedroomSlots, 19);
     EXPECT_EQ(settings.rooftopSlots, 21);
 
-    const auto& has = hooks.checkHasStateForVisitor;
+    const auto has = [&settings](AreaType area, int itemType, int itemIndex, VisitorType visitor) {
+        return settings.visitorPlaces.CheckHasStateForVisitor(area, itemType, itemIndex, visitor);
+    };
     EXPECT_TRUE(has(AreaType::Main, 2, 1, VisitorType::Bee));
     EXPECT_FALSE(has(AreaType::Main, 2, 0, VisitorType::Bee));
     EXPECT_FALSE(has(AreaType::Main, 2, 1, VisitorType::Rabbit));
@@ -46,7 +47,7 @@ TEST(GameContentHooks, MapsAndVisitorPlacesComeFromTheContent) {
 
     // The manager seats the visitor through them.
     testing_support::TestGame t;
-    GameManager game(t.storage(), settings, hooks);
+    GameManager game(t.storage(), settings);
     game.Init();
     game.Map().items[4] = {true, LoungeItemType::Sofa, 1, 4};
     game.AddVisitor(VisitorType::Bee);

@@ -25,11 +25,12 @@ using catnook::AreaType;
 using catnook::GameController;
 using catnook::GameManager;
 using testing_support::GameSceneHarness;
+using testing_support::Systems;
 
 TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     GameSceneHarness scene;
     GameManager& g = scene.Start();  // the first run: the people are not seated at the start
-    GameController& tick = *g.gameController;
+    GameController& tick = *Systems(g).gameController;
     EXPECT_EQ(tick.humanUpdateTime, 600);
     EXPECT_EQ(tick.timeUpdateKhoO, 120);
 
@@ -51,8 +52,8 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     g.PlayerUnlockCat()[1].catIndex = 1;
     // A filled bowl shows the food tick.
     g.FoodFloor().items[0] = {true, false, 0, 0, 0, 0, 0};
-    g.foodFloorController->Init(g.FoodFloor());
-    g.foodFloorController->SetFood(0, 0);
+    Systems(g).foodFloorController->Init(g.FoodFloor());
+    Systems(g).foodFloorController->SetFood(0, 0);
     // A visitor staying for long shows the visitor tick.
     constexpr int kLongStay = 100000;
     catnook::PlayerVisitorInfo visitor;
@@ -67,7 +68,7 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         testing_support::Seconds(scene, c.at - now);
         now = c.at;
         SCOPED_TRACE(now);
-        EXPECT_EQ(g.humanController->updatePositionCalls, c.peopleMoves);
+        EXPECT_EQ(Systems(g).humanController->updatePositionCalls, c.peopleMoves);
         const bool rolled = c.moodRolls > rolls;
         rolls = c.moodRolls;
         for (auto& cat : g.PlayerUnlockCat()) {
@@ -89,24 +90,24 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
 TEST(GameControllerTick, APeopleMoveIsHiddenByAFlashOnlyWhenSomeoneMoved) {
     GameSceneHarness scene;
     GameManager& g = scene.Start();
-    const auto flashShown = [&] { return g.ui->flashIm->Object().ActiveSelf(); };
+    const auto flashShown = [&] { return Systems(g).ui->flashIm->Object().ActiveSelf(); };
     // Ordinary frames up to the tick that seats the people; a one-second
     // frame would play the whole flash within itself.
     const auto frameOfNextMove = [&] {
-        const int before = g.humanController->updatePositionCalls;
-        for (int frame = 0; frame < 120 && g.humanController->updatePositionCalls == before; ++frame)
+        const int before = Systems(g).humanController->updatePositionCalls;
+        for (int frame = 0; frame < 120 && Systems(g).humanController->updatePositionCalls == before; ++frame)
             scene.harness().Frames(1);
-        return g.humanController->updatePositionCalls == before + 1;
+        return Systems(g).humanController->updatePositionCalls == before + 1;
     };
     testing_support::Seconds(scene, 598);
     ASSERT_FALSE(flashShown());
-    g.humanController->isHasUpdate = true;
+    Systems(g).humanController->isHasUpdate = true;
     ASSERT_TRUE(frameOfNextMove());
     EXPECT_TRUE(flashShown());
 
     testing_support::Seconds(scene, 10);
     ASSERT_FALSE(flashShown());
-    g.humanController->isHasUpdate = false;
+    Systems(g).humanController->isHasUpdate = false;
     testing_support::Seconds(scene, 588);
     ASSERT_TRUE(frameOfNextMove());
     EXPECT_FALSE(flashShown());
@@ -151,7 +152,7 @@ protected:
     }
     void Tap() { scene.harness().TapWorld({0, 0}); }
     engine::World& World() { return scene.harness().GetWorld(); }
-    GameController& controller() { return *g.gameController; }
+    GameController& controller() { return *Systems(g).gameController; }
 
     GameSceneHarness scene;
     GameManager& g;

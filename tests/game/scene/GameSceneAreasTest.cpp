@@ -6,7 +6,6 @@
 #include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/RooftopController.h"
-#include "game/scene/GameController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
 #include "game/world/TimeController.h"
@@ -15,9 +14,9 @@
 namespace {
 
 using catnook::AreaType;
-using catnook::GameController;
 using catnook::GameManager;
 using testing_support::GameSceneHarness;
+using testing_support::Systems;
 
 TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     GameSceneHarness scene;
@@ -31,11 +30,11 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     const std::vector<catnook::IController*> areas = {g.loungeController, g.foodFloorController,
                                                       g.gardenController, g.rooftopController, g.bedroomController};
     const auto object = [&g](catnook::IController* area) -> engine::GameObject& {
-        if (area == g.loungeController) return g.loungeController->Object();
-        if (area == g.foodFloorController) return g.foodFloorController->Object();
-        if (area == g.gardenController) return g.gardenController->Object();
-        if (area == g.bedroomController) return g.bedroomController->Object();
-        return g.rooftopController->Object();
+        if (area == g.loungeController) return Systems(g).loungeController->Object();
+        if (area == g.foodFloorController) return Systems(g).foodFloorController->Object();
+        if (area == g.gardenController) return Systems(g).gardenController->Object();
+        if (area == g.bedroomController) return Systems(g).bedroomController->Object();
+        return Systems(g).rooftopController->Object();
     };
     // The built areas set the time of day up each time they open.
     const auto opened = [&timeSetUps](catnook::IController*) { return timeSetUps.Calls(); };
@@ -45,10 +44,10 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         for (auto* a : areas)
             if (a->GetAreaType() == area) expected = a;
         const int before = opened(expected);
-        GameController::isCanEdit = !canEdit;
+        g.isCanEdit = !canEdit;
 
         g.SetController(area);
-        EXPECT_EQ(GameController::isCanEdit, canEdit);
+        EXPECT_EQ(g.isCanEdit, canEdit);
         EXPECT_EQ(g.areaType, area);
         EXPECT_EQ(g.GetController(), expected);
         EXPECT_EQ(opened(expected), before + 1);
@@ -68,20 +67,20 @@ TEST(GameSceneAreas, AValueOutsideTheAreasIsRefusedNamingAreaType) {
         }
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(g.areaType, AreaType::Main);
-        EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
+        EXPECT_TRUE(Systems(g).loungeController->Object().ActiveSelf());
     }
 }
 
 TEST(GameSceneAreas, TheInterfaceSwitchesAreasThroughTheManager) {
     GameSceneHarness scene;
     GameManager& g = testing_support::StartWithCharacters(scene);
-    g.ui->Open(AreaType::FoodFloor);
+    Systems(g).ui->Open(AreaType::FoodFloor);
     EXPECT_EQ(g.GetController(), g.foodFloorController);
     scene.harness().Advance(0.5);
     scene.harness().Tap("backBtn");  // the food floor's way home, behind the flash
     scene.harness().Advance(1.0);
     EXPECT_EQ(g.GetController(), g.loungeController);
-    EXPECT_FALSE(GameController::isCanEdit);
+    EXPECT_FALSE(g.isCanEdit);
 }
 
 TEST(GameSceneAreas, WaitForEndOfFrameRunsOnceAtTheEndOfThisFrame) {

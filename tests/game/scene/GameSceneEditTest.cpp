@@ -12,7 +12,6 @@
 #include "game/areas/HintItem.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/VisualItem.h"
-#include "game/scene/GameController.h"
 #include "game/pets/BowlItem.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
@@ -26,7 +25,6 @@
 namespace {
 
 using catnook::AreaType;
-using catnook::GameController;
 using catnook::GameManager;
 using catnook::ItemState;
 using catnook::LoungeItemType;
@@ -34,6 +32,7 @@ using catnook::LoungeMapItem;
 using catnook::UIEditMode;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
+using testing_support::Systems;
 
 // The starting house: the family sofa on 17 (it may stand on 14-15 too), the
 // coffee table on 13. Shelves and cupboards share the places 6 and 10.
@@ -67,7 +66,7 @@ protected:
         scene.harness().Advance(wait);
     }
     void TapPiece(int slot) {
-        const auto& placed = g->loungeController->itemInMaps.at(static_cast<size_t>(slot));
+        const auto& placed = Systems(*g).loungeController->itemInMaps.at(static_cast<size_t>(slot));
         ASSERT_TRUE(catnook::AreaQueries::IsDrawn(placed)) << "nothing stands on " << slot;
         TapOn(scene, placed.item->Object());
         scene.harness().Advance(0.2);
@@ -83,19 +82,21 @@ protected:
         Tap("moveBtn");
     }
 
-    catnook::HintItem& Hint(int slot) { return *g->loungeController->map.mapPos.at(static_cast<size_t>(slot)).hintItem; }
+    catnook::HintItem& Hint(int slot) {
+        return *Systems(*g).loungeController->map.mapPos.at(static_cast<size_t>(slot)).hintItem;
+    }
     bool HintShown(int slot) { return Hint(slot).Object().ActiveInHierarchy(); }
     std::vector<int> HintsShown() {
         std::vector<int> shown;
-        for (const auto& pos : g->loungeController->map.mapPos)
+        for (const auto& pos : Systems(*g).loungeController->map.mapPos)
             if (pos.hintItem && pos.hintItem->Object().ActiveInHierarchy()) shown.push_back(pos.index);
         return shown;
     }
-    std::string HintText() { return g->ui->popup->editMode->hintTxt->GetText(); }
-    bool HudShown() { return g->ui->general->Object().ActiveSelf(); }
+    std::string HintText() { return Systems(*g).ui->popup->editMode->hintTxt->GetText(); }
+    bool HudShown() { return Systems(*g).ui->general->Object().ActiveSelf(); }
     // What stands on the slot, run-time and saved alike; the test fails when the two differ.
     LoungeMapItem Slot(int slot) {
-        const auto& live = g->loungeController->itemInMaps.at(static_cast<size_t>(slot));
+        const auto& live = Systems(*g).loungeController->itemInMaps.at(static_cast<size_t>(slot));
         const LoungeMapItem& saved = g->Map().items.at(static_cast<size_t>(slot));
         EXPECT_EQ(live.isHasItem, saved.isHasItem) << "slot " << slot;
         EXPECT_EQ(catnook::AreaQueries::IsDrawn(live), live.isHasItem) << "slot " << slot;
@@ -123,14 +124,14 @@ TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLoung
     OpenFreeEditing();
     ASSERT_TRUE(UIEditMode::isOnEditMode);
     EXPECT_FALSE(UIEditMode::isEditFromShop);
-    EXPECT_TRUE(GameController::isCanEdit);
+    EXPECT_TRUE(g->isCanEdit);
     EXPECT_FALSE(HudShown());
     EXPECT_EQ(HintText(), UIEditMode::kPickText);
 
     // To a free place: the whole footprint moves and stays placed.
     TapPiece(kSofaSlot);
     EXPECT_EQ(HintsShown(), (std::vector<int>{kBigSofaSlot, kSofaSlot}));
-    EXPECT_TRUE(g->ui->popup->editMode->hasMoveMine->ActiveInHierarchy());
+    EXPECT_TRUE(Systems(*g).ui->popup->editMode->hasMoveMine->ActiveInHierarchy());
     EXPECT_EQ(HintText(), UIEditMode::kMoveText);
     TapHint(kBigSofaSlot);
     EXPECT_EQ(HintText(), UIEditMode::kPickText);
@@ -140,7 +141,7 @@ TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLoung
     EXPECT_EQ(Slot(kSofaSlot), LoungeMapItem{});
     EXPECT_EQ(State(LoungeItemType::Sofa, 1), ItemState::Equipped);
     EXPECT_TRUE(HintsShown().empty());
-    EXPECT_FALSE(g->ui->popup->editMode->hasMoveMine->ActiveInHierarchy());
+    EXPECT_FALSE(Systems(*g).ui->popup->editMode->hasMoveMine->ActiveInHierarchy());
 
     // Onto another piece's place: the lounge has no two-way swap, the piece
     // that stood there goes to storage.
@@ -165,13 +166,14 @@ TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLoung
     EXPECT_EQ(g->Map().items, before);
     EXPECT_TRUE(HintsShown().empty());
     EXPECT_EQ(Slot(kBigSofaSlot), movedSofa);
-    EXPECT_TRUE(g->loungeController->itemInMaps[kBigSofaSlot].item->col->Enabled()) << "it can be picked again";
+    EXPECT_TRUE(Systems(*g).loungeController->itemInMaps[kBigSofaSlot].item->col->Enabled())
+        << "it can be picked again";
 
     Tap("closeBtn");  // "Done"
     EXPECT_FALSE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(GameController::isCanEdit) << "the lounge's furniture takes no more taps";
+    EXPECT_FALSE(g->isCanEdit) << "the lounge's furniture takes no more taps";
     EXPECT_TRUE(HudShown());
-    EXPECT_FALSE(g->loungeController->itemInMaps[kBigSofaSlot].item->col->Enabled());
+    EXPECT_FALSE(Systems(*g).loungeController->itemInMaps[kBigSofaSlot].item->col->Enabled());
     ExpectSavedAsLive();
 }
 
@@ -197,9 +199,9 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     EXPECT_EQ(Slot(kShelfSlot), (LoungeMapItem{true, LoungeItemType::KeDeSach, 0, kShelfSlot}));
     EXPECT_EQ(State(LoungeItemType::TuDo, 0), ItemState::Equipped);
     EXPECT_FALSE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(GameController::isCanEdit);
+    EXPECT_FALSE(g->isCanEdit);
     EXPECT_TRUE(HintsShown().empty());
-    EXPECT_TRUE(g->ui->popup->mine->Object().ActiveInHierarchy()) << "my items come back";
+    EXPECT_TRUE(Systems(*g).ui->popup->mine->Object().ActiveInHierarchy()) << "my items come back";
     for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
         EXPECT_NE(o->GetComponent<catnook::UIMineItem>()->itemName->GetText(), "Honey Cupboard");
     ExpectSavedAsLive();
@@ -208,7 +210,7 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
 TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToStorage) {
     StartHouse(true);
     constexpr int kFrontSlot = 8;  // the middle of the row nearest the player
-    catnook::FoodFloorController& floor = *g->foodFloorController;
+    catnook::FoodFloorController& floor = *Systems(*g).foodFloorController;
     const auto bowlsListed = [this] {
         std::vector<std::string> names;
         for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
@@ -217,7 +219,7 @@ TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToSt
     };
     Tap("menuBtn");
     Tap("mineBtn");
-    TapOn(scene, g->ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    TapOn(scene, Systems(*g).ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
     scene.harness().Advance(0.2);
     const std::vector<std::string> before = bowlsListed();
     ASSERT_FALSE(before.empty());
@@ -226,7 +228,7 @@ TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToSt
     ASSERT_EQ(g->areaType, AreaType::FoodFloor);
 
     // The front row lies where the bar stands at the bottom: it goes to the top.
-    EXPECT_TRUE(g->ui->popup->editMode->IsAtTop());
+    EXPECT_TRUE(Systems(*g).ui->popup->editMode->IsAtTop());
     catnook::HintItem& front = *floor.map.mapPos[kFrontSlot].hintItem;
     ASSERT_TRUE(front.Object().ActiveInHierarchy());
     TapOn(scene, front.Object());
@@ -248,7 +250,7 @@ TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToSt
     Tap("closeBtn");
     Tap("menuBtn");
     Tap("mineBtn");
-    TapOn(scene, g->ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    TapOn(scene, Systems(*g).ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
     scene.harness().Advance(0.2);
     EXPECT_EQ(bowlsListed(), before);
     const auto saved = testing_support::SavedGame(scene);
@@ -259,9 +261,9 @@ TEST_F(GameSceneEditTest, InTheLoungeTheBarStaysBelowThePlacesItOffers) {
     StartHouse(true);
     OpenFreeEditing();
     TapPiece(kSofaSlot);
-    EXPECT_FALSE(g->ui->popup->editMode->IsAtTop());
+    EXPECT_FALSE(Systems(*g).ui->popup->editMode->IsAtTop());
     TapHint(kBigSofaSlot);
-    EXPECT_FALSE(g->ui->popup->editMode->IsAtTop());
+    EXPECT_FALSE(Systems(*g).ui->popup->editMode->IsAtTop());
 }
 
 TEST_F(GameSceneEditTest, ClosingFreeEditingLeavesHouseTapsOnOnlyWhereTheAreaKeepsThem) {
@@ -269,15 +271,15 @@ TEST_F(GameSceneEditTest, ClosingFreeEditingLeavesHouseTapsOnOnlyWhereTheAreaKee
     const std::pair<AreaType, bool> table[] = {{AreaType::FoodFloor, true}, {AreaType::Main, false}};
     for (const auto& [area, keepsTaps] : table) {
         SCOPED_TRACE(static_cast<int>(area));
-        g->ui->Open(area);
+        Systems(*g).ui->Open(area);
         scene.harness().Advance(1.0);
         ASSERT_EQ(g->areaType, area);
         OpenFreeEditing();
         ASSERT_TRUE(UIEditMode::isOnEditMode);
-        EXPECT_TRUE(GameController::isCanEdit);
+        EXPECT_TRUE(g->isCanEdit);
         Tap("closeBtn");
         EXPECT_FALSE(UIEditMode::isOnEditMode);
-        EXPECT_EQ(GameController::isCanEdit, keepsTaps);
+        EXPECT_EQ(g->isCanEdit, keepsTaps);
         EXPECT_TRUE(HudShown());
     }
 }

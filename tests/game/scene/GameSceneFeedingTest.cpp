@@ -16,6 +16,7 @@ using catnook::Config;
 using catnook::GameManager;
 using catnook::PlayerCatState;
 using testing_support::GameSceneHarness;
+using testing_support::Systems;
 
 // Bowls on two slots of the food floor, three portions each.
 constexpr int kBowlA = 2;
@@ -36,7 +37,8 @@ protected:
         g = &scene.Restart();
     }
     int Portions() {
-        return g->foodFloorController->GetBowl(kBowlA)->foodCount + g->foodFloorController->GetBowl(kBowlB)->foodCount;
+        catnook::FoodFloorController& floor = *Systems(*g).foodFloorController;
+        return floor.GetBowl(kBowlA)->foodCount + floor.GetBowl(kBowlB)->foodCount;
     }
     std::vector<int> EatingAt() {
         std::vector<int> slots;
@@ -63,12 +65,12 @@ TEST_F(GameSceneFeedingTest, TwoCatsNeverEatAtOneBowl) {
     int portions = Portions();
     for (int second = 0; second < 2 * Config::BaseTimeEating + 100; ++second) {
         if (second % 100 == 50)
-            g->ui->Open(second % 200 == 50 ? catnook::AreaType::FoodFloor : catnook::AreaType::Main);
+            Systems(*g).ui->Open(second % 200 == 50 ? catnook::AreaType::FoodFloor : catnook::AreaType::Main);
         testing_support::Seconds(scene, 1);
         const std::vector<int> eating = EatingAt();
         ASSERT_EQ(std::set<int>(eating.begin(), eating.end()).size(), eating.size())
             << "two cats at one bowl after " << second << " s";
-        for (int slot : eating) ASSERT_TRUE(g->foodFloorController->GetBowl(slot)->isHasBowl);
+        for (int slot : eating) ASSERT_TRUE(Systems(*g).foodFloorController->GetBowl(slot)->isHasBowl);
         meals += portions - Portions();
         portions = Portions();
     }

@@ -33,6 +33,7 @@ using catnook::GardenItemType;
 using catnook::ItemState;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
+using testing_support::Systems;
 
 constexpr int kBed = static_cast<int>(BedroomItemType::Bed);
 // A garden piece of the shop's first tab, as the player first sees it.
@@ -60,12 +61,12 @@ protected:
     }
     void Unlock(AreaType area) {
         bool refreshed = false;
-        g.ui->unlockArea->OnShow(area, [&refreshed] { refreshed = true; });
-        g.ui->unlockArea->BuyArea();
+        Systems(g).ui->unlockArea->OnShow(area, [&refreshed] { refreshed = true; });
+        Systems(g).ui->unlockArea->BuyArea();
         EXPECT_TRUE(refreshed);
     }
     void Travel(AreaType area) {
-        g.ui->PlayFlash(area);
+        Systems(g).ui->PlayFlash(area);
         scene.harness().Advance(1.0);
     }
     // Bought through the menu's shop of that area, placed on `slot` and confirmed.
@@ -93,10 +94,10 @@ protected:
 TEST_F(GameSceneGardenBedroomTest, AnAreaIsBoughtWithHeartsThenEnteredAndFurnishedFromTheShop) {
     ASSERT_EQ(g.Areas()[static_cast<size_t>(AreaType::Garden)].state, AreaState::Lock);
     g.PlayerHeart(catnook::UIUnlockArea::Price(AreaType::Garden) - 1);
-    g.ui->unlockArea->OnShow(AreaType::Garden, [] { ADD_FAILURE() << "not bought"; });
-    g.ui->unlockArea->BuyArea();
+    Systems(g).ui->unlockArea->OnShow(AreaType::Garden, [] { ADD_FAILURE() << "not bought"; });
+    Systems(g).ui->unlockArea->BuyArea();
     EXPECT_EQ(g.Areas()[static_cast<size_t>(AreaType::Garden)].state, AreaState::Lock);
-    g.ui->unlockArea->Close();
+    Systems(g).ui->unlockArea->Close();
 
     g.PlayerHeart(catnook::UIUnlockArea::Price(AreaType::Garden) + 1000);
     Unlock(AreaType::Garden);
@@ -104,10 +105,10 @@ TEST_F(GameSceneGardenBedroomTest, AnAreaIsBoughtWithHeartsThenEnteredAndFurnish
     EXPECT_EQ(g.Areas()[static_cast<size_t>(AreaType::Garden)].state, AreaState::Unlock);
 
     Travel(AreaType::Garden);
-    catnook::GardenController& garden = *g.gardenController;
+    catnook::GardenController& garden = *Systems(g).gardenController;
     ASSERT_EQ(g.GetController(), &garden);
     EXPECT_EQ(garden.itemInMaps.size(), static_cast<size_t>(garden.map.Count()));
-    EXPECT_TRUE(g.ui->areaScreens[static_cast<size_t>(AreaType::Garden)]->ActiveSelf());
+    EXPECT_TRUE(Systems(g).ui->areaScreens[static_cast<size_t>(AreaType::Garden)]->ActiveSelf());
 
     const int anchor = garden.visualData->data[FirstGardenPiece()].posIds[0];
     const int price = garden.visualData->data[FirstGardenPiece()].items[1].cost;
@@ -129,14 +130,14 @@ TEST_F(GameSceneGardenBedroomTest, ASavedGardenAndBedroomRebuildAfterARestart) {
     Unlock(AreaType::Garden);
     Unlock(AreaType::Bedroom);
     Travel(AreaType::Bedroom);
-    catnook::BedroomController& bedroom = *g.bedroomController;
+    catnook::BedroomController& bedroom = *Systems(g).bedroomController;
     const int bedSlot = bedroom.visualData->data[kBed].posIds[0];
     Buy("bedRoomBtn", kBed, 1, *bedroom.map.mapPos[bedSlot].hintItem);
     ASSERT_EQ(bedroom.itemInMaps[bedSlot].itemIndex, 1);
     bedroom.OnUnlockNewWallOrFloor(0, 1);  // a floor bought while in the bedroom
     Travel(AreaType::Garden);
-    const int anchor = g.gardenController->visualData->data[FirstGardenPiece()].posIds[1];
-    Buy("gardenBtn", FirstGardenPiece(), 1, *g.gardenController->map.mapPos[anchor].hintItem);
+    const int anchor = Systems(g).gardenController->visualData->data[FirstGardenPiece()].posIds[1];
+    Buy("gardenBtn", FirstGardenPiece(), 1, *Systems(g).gardenController->map.mapPos[anchor].hintItem);
     const auto garden = g.Garden().items;
     const auto beds = g.Bedroom().items;
     scene.Quit();
@@ -146,17 +147,17 @@ TEST_F(GameSceneGardenBedroomTest, ASavedGardenAndBedroomRebuildAfterARestart) {
     EXPECT_EQ(again.Bedroom().items, beds);
     EXPECT_EQ(again.PlayerBedroomFloorIndex(), 1);
     EXPECT_EQ(again.PlayerCurFloorIndex(), 0) << "the lounge's floor is saved apart";
-    EXPECT_TRUE(again.bedroomController->itemInMaps.empty()) << "built only when opened";
+    EXPECT_TRUE(Systems(again).bedroomController->itemInMaps.empty()) << "built only when opened";
 
-    again.ui->PlayFlash(AreaType::Bedroom);
+    Systems(again).ui->PlayFlash(AreaType::Bedroom);
     scene.harness().Advance(1.0);
-    const auto& bed = again.bedroomController->itemInMaps[bedSlot];
+    const auto& bed = Systems(again).bedroomController->itemInMaps[bedSlot];
     ASSERT_TRUE(catnook::AreaQueries::IsDrawn(bed));
     EXPECT_EQ(bed.itemIndex, 1);
     EXPECT_TRUE(bed.item->Object().ActiveInHierarchy());
     const std::string boughtFloor = GameSceneHarness::Content().content.floorData.data[1];
     int tiles = 0;
-    for (catnook::PoolItem* tile : catnook::Poolers::ins->GetList(again.bedroomController->floorPattern)) {
+    for (catnook::PoolItem* tile : catnook::Poolers::ins->GetList(Systems(again).bedroomController->floorPattern)) {
         if (!tile->Object().ActiveSelf()) continue;
         ++tiles;
         const auto* renderer = tile->Object().GetComponent<engine::SpriteRenderer>();
@@ -164,9 +165,9 @@ TEST_F(GameSceneGardenBedroomTest, ASavedGardenAndBedroomRebuildAfterARestart) {
     }
     EXPECT_GT(tiles, 0) << "the bedroom's floor is drawn with its own pattern";
 
-    again.ui->PlayFlash(AreaType::Garden);
+    Systems(again).ui->PlayFlash(AreaType::Garden);
     scene.harness().Advance(1.0);
-    const auto& seesaw = again.gardenController->itemInMaps[anchor];
+    const auto& seesaw = Systems(again).gardenController->itemInMaps[anchor];
     ASSERT_TRUE(catnook::AreaQueries::IsDrawn(seesaw));
     EXPECT_TRUE(seesaw.item->Object().ActiveInHierarchy());
     EXPECT_FALSE(bed.item && bed.item->Object().ActiveInHierarchy()) << "the bedroom is hidden";
@@ -192,7 +193,7 @@ bool MoveUnderACatFlashes(GameManager& g, Area& area, int from, int to) {
     area.OnSelectItem(from);
     area.SetVisualItem(to);
     catnook::UIEditMode::isOnEditMode = false;
-    return g.ui->flashIm->Object().ActiveSelf();
+    return Systems(g).ui->flashIm->Object().ActiveSelf();
 }
 
 TEST_F(GameSceneGardenBedroomTest, MovingABedroomPieceFromUnderSomeoneFlashesButNotInTheLounge) {
@@ -200,20 +201,20 @@ TEST_F(GameSceneGardenBedroomTest, MovingABedroomPieceFromUnderSomeoneFlashesBut
     Unlock(AreaType::Bedroom);
     Travel(AreaType::Bedroom);
     const int kBenches = static_cast<int>(BedroomItemType::Benches);
-    const auto& benches = g.bedroomController->visualData->data[kBenches];
-    PlaceNow(*g.bedroomController, kBenches, 0, benches.posIds[0]);
+    const auto& benches = Systems(g).bedroomController->visualData->data[kBenches];
+    PlaceNow(*Systems(g).bedroomController, kBenches, 0, benches.posIds[0]);
     scene.harness().Advance(1.0);
-    ASSERT_FALSE(g.ui->flashIm->Object().ActiveSelf());
-    EXPECT_TRUE(MoveUnderACatFlashes(g, *g.bedroomController, benches.posIds[0], benches.posIds[1]));
+    ASSERT_FALSE(Systems(g).ui->flashIm->Object().ActiveSelf());
+    EXPECT_TRUE(MoveUnderACatFlashes(g, *Systems(g).bedroomController, benches.posIds[0], benches.posIds[1]));
     scene.harness().Advance(1.0);
 
     Travel(AreaType::Main);
     const int kSofa = static_cast<int>(catnook::LoungeItemType::Sofa);
-    const auto& sofas = g.loungeController->visualData->data[kSofa];
+    const auto& sofas = Systems(g).loungeController->visualData->data[kSofa];
     ASSERT_GE(sofas.posIds.size(), 2u);
-    PlaceNow(*g.loungeController, kSofa, 0, sofas.posIds[0]);
+    PlaceNow(*Systems(g).loungeController, kSofa, 0, sofas.posIds[0]);
     scene.harness().Advance(1.0);
-    EXPECT_FALSE(MoveUnderACatFlashes(g, *g.loungeController, sofas.posIds[0], sofas.posIds[1]));
+    EXPECT_FALSE(MoveUnderACatFlashes(g, *Systems(g).loungeController, sofas.posIds[0], sofas.posIds[1]));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ using catnook::LoungeMapItem;
 using catnook::PlayerLoungeItem;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
+using testing_support::Systems;
 
 constexpr int kSofa = static_cast<int>(LoungeItemType::Sofa);
 // The starting family sofa (variant 1) stands on slot 17, a loveseat's place.
@@ -50,7 +51,7 @@ protected:
         TapOn(scene, Control(name));
         scene.harness().Advance(wait);
     }
-    catnook::UIShoppingPopup& Shop() { return *g.ui->popup->shoppingPopup; }
+    catnook::UIShoppingPopup& Shop() { return *Systems(g).ui->popup->shoppingPopup; }
     catnook::UITabItem& Tab(const std::string& tabName) {
         for (catnook::UITabItem* tab : Shop().tabView->items)
             if (tab->tabName->GetText() == tabName) return *tab;
@@ -65,14 +66,14 @@ protected:
         return nullptr;
     }
     static bool Shown(const engine::GameObject* o) { return o->ActiveInHierarchy(); }
-    catnook::HintItem& Hint(int slot) { return *g.loungeController->map.mapPos[slot].hintItem; }
+    catnook::HintItem& Hint(int slot) { return *Systems(g).loungeController->map.mapPos[slot].hintItem; }
 
     GameSceneHarness scene;
     GameManager& g;
 };
 
 TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSaved) {
-    const int price = g.loungeController->visualData->data[kSofa].items[kLoveseat].cost;
+    const int price = Systems(g).loungeController->visualData->data[kSofa].items[kLoveseat].cost;
     ASSERT_GT(price, 0);
     g.PlayerHeart(5000);
     const std::vector<PlayerLoungeItem> ownedBefore = g.LoungeItems();
@@ -108,7 +109,7 @@ TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSave
 
     // Paid, placed, the old sofa in storage, the bar closed.
     EXPECT_EQ(g.PlayerHeart(), 5000 - price);
-    const auto& slot = g.loungeController->itemInMaps[kSofaSlot];
+    const auto& slot = Systems(g).loungeController->itemInMaps[kSofaSlot];
     EXPECT_TRUE(catnook::AreaQueries::IsDrawn(slot));
     EXPECT_EQ(slot.type, kSofa);
     EXPECT_EQ(slot.itemIndex, kLoveseat);
@@ -119,7 +120,7 @@ TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSave
     ownedAfter.push_back({LoungeItemType::Sofa, kLoveseat, ItemState::Equipped});
     EXPECT_EQ(g.LoungeItems(), ownedAfter);
     EXPECT_FALSE(catnook::UIEditMode::isOnEditMode);
-    EXPECT_FALSE(catnook::GameController::isCanEdit) << "the lounge takes no more taps on its furniture";
+    EXPECT_FALSE(g.isCanEdit) << "the lounge takes no more taps on its furniture";
     EXPECT_FALSE(Shown(&Hint(kSofaSlot).Object()));
 
     // The shop is back and shows the offer as bought.
@@ -150,7 +151,7 @@ TEST_F(GameScenePurchaseTest, ACancelledPurchaseLeavesTheHouseAndTheSaveAsTheyWe
     EXPECT_EQ(g.PlayerHeart(), 5000);
     EXPECT_EQ(g.Map().items, mapBefore);
     EXPECT_EQ(g.LoungeItems(), ownedBefore);
-    const auto& slot = g.loungeController->itemInMaps[kSofaSlot];
+    const auto& slot = Systems(g).loungeController->itemInMaps[kSofaSlot];
     ASSERT_TRUE(catnook::AreaQueries::IsDrawn(slot));
     EXPECT_EQ(slot.itemIndex, kFamilySofa);
     EXPECT_TRUE(slot.item->sr->Enabled()) << "the sofa that made way shows again";

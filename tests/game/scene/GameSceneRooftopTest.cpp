@@ -28,6 +28,7 @@ using catnook::UIDraw;
 using catnook::UIEditMode;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
+using testing_support::Systems;
 
 constexpr int kBoard = static_cast<int>(catnook::RooftopItemType::Ten);
 
@@ -36,7 +37,7 @@ protected:
     GameSceneRooftopTest() : g(testing_support::StartWithCharacters(scene)) {}
 
     void OpenRooftop(GameManager& game) {
-        game.ui->PlayFlash(AreaType::Rooftop);
+        Systems(game).ui->PlayFlash(AreaType::Rooftop);
         scene.harness().Advance(1.0);
         ASSERT_EQ(game.GetController(), game.rooftopController);
     }
@@ -67,10 +68,10 @@ protected:
 
 TEST_F(GameSceneRooftopTest, TheBoardIsPaintedThroughItsTapAndRebuiltAfterARestart) {
     g.PlayerHeart(20000);
-    g.ui->unlockArea->OnShow(AreaType::Rooftop, [] {});
-    g.ui->unlockArea->BuyArea();
+    Systems(g).ui->unlockArea->OnShow(AreaType::Rooftop, [] {});
+    Systems(g).ui->unlockArea->BuyArea();
     OpenRooftop(g);
-    RooftopController& rooftop = *g.rooftopController;
+    RooftopController& rooftop = *Systems(g).rooftopController;
     EXPECT_FALSE(rooftop.drawGo->Object().ActiveSelf()) << "no board yet";
 
     const int slot = rooftop.visualData->data[kBoard].posIds[0];
@@ -97,11 +98,11 @@ TEST_F(GameSceneRooftopTest, TheBoardIsPaintedThroughItsTapAndRebuiltAfterAResta
     GameManager& again = scene.Restart();
     EXPECT_EQ(again.Rooftop().items, saved);
     OpenRooftop(again);
-    const auto& board = again.rooftopController->itemInMaps[slot];
+    const auto& board = Systems(again).rooftopController->itemInMaps[slot];
     ASSERT_TRUE(catnook::AreaQueries::IsDrawn(board));
     EXPECT_EQ(board.itemIndex, 1);
     EXPECT_TRUE(board.item->Object().ActiveInHierarchy());
-    EXPECT_EQ(PaintedOnBoard(*again.rooftopController), painted) << "the picture is read from its file again";
+    EXPECT_EQ(PaintedOnBoard(*Systems(again).rooftopController), painted) << "the picture is read from its file again";
 }
 
 }  // namespace

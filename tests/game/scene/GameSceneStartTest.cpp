@@ -32,15 +32,17 @@ using catnook::AreaType;
 using catnook::GameManager;
 using testing_support::GameSceneHarness;
 using testing_support::LogLines;
+using testing_support::Systems;
 
 
 bool AnyAreaShown(GameManager& g) {
-    return g.loungeController->Object().ActiveSelf() || g.foodFloorController->Object().ActiveSelf() ||
-           g.gardenController->Object().ActiveSelf() || g.bedroomController->Object().ActiveSelf() ||
-           g.rooftopController->Object().ActiveSelf();
+    const catnook::GameSceneSystems& house = Systems(g);
+    return house.loungeController->Object().ActiveSelf() || house.foodFloorController->Object().ActiveSelf() ||
+           house.gardenController->Object().ActiveSelf() || house.bedroomController->Object().ActiveSelf() ||
+           house.rooftopController->Object().ActiveSelf();
 }
 
-bool HudShown(GameManager& g) { return g.ui->general->Object().ActiveSelf(); }
+bool HudShown(GameManager& g) { return Systems(g).ui->general->Object().ActiveSelf(); }
 
 // Where in the log a line containing `part` first is; -1 when nowhere.
 int LineOf(const LogLines& log, const std::string& part) {
@@ -56,8 +58,8 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
 
     EXPECT_EQ(GameManager::ins, &g);
     EXPECT_EQ(catnook::AudioManager::ins, g.audioManager);
-    EXPECT_EQ(catnook::UI::ins, g.ui);
-    EXPECT_EQ(catnook::Poolers::ins, g.pool);
+    EXPECT_EQ(catnook::UI::ins, Systems(g).ui);
+    EXPECT_EQ(catnook::Poolers::ins, Systems(g).pool);
     EXPECT_EQ(scene.harness().GetApp().TargetFrameRate(), GameManager::kTargetFrameRate);
 
     // The save is taken first, then every controller in the fixed order.
@@ -74,12 +76,12 @@ TEST(GameSceneStart, CreationStartsSoundInterfaceSaveAndControllersInOrder) {
         last = at;
     }
     // Each published itself; the lounge works on the manager's own saved map.
-    EXPECT_EQ(catnook::TimeController::ins, g.timeController);
-    EXPECT_EQ(catnook::VisitorController::ins, g.visitorController);
-    EXPECT_EQ(catnook::CatController::ins, g.catController);
-    EXPECT_EQ(catnook::HumanController::ins, g.humanController);
-    EXPECT_EQ(catnook::RooftopController::ins, g.rooftopController);
-    EXPECT_EQ(g.loungeController->itemInMaps.size(), g.Map().items.size());
+    EXPECT_EQ(catnook::TimeController::ins, Systems(g).timeController);
+    EXPECT_EQ(catnook::VisitorController::ins, Systems(g).visitorController);
+    EXPECT_EQ(catnook::CatController::ins, Systems(g).catController);
+    EXPECT_EQ(catnook::HumanController::ins, Systems(g).humanController);
+    EXPECT_EQ(catnook::RooftopController::ins, Systems(g).rooftopController);
+    EXPECT_EQ(Systems(g).loungeController->itemInMaps.size(), g.Map().items.size());
     EXPECT_EQ(g.Map().items.size(), static_cast<size_t>(GameSceneHarness::Content().content.lounge.map.Count()));
 }
 
@@ -91,13 +93,13 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
 
     EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 1);
     EXPECT_TRUE(g.IsOnTutorial);
-    EXPECT_TRUE(g.chooseCharacter->Object().ActiveSelf());
+    EXPECT_TRUE(Systems(g).chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(AnyAreaShown(g));
     EXPECT_EQ(timeSetUps.Calls(), 0);
     EXPECT_EQ(g.GetController(), nullptr);
     EXPECT_FALSE(HudShown(g));
-    EXPECT_EQ(g.humanController->setUpCalls, 0);
-    EXPECT_EQ(g.humanController->updatePositionCalls, 0);
+    EXPECT_EQ(Systems(g).humanController->setUpCalls, 0);
+    EXPECT_EQ(Systems(g).humanController->updatePositionCalls, 0);
 
     // The cats are placed one frame after the scene starts, and only then.
     g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
@@ -105,16 +107,16 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     visitor.type = catnook::VisitorType::Bear;
     visitor.timeCount = 100000;
     g.PlayerVisitorData().data = {visitor};
-    EXPECT_EQ(g.catController->FindFigure(0), nullptr);
+    EXPECT_EQ(Systems(g).catController->FindFigure(0), nullptr);
     scene.harness().Frames(1);
-    catnook::Cat* figure = g.catController->FindFigure(0);
+    catnook::Cat* figure = Systems(g).catController->FindFigure(0);
     ASSERT_NE(figure, nullptr);
     figure->catIndex = -1;  // a later re-placement would show cat 0 anew
     scene.harness().Frames(3);
-    EXPECT_EQ(g.catController->FindFigure(0), nullptr);
+    EXPECT_EQ(Systems(g).catController->FindFigure(0), nullptr);
 
     // The tick runs under the choice.
-    EXPECT_EQ(catnook::GameController::ins, g.gameController);
+    EXPECT_EQ(catnook::GameController::ins, Systems(g).gameController);
     scene.harness().Advance(3.5);
     EXPECT_EQ(g.PlayerVisitorData().data.at(0).timeCount, 100000 - 3);
     EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, 100000 - 3);
@@ -127,7 +129,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     scene.harness().Advance(0.5);  // the white cover is gone
     scene.harness().Tap("chooseCharacterBtn");
 
-    EXPECT_FALSE(g.chooseCharacter->Object().ActiveSelf());
+    EXPECT_FALSE(Systems(g).chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(g.IsOnTutorial);
     EXPECT_TRUE(g.isConfigCharacter);
     EXPECT_EQ(g.PlayerCharacterInfo(), catnook::UIChooseCharacter::FixedCharacters());
@@ -139,7 +141,7 @@ TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
     EXPECT_EQ(g.PlayerUnlockCat().size(), 1u);
     EXPECT_TRUE(HudShown(g));
     EXPECT_EQ(g.GetController(), g.loungeController);
-    EXPECT_TRUE(g.loungeController->Object().ActiveSelf());
+    EXPECT_TRUE(Systems(g).loungeController->Object().ActiveSelf());
     EXPECT_EQ(timeSetUps.Calls(), 1);
 }
 
@@ -171,16 +173,16 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_TRUE(log.HasInfo("2 characters chosen"));
         EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 0);
         EXPECT_FALSE(g.IsOnTutorial);
-        EXPECT_FALSE(g.chooseCharacter->Object().ActiveSelf());
+        EXPECT_FALSE(Systems(g).chooseCharacter->Object().ActiveSelf());
         EXPECT_EQ(g.PlayerCharacterInfo(), catnook::UIChooseCharacter::FixedCharacters());
         EXPECT_TRUE(HudShown(g));
-        EXPECT_EQ(g.humanController->setUpCalls, 1);
-        EXPECT_EQ(g.humanController->updatePositionCalls, 1);
+        EXPECT_EQ(Systems(g).humanController->setUpCalls, 1);
+        EXPECT_EQ(Systems(g).humanController->updatePositionCalls, 1);
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(timeSetUps.Calls(), 1);
-        EXPECT_EQ(g.catController->FindFigure(0), nullptr);
+        EXPECT_EQ(Systems(g).catController->FindFigure(0), nullptr);
         scene.harness().Frames(1);
-        EXPECT_NE(g.catController->FindFigure(0), nullptr);
+        EXPECT_NE(Systems(g).catController->FindFigure(0), nullptr);
     }
 }
 

@@ -23,6 +23,7 @@ using catnook::GameManager;
 using catnook::LoungeItemType;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
+using testing_support::Systems;
 
 constexpr int kSofa = static_cast<int>(LoungeItemType::Sofa);
 constexpr int kSofaSlot = 17;
@@ -62,7 +63,7 @@ protected:
             if (offer && offer->Type() == kSofa && offer->Index() == kLoveseat) TapOn(scene, offer->buyBtn->Object());
         }
         scene.harness().Advance(0.5);
-        TapOn(scene, g.loungeController->map.mapPos[kSofaSlot].hintItem->Object());
+        TapOn(scene, Systems(g).loungeController->map.mapPos[kSofaSlot].hintItem->Object());
         scene.harness().Advance(0.3);
         Tap("closeBtn", 0.5);  // the edit bar's "Done"
     }
@@ -81,18 +82,18 @@ TEST_F(GameSceneWildCatTest, AStrayComesToTheNewLoveseatASecondLaterAndATapOffer
     EXPECT_EQ(stray.itemType, kSofa);
     EXPECT_EQ(stray.itemIndex, kLoveseat);
     // One of the shipped strays that like sofas, and no house cat's index.
-    EXPECT_NE(g.catController->wildCatData->Find(stray.catIndex), nullptr);
-    EXPECT_TRUE(g.catController->wildCatData->Find(stray.catIndex)->loungeCondition.Has(kSofa));
+    EXPECT_NE(Systems(g).catController->wildCatData->Find(stray.catIndex), nullptr);
+    EXPECT_TRUE(Systems(g).catController->wildCatData->Find(stray.catIndex)->loungeCondition.Has(kSofa));
     for (const auto& cat : g.PlayerUnlockCat()) EXPECT_NE(cat.catIndex, stray.catIndex);
 
     // Back in the house (the shop, its tab and the menu shut), the stray sits
     // on the loveseat and a tap offers its game.
     for (int window = 0; window < 3; ++window) Tap("closeBtn", 1.2);
     ASSERT_FALSE(catnook::UI::isOnShowUI);
-    catnook::WildCat* figure = g.catController->FindWildCatFigure(stray.catIndex);
+    catnook::WildCat* figure = Systems(g).catController->FindWildCatFigure(stray.catIndex);
     ASSERT_NE(figure, nullptr);
     EXPECT_TRUE(figure->Object().ActiveInHierarchy());
-    EXPECT_EQ(figure->Object().Parent(), &g.loungeController->itemInMaps[kSofaSlot].item->Object());
+    EXPECT_EQ(figure->Object().Parent(), &Systems(g).loungeController->itemInMaps[kSofaSlot].item->Object());
     TapOn(scene, figure->Object());
     scene.harness().Advance(0.3);
     ASSERT_TRUE(catnook::UISelectMinigame::ins->shownWildCat.has_value());

@@ -17,9 +17,7 @@ namespace {
 class HudTest : public testing_support::InterfaceFixture {
 protected:
     HudTest() {
-        GameManager::Hooks hooks;
-        hooks.updateLove = [](int) { UI::ins->general->UpdateLove(); };
-        game.Restart(std::move(hooks));
+        game.Restart().onHeartChanged.AddListener([](int) { UI::ins->general->UpdateLove(); });
         ShowHud();
     }
     std::string LoveText() { return general().loveTxt->GetText(); }

@@ -23,7 +23,7 @@ float Shown(const engine::Drawable* layer) { return layer->Object().ActiveInHier
 TEST(DayAndWeatherScene, EachAreaTakesTheTintOfTheHourWhenItOpens) {
     GameSceneHarness scene;
     GameManager& g = testing_support::StartWithCharacters(scene);
-    const TimeController& time = *g.timeController;
+    const TimeController& time = *testing_support::Systems(g).timeController;
     // The full-screen tint lies under every window.
     EXPECT_EQ(&time.timeMask->Object(), UI::ins->Object().Children().front());
 
@@ -64,7 +64,7 @@ TEST(DayAndWeatherScene, TheNewDaysWeatherFallsInTheLounge) {
     testing_support::StartWithCharacters(scene);
 
     GameManager& snowy = StartTheDayAfter(scene, WeatherType::Snow);
-    LoungeController& lounge = *snowy.loungeController;
+    LoungeController& lounge = *testing_support::Systems(snowy).loungeController;
     ASSERT_TRUE(snowy.IsSnowToday());
     EXPECT_TRUE(lounge.snow->ActiveInHierarchy());
     EXPECT_FALSE(lounge.heavy->ActiveSelf());
@@ -77,12 +77,12 @@ TEST(DayAndWeatherScene, TheNewDaysWeatherFallsInTheLounge) {
 
     GameManager& rainy = StartTheDayAfter(scene, WeatherType::Rainy);
     EXPECT_EQ(rainy.Weathers()[0], WeatherType::Rainy);
-    EXPECT_TRUE(rainy.loungeController->heavy->ActiveInHierarchy());
-    EXPECT_FALSE(rainy.loungeController->snow->ActiveSelf());
+    EXPECT_TRUE(testing_support::Systems(rainy).loungeController->heavy->ActiveInHierarchy());
+    EXPECT_FALSE(testing_support::Systems(rainy).loungeController->snow->ActiveSelf());
 
     GameManager& cloudy = StartTheDayAfter(scene, WeatherType::Cloudy);
-    EXPECT_FALSE(cloudy.loungeController->heavy->ActiveSelf());
-    EXPECT_FALSE(cloudy.loungeController->snow->ActiveSelf());
+    EXPECT_FALSE(testing_support::Systems(cloudy).loungeController->heavy->ActiveSelf());
+    EXPECT_FALSE(testing_support::Systems(cloudy).loungeController->snow->ActiveSelf());
 }
 
 }  // namespace

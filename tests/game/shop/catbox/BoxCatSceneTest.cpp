@@ -75,8 +75,8 @@ TEST_F(BoxCatSceneTest, ABoughtCatComesOutOfItsBoxAndSitsInTheHouse) {
     // Seated in the lounge, on the bedroom's or the garden's furniture: shown only where the player is.
     const engine::GameObject& seat = figure->Object();
     const bool inLounge = seat.IsDescendantOf(&catnook::LoungeController::ins->Object());
-    EXPECT_TRUE(inLounge || seat.IsDescendantOf(&catnook::GameManager::ins->bedroomController->Object()) ||
-                seat.IsDescendantOf(&catnook::GameManager::ins->gardenController->Object()));
+    EXPECT_TRUE(inLounge || seat.IsDescendantOf(&catnook::BedroomController::ins->Object()) ||
+                seat.IsDescendantOf(&catnook::GardenController::ins->Object()));
     EXPECT_EQ(seat.ActiveInHierarchy(), inLounge);
 }
 

@@ -1,0 +1,61 @@
+#include "game/scene/GameSceneSystems.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/areas/BedroomController.h"
+#include "game/areas/GardenController.h"
+#include "game/areas/LoungeController.h"
+#include "game/areas/RooftopController.h"
+#include "game/common/Poolers.h"
+#include "game/people/HumanController.h"
+#include "game/people/UIChooseCharacter.h"
+#include "game/pets/CatController.h"
+#include "game/pets/FoodFloorController.h"
+#include "game/pets/VisitorController.h"
+#include "game/scene/GameController.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/world/TimeController.h"
+
+namespace catnook {
+
+void GameSceneSystems::StartInterface(AreaType areaType) { ui->OnStart(areaType); }
+
+void GameSceneSystems::UncoverInterface() { ui->FadeOnStart(); }
+
+void GameSceneSystems::StartControllers(PlayerMapData& loungeMap) {
+    pool->OnStart();
+    timeController->OnStart();
+    visitorController->OnStart();
+    catController->OnStart();
+    humanController->OnStart();
+    loungeController->OnStart(loungeMap);
+    foodFloorController->OnStart();
+    gardenController->OnStart();
+    bedroomController->OnStart();
+    rooftopController->OnStart();
+}
+
+void GameSceneSystems::ShowCharacterChoice() { chooseCharacter->OnShow(); }
+
+void GameSceneSystems::ShowHud() {
+    if (ui->general) ui->general->Object().SetActive(true);
+}
+
+void GameSceneSystems::SeatPeople() {
+    humanController->SetUp();
+    humanController->UpdatePosition();
+}
+
+void GameSceneSystems::StartLoop() { gameController->OnStart(); }
+
+void GameSceneSystems::PutCats() { catController->PutCat(); }
+
+OfflineProgress::Sources GameSceneSystems::OfflineSources() const {
+    OfflineProgress::Sources sources;
+    sources.foodData = foodFloorController->foodData;
+    sources.getNoHasInMap = [visitors = visitorController] { return visitors->GetNoHasInMap(); };
+    sources.getNotHasWildCat = [cats = catController] { return cats->GetNotHasWildCat(); };
+    return sources;
+}
+
+}  // namespace catnook
