@@ -31,7 +31,9 @@ inline catnook::GameSceneSystems& Systems(catnook::GameManager& game) {
 // content and art, a temporary data folder, "now" pinned and the random
 // generator seeded. Start builds the scene and runs its first frame; then
 // drive it through harness() (Advance, Frames, Tap, TapWorld) and read it
-// through game(). Restart is a new process on the same data folder.
+// through game(). Restart is a new process on the same data folder;
+// LeaveScene and LoadAgain tear the scene down and load it again in the
+// same app, as the log-in does.
 class GameSceneHarness {
 public:
     explicit GameSceneHarness(std::string userName = "") : userName_(std::move(userName)) {}
@@ -55,7 +57,7 @@ public:
 
     // The storage, before the scene starts: to set a house up.
     engine::Storage& storage() {
-        if (!storage_) storage_ = std::make_unique<engine::Storage>(folder_.path(), FastStorage());
+        if (!storage_) storage_ = std::make_unique<engine::Storage>(folder_->path(), FastStorage());
         return *storage_;
     }
 
@@ -65,17 +67,30 @@ public:
         harness_ = std::make_unique<engine::Harness>(engine::Harness::Pixels::None, width_, height_);
         harness_->LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         audio_ = std::make_unique<engine::AudioDevice>();
-        catnook::GameSceneSetup setup;
-        setup.storage = &storage();
-        setup.content = &Content().content;
-        setup.audioDevice = audio_.get();
-        setup.sprites = &harness_->Sprites();
-        setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
-        setup.settings.userName = userName_;
-        harness_->AddScene("Main", [this, setup](engine::SceneLoad& load) {
-            game_ = &catnook::BuildGameScene(load, setup);
+        // The setup is made at each load: a load after LoadAgain's switch takes the new folder.
+        harness_->AddScene("Main", [this](engine::SceneLoad& load) {
+            game_ = &catnook::BuildGameScene(load, Setup());
             if (afterBuild) afterBuild();
         });
+        harness_->AddScene(kOtherScene, [](engine::SceneLoad&) {});
+        harness_->Load("Main");
+        return *game_;
+    }
+
+    // The app goes to another (empty) scene: the game scene is torn down as
+    // when the log-in goes back to the start scene. The game does not save.
+    void LeaveScene() {
+        harness_->Load(kOtherScene);
+        game_ = nullptr;
+    }
+    // After LeaveScene: the data folder becomes a new, empty one (set it up
+    // through storage()). The old folder's storage is closed.
+    void SwitchFolder() {
+        storage_.reset();
+        folder_ = std::make_unique<TempFolder>();
+    }
+    // After LeaveScene: the same app loads the game scene again.
+    catnook::GameManager& LoadAgain() {
         harness_->Load("Main");
         return *game_;
     }
@@ -96,9 +111,22 @@ public:
 
     engine::Harness& harness() { return *harness_; }
     catnook::GameManager& game() { return *game_; }
-    const std::filesystem::path& folder() const { return folder_.path(); }
+    const std::filesystem::path& folder() const { return folder_->path(); }
 
 private:
+    static constexpr const char* kOtherScene = "Other";
+
+    catnook::GameSceneSetup Setup() {
+        catnook::GameSceneSetup setup;
+        setup.storage = &storage();
+        setup.content = &Content().content;
+        setup.audioDevice = audio_.get();
+        setup.sprites = &harness_->Sprites();
+        setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
+        setup.settings.userName = userName_;
+        return setup;
+    }
+
     void Stop() {
         harness_.reset();
         audio_.reset();
@@ -110,7 +138,7 @@ private:
     int width_ = 1280;
     int height_ = 720;
     std::chrono::system_clock::time_point startTime_ = FixedNow();
-    TempFolder folder_;
+    std::unique_ptr<TempFolder> folder_ = std::make_unique<TempFolder>();
     std::unique_ptr<engine::Storage> storage_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::Harness> harness_;
