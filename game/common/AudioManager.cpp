@@ -26,8 +26,8 @@ engine::SoundClip SoundOrNothing(const engine::AudioDevice& device, const std::f
 
 }  // namespace
 
-AudioManager::AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio)
-    : musicAudio(device), maxAudio(maxAudio), device_(device), switches_(std::move(switches)) {}
+AudioManager::AudioManager(engine::AudioDevice& device, Switches switches, int channelLimit)
+    : musicAudio(device), maxAudio(channelLimit), device_(device), switches_(std::move(switches)) {}
 
 AudioManager::~AudioManager() {
     musicAudio.Stop();

@@ -25,7 +25,7 @@ public:
         std::function<bool()> isMusicOn;
     };
 
-    AudioManager(engine::AudioDevice& device, Switches switches, int maxAudio);
+    AudioManager(engine::AudioDevice& device, Switches switches, int channelLimit);
     ~AudioManager() override;
 
     // Fills clipInfos, musicInfos, clicks and meows from the sounds folder:

@@ -142,8 +142,8 @@ engine::Routine GameManager::PutCatNextFrame() {
     scene->PutCats();
 }
 
-void GameManager::SetController(AreaType areaType) {
-    const int index = static_cast<int>(areaType);
+void GameManager::SetController(AreaType area) {
+    const int index = static_cast<int>(area);
     if (index < 0 || index >= kAreaTypeCount) throw std::out_of_range("areaType");
     // By AreaType: whether taps reach the house there.
     static constexpr bool kIsCanEdit[kAreaTypeCount] = {false, true, false, true, false};
@@ -155,7 +155,7 @@ void GameManager::SetController(AreaType areaType) {
     for (int i = 0; i < kAreaTypeCount; ++i) {
         if (engine::GameObject* root = areaRoots[static_cast<size_t>(i)]) root->SetActive(i == index);
     }
-    this->areaType = areaType;
+    areaType = area;
     if (controller) controller->OnOpenMap();
 }
 

@@ -128,7 +128,7 @@ public:
     // Makes the area current: shows its root, hides the other four, sets
     // isCanEdit and opens its map. Throws std::out_of_range ("areaType") for
     // a value outside AreaType.
-    void SetController(AreaType areaType);
+    void SetController(AreaType area);
     // Runs the action once at the end of this frame; nothing for none.
     void WaitForEndOfFrame(std::function<void()> action);
     // Takes the player state from the cloud copy when logged in, else from
