@@ -164,7 +164,8 @@ void FurnitureAreaController<AreaData>::SetVisualItem(int posId) {
     const Config* data = PlaceOf(posId, "moved to", p);
     if (!data) return;
     OccupantFlags flags;
-    if (UIEditMode::isOnEditMode && selectIndex >= 0 && selectIndex < static_cast<int>(itemInMaps.size())) {
+    if (UIEditMode::ins && UIEditMode::ins->isOnEditMode && selectIndex >= 0 &&
+        selectIndex < static_cast<int>(itemInMaps.size())) {
         const Slot moved = itemInMaps[static_cast<size_t>(selectIndex)];
         if (const auto p0 = data->PositionIndex(selectIndex); p0 && *p0 < static_cast<int>(data->bearings.size())) {
             for (int c : data->bearings[static_cast<size_t>(*p0)].posConfigOnPuts) {
@@ -192,7 +193,7 @@ void FurnitureAreaController<AreaData>::SetVisualItem(int posId) {
     WriteFootprint(bearing, static_cast<int>(data->type), idItem, posId, visual);
 
     const auto editStep = [this] {
-        if (!UIEditMode::isOnEditMode) return;
+        if (!UIEditMode::ins || !UIEditMode::ins->isOnEditMode) return;
         OnOpenCollider2D();
         if (UIEditMode::ins) UIEditMode::ins->OnCompleteEdit();
     };
@@ -214,7 +215,7 @@ void FurnitureAreaController<AreaData>::Displace(int c, bool removeGuests, int p
     SetRendererOn(visual, false);
     const BearingPosition* own = OccupantBearing(occupant);
     const std::vector<int> footprint = own ? own->posConfigOnPuts : std::vector<int>{c};
-    UIEditMode::onPutComplete.push_back([this, visual, occupant, footprint, removeGuests, posId] {
+    if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back([this, visual, occupant, footprint, removeGuests, posId] {
         OnDisplacedLeaving(occupant, posId);
         SetRendererOn(visual, true);
         Extension::Hide(&visual->Object());
@@ -222,7 +223,7 @@ void FurnitureAreaController<AreaData>::Displace(int c, bool removeGuests, int p
         if (removeGuests) RemoveGuests(occupant.type, occupant.itemIndex);
         EmptyFootprint(footprint);
     });
-    UIEditMode::onPutCancel.push_back([visual, wasShown] { SetRendererOn(visual, wasShown); });
+    if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back([visual, wasShown] { SetRendererOn(visual, wasShown); });
 }
 
 template <class AreaData>
@@ -242,12 +243,13 @@ void FurnitureAreaController<AreaData>::SetVisualItemFromShop(int posId) {
 
     VisualItem* visual = Spawn(*data, idItem, p, posId);
     const bool tellOnCommit = !rules_.isPutCompleteOnSpawn;
-    if (!tellOnCommit && UIEditMode::isOnEditMode && UIEditMode::ins) UIEditMode::ins->OnCompletePut();
-    UIEditMode::onPutCancel.push_back([visual] { Extension::Hide(&visual->Object()); });
-    UIEditMode::onPutComplete.push_back([this, bearing, type = static_cast<int>(data->type), itemIndex = idItem, posId,
-                                         visual, flags = pending.flags, tellOnCommit] {
+    if (!tellOnCommit && UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OnCompletePut();
+    if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back([visual] { Extension::Hide(&visual->Object()); });
+    if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back([this, bearing, type = static_cast<int>(data->type),
+                                                                   itemIndex = idItem, posId, visual,
+                                                                   flags = pending.flags, tellOnCommit] {
         WriteFootprint(bearing, type, itemIndex, posId, visual);
-        if (tellOnCommit && UIEditMode::isOnEditMode && UIEditMode::ins) UIEditMode::ins->OnCompletePut();
+        if (tellOnCommit && UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OnCompletePut();
         flags.Replace();
     });
 
@@ -268,7 +270,7 @@ void FurnitureAreaController<AreaData>::OnMoveMineObject(int index) {
     itemShowId = slot.type;
     idItem = slot.itemIndex;
     OccupantFlags flags;
-    if (UIEditMode::isOnEditMode && IsOccupied(index)) {
+    if (UIEditMode::ins && UIEditMode::ins->isOnEditMode && IsOccupied(index)) {
         flags.Add(*slot.item);
         Extension::Hide(&slot.item->Object());
         SetOwnedState(itemShowId, idItem, ItemState::Unlock);

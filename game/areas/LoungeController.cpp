@@ -95,7 +95,7 @@ void LoungeController::DisplacePlace(int posId, const LoungeData& data, int p, P
 }
 
 void LoungeController::OnMoveMineObject(int index) {
-    if (UIEditMode::isOnEditMode && IsOccupied(index))
+    if (UIEditMode::ins && UIEditMode::ins->isOnEditMode && IsOccupied(index))
         engine::Log::Info(std::string("OnMoveMineObject: isHasHuman1 ") +
                           (itemInMaps[static_cast<size_t>(index)].item->isHasHuman1 ? "true" : "false"));
     FurnitureAreaController::OnMoveMineObject(index);

@@ -80,7 +80,7 @@ void RooftopController::SetVisualItemFromShop(int posId) {
     const std::vector<const VisualItem*> before = Boards();
     FurnitureAreaController::SetVisualItemFromShop(posId);
     // Runs after the placement's own commit step, added just before.
-    UIEditMode::onPutComplete.push_back([this, placesBoard, before] {
+    if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back([this, placesBoard, before] {
         if (placesBoard || Boards() != before) OnShowDrawBoard(false);
     });
 }

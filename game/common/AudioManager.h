@@ -36,12 +36,13 @@ public:
     // Publishes ins and empties the effect channels.
     void OnStart();
 
-    void PlayAudio(ClipType type);
+    // Virtual, with PlayHomeMusic: tests listen to what the game asks for.
+    virtual void PlayAudio(ClipType type);
     void PlayClick();
     void PlayMeow();
     void PlayMusic(MusicType type);
     // One of the three home pieces at random.
-    void PlayHomeMusic();
+    virtual void PlayHomeMusic();
     // After the music switch flipped: restarts or stops the music.
     void ChangeMusic();
     // A free effect channel, or null when all maxAudio are busy.

@@ -185,7 +185,7 @@ void UIDraw::OnShow() {
     controller->Object().SetActive(true);
     OnShowAnimate();
     isOnShow = true;
-    UI::isOnShowUI = true;
+    if (UI::ins) UI::ins->isOnShowUI = true;
     ShowHud(false);
     ChangeDrawRect();
 
@@ -288,7 +288,7 @@ void UIDraw::OnCloseAnimate() {
     fadeTween_ = GetWorld().Tweens().Fade(g, 0, kFadeTime).LinkTo(Object()).OnComplete([this] {
         Object().SetActive(false);
         closing_ = false;
-        UI::isOnShowUI = false;
+        if (UI::ins) UI::ins->isOnShowUI = false;
         ShowHud(true);
     });
 }

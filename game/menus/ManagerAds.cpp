@@ -5,24 +5,25 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "game/ui/UI.h"
 
 namespace catnook {
-
-ManagerAds* ManagerAds::Ins = nullptr;
 
 ManagerAds::ManagerAds(AdsSettings settings, AdNetwork* primary, AdNetwork* second)
     : settings(std::move(settings)),
       primary_(this->settings.isUsingPrimaryAds ? primary : nullptr),
       second_(this->settings.isUsingSecondAds ? second : nullptr) {
-    Ins = this;
-}
-
-ManagerAds::~ManagerAds() {
-    if (Ins == this) Ins = nullptr;
+    Publish();
 }
 
 void ManagerAds::Start() {
     if (settings.isStartBanner) ShowBanner();
+    // Through Ins, not this: the interface may outlive this object.
+    if (UI::ins) {
+        UI::ins->onCloseMiniGame.AddListener([] {
+            if (Ins) Ins->HideBanner();
+        });
+    }
 }
 
 AdNetwork* ManagerAds::RewardedVideoNetwork() const {

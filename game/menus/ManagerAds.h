@@ -4,6 +4,7 @@
 
 #include "engine/anim/TweenHandle.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/menus/AdNetwork.h"
 #include "game/menus/AdsSettings.h"
 
@@ -12,16 +13,15 @@ namespace catnook {
 // The one door to the ads networks: banner, full-screen ads and rewarded
 // videos. Rewarded videos come from the first network that has one ready
 // (the primary, then the second); the primary also serves the banner and
-// the full-screen ads. Published in `Ins` while it lives.
-class ManagerAds : public engine::Behaviour {
+// the full-screen ads. Published in `Ins` while it lives. Leaving a
+// minigame takes the banner away.
+class ManagerAds : public engine::Behaviour, public engine::SceneSingleton<ManagerAds> {
 public:
-    static ManagerAds* Ins;
+    // The game's design names it `Ins`.
+    static inline ManagerAds*& Ins = engine::SceneSingleton<ManagerAds>::ins;
 
     // The networks must outlive this object; either may be null (not used).
     ManagerAds(AdsSettings settings, AdNetwork* primary, AdNetwork* second = nullptr);
-    ~ManagerAds() override;
-    ManagerAds(const ManagerAds&) = delete;
-    ManagerAds& operator=(const ManagerAds&) = delete;
 
     const AdsSettings settings;
 
@@ -56,6 +56,8 @@ public:
     bool IsShowingFullScreenAd() const { return showingFullScreen_; }
 
 protected:
+    // Shows the first banner when the settings say so, and listens for the
+    // end of minigames.
     void Start() override;
 
 private:

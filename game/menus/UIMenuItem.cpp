@@ -31,7 +31,7 @@ void UIMenuItem::OnClick() {
         UI::ins->PlayFlash(areaType);
         return;
     }
-    UI::ins->popup->menu->unlockAreaPopup->OnShow(areaType, [this] { OnShow(); });
+    UIPopup::As<UIMenu>(UI::ins->popup->menu)->unlockAreaPopup->OnShow(areaType, [this] { OnShow(); });
 }
 
 }  // namespace catnook

@@ -2,13 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/menus/UIMenu.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
-#include "game/shop/UIMine.h"
 #include "game/ui/UIPopup.h"
-#include "game/shop/UIShoppingTab.h"
 
 namespace catnook {
 
@@ -20,7 +17,7 @@ void UIMenuPopup::Awake() {
     });
     shopBtn->AddListener([] {
         UI::ins->PlayAudio(ClipType::Click);
-        if (UIShoppingTab* tab = UI::ins->popup->shoppingTab) tab->OnShow();
+        if (IPopup* tab = UI::ins->popup->shoppingTab) tab->OnShow();
         else engine::Log::Error("menu: no shop to open");
     });
     mineBtn->AddListener([] {

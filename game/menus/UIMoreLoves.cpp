@@ -10,10 +10,6 @@
 
 namespace catnook {
 
-bool UIMoreLoves::isOnShow = false;
-
-UIMoreLoves::~UIMoreLoves() { isOnShow = false; }
-
 void UIMoreLoves::Bind(const WindowLayout& layout) {
     btnVideo = &layout.Bind<engine::ui::Button>("btnVideo");
     closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
@@ -27,13 +23,13 @@ void UIMoreLoves::Awake() {
 void UIMoreLoves::OnShow() {
     Object().SetActive(true);
     isOnShow = true;
-    UI::isOnShowUI = true;
+    if (UI::ins) UI::ins->isOnShowUI = true;
     UpdateVideoButton();
 }
 
 void UIMoreLoves::OnClose() {
     Object().SetActive(false);
-    UI::isOnShowUI = false;
+    if (UI::ins) UI::ins->isOnShowUI = false;
     isOnShow = false;
 }
 

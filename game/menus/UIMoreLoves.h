@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
+#include "game/ui/IWindow.h"
 
 namespace engine::ui {
 class Button;
@@ -11,24 +12,23 @@ namespace catnook {
 class WindowLayout;
 
 // The more-hearts window: a rewarded video pays hearts, a few times a day.
-class UIMoreLoves : public engine::Behaviour {
+// Published in `ins` from when it is made. Its isOnShow is also set while
+// the television's reward window is open.
+class UIMoreLoves : public IWindow, public engine::SceneSingleton<UIMoreLoves> {
 public:
     static constexpr int kVideoLove = 50;
     static constexpr int kMaxVideoInDay = 10;
 
-    // Also set while the television's reward window is open.
-    static bool isOnShow;
-
     engine::ui::Button* btnVideo = nullptr;
     engine::ui::Button* closeBtn = nullptr;
+
+    UIMoreLoves() { Publish(); }
 
     // Binds btnVideo and closeBtn (ui/more_loves.json).
     void Bind(const WindowLayout& layout);
 
-    ~UIMoreLoves() override;
-
-    void OnShow();
-    void OnClose();
+    void OnShow() override;
+    void OnClose() override;
     // A video was watched to the end: the hearts and one more video of the day.
     void OnVideoReward();
 

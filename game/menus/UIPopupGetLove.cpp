@@ -33,14 +33,14 @@ void UIPopupGetLove::OnShow() {
     if (people.size() > 1) ShowCard(people[1]);
     const auto& foods = game->bentoConfig.foodIndex;
     for (size_t group = 0; group < foods.size() && group < 3; ++group)
-        if (foods[group] != -1 && hooks.heartReward)
-            rewardValue += hooks.heartReward(static_cast<FoodType>(group), foods[group]);
+        if (foods[group] != -1 && source)
+            rewardValue += source->HeartReward(static_cast<FoodType>(group), foods[group]);
     rewardTxt->SetText(std::to_string(rewardValue));
 }
 
 void UIPopupGetLove::ShowCard(const CharacterInfo& partner) {
     playerName->SetText(partner.playerName);
-    const Card card = hooks.card ? hooks.card(partner) : Card{};
+    const Card card = source ? source->CardOf(partner) : Card{};
     // Without the people's pictures the layout's avatar stays.
     if (card.avatar != engine::kNoSprite) {
         avt->SetSprite(card.avatar);
@@ -62,7 +62,7 @@ void UIPopupGetLove::Accept() {
     game->PlayerHeart(game->PlayerHeart() + rewardValue);
     game->isCanRewardBento = false;
     game->bentoConfig.foodIndex = {-1, -1, -1};
-    if (hooks.showFood) hooks.showFood();
+    onAccept.Invoke();
 }
 
 }  // namespace catnook

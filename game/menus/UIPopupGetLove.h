@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Color.h"
+#include "engine/core/Event.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
 #include "game/common/Enums.h"
@@ -28,14 +27,17 @@ public:
         engine::SpriteId skin = engine::kNoSprite;
         engine::Color skinColor = engine::Color::White();
     };
-    // Calls into the lunch box and the people, which are built elsewhere;
-    // unset, a dish earns nothing and the card shows no pictures.
-    struct Hooks {
+    // What the window reads from the lunch box and the people, which are
+    // still to be built; handed over by the scene. Without one a dish earns
+    // nothing and the card shows no pictures.
+    class Source {
+    public:
         // heartReward of dish `food` in group `group` of the lunch-box food data.
-        std::function<int(FoodType group, int food)> heartReward;
-        // UIBento.ShowFood: the lunch box shows its emptied slots.
-        std::function<void()> showFood;
-        std::function<Card(const CharacterInfo&)> card;
+        virtual int HeartReward(FoodType group, int food) const = 0;
+        virtual Card CardOf(const CharacterInfo& person) const = 0;
+
+    protected:
+        ~Source() = default;
     };
 
     engine::ui::Image* avt = nullptr;
@@ -44,7 +46,9 @@ public:
     engine::ui::Text* playerName = nullptr;
     engine::ui::Button* acceptBtn = nullptr;
     int rewardValue = 0;
-    Hooks hooks;
+    const Source* source = nullptr;
+    // The reward was paid: the lunch box shows its emptied slots.
+    engine::Event<> onAccept;
 
     // Binds the widgets of the same names (ui/get_love.json).
     void Bind(const WindowLayout& layout);

@@ -24,7 +24,7 @@ void UIReward::Awake() {
 
 void UIReward::OnShow(std::function<void()> onClick) {
     Object().SetActive(true);
-    UIMoreLoves::isOnShow = true;
+    if (UIMoreLoves::ins) UIMoreLoves::ins->isOnShow = true;
     a = std::move(onClick);
 }
 
@@ -43,7 +43,7 @@ void UIReward::XRewardBtn() {
 void UIReward::Take(int love) {
     if (!Object().ActiveSelf()) return;
     if (GameManager* game = GameManager::ins) game->PlayerHeart(game->PlayerHeart() + love);
-    UIMoreLoves::isOnShow = false;
+    if (UIMoreLoves::ins) UIMoreLoves::ins->isOnShow = false;
     Object().SetActive(false);
     if (a) a();
 }

@@ -16,10 +16,6 @@
 
 namespace catnook {
 
-bool UISettingPopup::isOnShow = false;
-
-UISettingPopup::~UISettingPopup() { isOnShow = false; }
-
 void UISettingPopup::Awake() {
     soundBtn->AddListener([this] { ChangeSound(); });
     musicBtn->AddListener([this] { ChangeMusic(); });

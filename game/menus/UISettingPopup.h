@@ -26,7 +26,7 @@ public:
     static constexpr const char* kNotLoggedIn = "Not Logged In!";
 
     // The panel is out; kept across menu openings.
-    static bool isOnShow;
+    bool isOnShow = false;
 
     engine::ui::Button* characterBtn = nullptr;
     engine::ui::Button* contactBtn = nullptr;
@@ -53,8 +53,6 @@ public:
     engine::TweenHandle moveTween;
     // The maker's social page (a setting).
     std::string contactPage;
-
-    ~UISettingPopup() override;
 
     void OnShow();
     void ShowSoundMusic();

@@ -18,11 +18,16 @@ public:
     void SetUp() { ++setUpCalls; }
     // Seats the two people; sets isHasUpdate when one of them moved.
     void UpdatePosition() { ++updatePositionCalls; }
+    // Hides the people shown (a minigame takes the screen) / shows them again.
+    void HiddenHuman() { ++hiddenHumanCalls; }
+    void OnShowHuman() { ++onShowHumanCalls; }
 
     // The last UpdatePosition moved someone (the move is hidden by a flash).
     bool isHasUpdate = false;
     int setUpCalls = 0;
     int updatePositionCalls = 0;
+    int hiddenHumanCalls = 0;
+    int onShowHumanCalls = 0;
 };
 
 }  // namespace catnook

@@ -116,7 +116,7 @@ void BowlItem::OnClick() {
         if (hooks.editModeSelectItem) hooks.editModeSelectItem(indexOfMap);
         return;
     }
-    if (UI::isOnShowUI) return;
+    if (UI::ins && UI::ins->isOnShowUI) return;
     if (hooks.showCatFood) hooks.showCatFood(indexOfMap);
     if (GameManager::ins && GameManager::ins->IsOnTutorial && hooks.onClickBowl)
         hooks.onClickBowl([refill = hooks.refillCatFood] {

@@ -130,7 +130,7 @@ void Cat::KeepBubbleInView() {
 void Cat::OnClick() {
     if (GameManager::ins && GameManager::ins->IsOnTutorial) return;
     if (AudioManager::ins) AudioManager::ins->PlayAudio(ClipType::Meow);
-    if (UI::isOnShowUI || UIMoreLoves::isOnShow) return;
+    if ((UI::ins && UI::ins->isOnShowUI) || (UIMoreLoves::ins && UIMoreLoves::ins->isOnShow)) return;
     delayTween.Kill();
     // The cat is looked up when the window opens: it may have left meanwhile.
     delayTween = GetWorld().Tweens().DelayedCall(kOpenGamesDelay, [index = catIndex] {

@@ -250,7 +250,7 @@ void CatController::PutCatEating(PlayerCat& cat) {
         if (figure) figure->OnShowNotification(cat);
         return;
     }
-    if (!UI::isOnShowUI && CurrentArea() != AreaType::FoodFloor) Flash();
+    if (!(UI::ins && UI::ins->isOnShowUI) && CurrentArea() != AreaType::FoodFloor) Flash();
     StartEating(cat, *slot);
     if (figure) {
         figure->Object().SetActive(false);
@@ -600,7 +600,7 @@ void CatController::Flash() {
 
 void CatController::FlashThrottled() {
     const double now = GetWorld().Time().Seconds();
-    if (UI::isOnShowUI || now - timeShowFlash <= kFlashThrottleSeconds) return;
+    if ((UI::ins && UI::ins->isOnShowUI) || now - timeShowFlash <= kFlashThrottleSeconds) return;
     timeShowFlash = now;
     Flash();
 }

@@ -59,7 +59,7 @@ void UICatFoodPopup::OnShow(int slot) {
     indexOfMap = slot;
     Object().SetActive(true);
     isOnShow = true;
-    UI::isOnShowUI = true;
+    if (UI::ins) UI::ins->isOnShowUI = true;
     ShowFood(curFoodIndex);
     if (UI::ins && UI::ins->general) UI::ins->general->ControlNavigationBar(false);
     fadeTween.Kill();
@@ -111,7 +111,7 @@ void UICatFoodPopup::Refill() {
 
 void UICatFoodPopup::OnClose() {
     isOnShow = false;
-    UI::isOnShowUI = false;
+    if (UI::ins) UI::ins->isOnShowUI = false;
     fadeTween.Kill();
     if (group)
         fadeTween = GetWorld().Tweens().Fade(group, 0, timeFadeOut).OnComplete([this] { Object().SetActive(false); });

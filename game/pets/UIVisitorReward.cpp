@@ -53,7 +53,7 @@ void UIVisitorReward::OnShow(const VisitorSkinAsset& pose, VisitorType type, con
                              bool isCanGetLove, std::function<void()> action) {
     Object().SetActive(true);
     isOnShow = true;
-    UI::isOnShowUI = true;
+    if (UI::ins) UI::ins->isOnShowUI = true;
     callBack = std::move(action);
     const VisitorInfo* info = visitorData ? visitorData->Find(type) : nullptr;
     ShowPortrait(info ? info->avt : VisitorAvt{}, name);
@@ -100,7 +100,7 @@ void UIVisitorReward::Ok() {
 void UIVisitorReward::Close() {
     Object().SetActive(false);
     isOnShow = false;
-    UI::isOnShowUI = false;
+    if (UI::ins) UI::ins->isOnShowUI = false;
 }
 
 }  // namespace catnook

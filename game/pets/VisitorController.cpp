@@ -151,7 +151,7 @@ void VisitorController::OnWalkEnd(VisitorType type, VisitorItem& item) {
     }
     game->AddVisitor(VisitorType::Monkey);
     item.Object().SetActive(false);
-    if (IsOnScreen(AreaType::Main) && !UI::isOnShowUI) Flash();
+    if (IsOnScreen(AreaType::Main) && !(UI::ins && UI::ins->isOnShowUI)) Flash();
     PutVisitor();
     if (CatController::ins) CatController::ins->PutCat();
 }
@@ -178,7 +178,7 @@ void VisitorController::UpdateVisitor() {
     }
     if (!anyLeft) return;
     const double now = GetWorld().Time().Seconds();
-    if (seenLeaving && !UI::isOnShowUI && now - timeOnShowFlash > kFlashThrottleSeconds) {
+    if (seenLeaving && !(UI::ins && UI::ins->isOnShowUI) && now - timeOnShowFlash > kFlashThrottleSeconds) {
         timeOnShowFlash = now;
         Flash();
     }
@@ -326,7 +326,8 @@ void VisitorController::OnPutFood() {
 // ---- taps
 
 void VisitorController::OnClickVisitor(VisitorItem& item) {
-    if (UI::isOnShowUI || UIVisitorReward::isOnShow || UIMoreLoves::isOnShow) return;
+    if ((UI::ins && UI::ins->isOnShowUI) || UIVisitorReward::isOnShow || (UIMoreLoves::ins && UIMoreLoves::ins->isOnShow))
+        return;
     if (item.clip.isHasClip && AudioManager::ins) AudioManager::ins->PlayAudio(item.clip.clipType);
     if (!UIVisitorReward::ins) return;
     const VisitorType type = item.type;

@@ -39,7 +39,7 @@ PlayerWildCatInfo* WildCat::FindWildCat(int catIndex) {
 }
 
 void WildCat::OnClick() {
-    if (UI::isOnShowUI || UIMoreLoves::isOnShow) return;
+    if ((UI::ins && UI::ins->isOnShowUI) || (UIMoreLoves::ins && UIMoreLoves::ins->isOnShow)) return;
     if (AudioManager::ins) AudioManager::ins->PlayAudio(ClipType::Meow);
     delayTween.Kill();
     // Looked up when the window opens: the stray may have left meanwhile.

@@ -25,7 +25,6 @@
 #include "game/common/Poolers.h"
 #include "game/scene/GameContentSettings.h"
 #include "game/menus/Ads.h"
-#include "game/menus/ManagerAds.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/menus/UIReward.h"
 #include "game/scene/GameController.h"
@@ -49,7 +48,6 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/pets/UIVisitorReward.h"
-#include "game/shop/ShopHooks.h"
 #include "game/scene/ShopWindows.h"
 #include "game/world/TimeController.h"
 #include "game/world/TimeScene.h"
@@ -114,9 +112,6 @@ void WireCats(CatController& cats, engine::World& world, const engine::Input& in
     cats.areaControllers[static_cast<size_t>(AreaType::Garden)] = &areas.garden;
     cats.areaControllers[static_cast<size_t>(AreaType::Bedroom)] = &areas.bedroom;
     cats.areaControllers[static_cast<size_t>(AreaType::Rooftop)] = &areas.rooftop;
-    ShopHooks::ins.checkSpawnWildCat = [](AreaType area, int itemType, int itemIndex) {
-        return CatController::ins && CatController::ins->CheckSpawnWildCat(area, itemType, itemIndex);
-    };
 }
 
 // Owns the visitor figure's template for the scene's lifetime, as the cats' does.
@@ -149,34 +144,18 @@ void WireVisitors(VisitorController& visitors, engine::World& world, const engin
     visitors.areas[static_cast<size_t>(AreaType::FoodFloor)] = {&foodFloor, {}};
     visitors.areas[static_cast<size_t>(AreaType::Garden)] = {&garden, VisitorSeats(content.garden.visualData)};
     visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
-    ShopHooks::ins.checkSpawnVisitor = [](AreaType area, int itemType, int itemIndex) {
-        return VisitorController::ins && VisitorController::ins->CheckSpawnVisitor(area, itemType, itemIndex);
-    };
 }
 
 IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
 
-UI::Hooks InterfaceHooks() {
-    UI::Hooks hooks;
-    hooks.setController = [](AreaType area) {
-        if (GameManager::ins) GameManager::ins->SetController(area);
-    };
-    hooks.playAudio = [](ClipType clip) {
-        if (AudioManager::ins) AudioManager::ins->PlayAudio(clip);
-    };
-    hooks.playHomeMusic = [] {
-        if (AudioManager::ins) AudioManager::ins->PlayHomeMusic();
-    };
-    hooks.hiddenMap = [] {
-        if (IController* area = CurrentArea()) area->HiddenMap();
-    };
-    hooks.showMap = [] {
-        if (IController* area = CurrentArea()) area->ShowMap();
-    };
-    hooks.hideBanner = [] {
-        if (ManagerAds::Ins) ManagerAds::Ins->HideBanner();
-    };
-    return hooks;
+// The people hide while a minigame has the screen.
+void WirePeople(UI& ui) {
+    ui.onShowMiniGame.AddListener([] {
+        if (HumanController::ins) HumanController::ins->HiddenHuman();
+    });
+    ui.onCloseMiniGame.AddListener([] {
+        if (HumanController::ins) HumanController::ins->OnShowHuman();
+    });
 }
 
 // What the house's tappable objects reach through the areas' hooks.
@@ -187,12 +166,12 @@ void WireAreaHooks() {
     AreaHooks::ins.setCanEdit = [](bool canEdit) {
         if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
     };
-    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
-    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::isEditFromShop; };
+    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::ins && UIEditMode::ins->isOnEditMode; };
+    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::ins && UIEditMode::ins->isEditFromShop; };
     AreaHooks::ins.editModeSelectItem = [](int index) {
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
     };
-    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::isOnShow; };
+    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::ins && UIMoreLoves::ins->isOnShow; };
     AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
         if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
     };
@@ -226,10 +205,12 @@ void WireAreaHooks() {
         if (CatController::ins) CatController::ins->PutCatOnlyEating();
     };
     AreaHooks::ins.showCatFood = [](int slot) {
-        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->OnShow(slot);
+        auto* pop = UI::ins ? UIPopup::As<UICatFoodPopup>(UI::ins->popup->catFoodPop) : nullptr;
+        if (pop) pop->OnShow(slot);
     };
     AreaHooks::ins.refillCatFood = [] {
-        if (UI::ins && UI::ins->popup->catFoodPop) UI::ins->popup->catFoodPop->Refill();
+        auto* pop = UI::ins ? UIPopup::As<UICatFoodPopup>(UI::ins->popup->catFoodPop) : nullptr;
+        if (pop) pop->Refill();
     };
     AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
     AreaHooks::ins.openDrawing = [] {
@@ -293,7 +274,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* audio = world.CreateObject("AudioManager")->AddComponent<AudioManager>(*setup.audioDevice, switches, setup.maxAudio);
     audio->LoadClips(setup.audioFolder);
 
-    UI& ui = BuildInterface(world, setup.content->layouts, InterfaceHooks(), setup.content);
+    UI& ui = BuildInterface(world, setup.content->layouts, setup.content);
+    WirePeople(ui);
     BuildShopWindows(world, ui, content);
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),

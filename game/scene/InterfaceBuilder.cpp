@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/scene/GameContent.h"
+#include "game/scene/ShopWindows.h"
 #include "game/menus/UIMenu.h"
 #include "game/menus/UIMenuItem.h"
 #include "game/menus/UIMenuPopup.h"
@@ -92,7 +93,8 @@ public:
     UIPopup* Popups(GameObject* root) {
         auto* popup = Window<UIPopup>("ui/popup.json", root);
         GameObject* registry = &popup->Object();
-        popup->menu = Menu(registry);
+        menu_ = Menu(registry);
+        popup->menu = menu_;
         popup->mine = Mine(registry);
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
@@ -163,7 +165,7 @@ public:
             v.content = &layout.BindObject("rect/content");
             v.rect = &layout.Bind<engine::ui::ScrollView>("rect");
             v.emptyGo = &layout.BindObject("emptyTxt");
-            v.catalogue = catalogue_;
+            if (catalogue_) v.catalogue = ShopCatalogueOf(*catalogue_);
             v.itemGo = std::make_unique<LayoutPool<UIMineItem>>(
                 layouts_.Get("ui/mineItem.json"), [](const WindowLayout& entry, UIMineItem& item) {
                     item.icon = &entry.Bind<engine::ui::Image>("icon");
@@ -205,20 +207,23 @@ public:
         return unlock;
     }
 
+    // The menu, as its own class: the windows built after it hang from it.
+    UIMenu* BuiltMenu() const { return menu_; }
+
 private:
     engine::World& world_;
     const WindowLayouts& layouts_;
     const GameContent* catalogue_;
+    UIMenu* menu_ = nullptr;
 };
 
 }  // namespace
 
-UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks hooks,
-                   const GameContent* catalogue) {
+UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, const GameContent* catalogue) {
     Builder b(world, layouts, catalogue);
     const WindowLayout frame = b.Layout("ui/interface.json", nullptr);
     GameObject* root = &frame.Root();
-    auto* ui = AddWired<UI>(root, [&](UI& u) { u.Bind(frame); }, kTimeFlash, std::move(hooks));
+    auto* ui = AddWired<UI>(root, [&](UI& u) { u.Bind(frame); }, kTimeFlash);
     ui->raycaster = &world.Canvas().HitTester();
     ui->areaScreens[static_cast<size_t>(AreaType::Main)] = &b.Window<UIMainHome>("ui/main_home.json", root)->Object();
     ui->areaScreens[static_cast<size_t>(AreaType::Garden)] = &b.Window<UIGarden>("ui/garden.json", root)->Object();
@@ -230,10 +235,11 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks
     ui->popup->moreLoves = b.Window<UIMoreLoves>("ui/more_loves.json", root);
     ui->tvReward = b.Window<UIReward>("ui/tv_reward.json", root);
     ui->getLove = b.Window<UIPopupGetLove>("ui/get_love.json", root);
-    ui->popup->menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
-    ui->popup->menu->weatherPopup->canGetLoveGo = ui->popup->menu->canGetLoveGo;
+    UIMenu* menu = b.BuiltMenu();
+    menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
+    menu->weatherPopup->canGetLoveGo = menu->canGetLoveGo;
     ui->unlockArea = b.UnlockArea(root);
-    ui->popup->menu->unlockAreaPopup = ui->unlockArea;
+    menu->unlockAreaPopup = ui->unlockArea;
     ui->login = b.StandInPopup("login", &ui->popup->Object(), "Log in");
     ui->login->Object().SetActive(false);
     ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window

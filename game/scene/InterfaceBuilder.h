@@ -34,7 +34,6 @@ struct GameContent;
 // std::runtime_error naming an area picture the art folder lacks.
 // `catalogue` is what the owned items list from; it must outlive the
 // interface. Without one their lists stay empty (logged).
-UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, UI::Hooks hooks = {},
-                   const GameContent* catalogue = nullptr);
+UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, const GameContent* catalogue = nullptr);
 
 }  // namespace catnook

@@ -90,12 +90,7 @@ UIShoppingPopup* BuildShoppingPopup(engine::World& world, engine::GameObject& re
             std::make_unique<LayoutPool<UIShopRenovationItem>>(file.Part("renovationGo"), UIShopRenovationItem::Bind);
         view.content = &layout.BindObject("shopView/viewport/content");
         view.rect = &layout.Bind<engine::ui::ScrollView>("shopView");
-        view.loungeData = &content.lounge.visualData;
-        view.gardenData = &content.garden.visualData;
-        view.bedroomData = &content.bedroom.visualData;
-        view.rooftopData = &content.rooftop.visualData;
-        view.floorData = &content.floorData;
-        view.wallData = &content.wallData;
+        view.catalogue = ShopCatalogueOf(content);
     });
     auto* tabView = AddWired<UITabView>(layout.BindObject("tabView"), [&](UITabView& view) {
         view.tabViewGo = std::make_unique<LayoutPool<UITabItem>>(file.Part("tabViewGo"), BindTab);
@@ -186,6 +181,16 @@ UIBoxCatShop* BuildBoxCatShop(engine::World& world, engine::GameObject& registry
 }
 
 }  // namespace
+
+ShopCatalogue ShopCatalogueOf(const GameContent& content) {
+    return {.lounge = &content.lounge.visualData,
+            .garden = &content.garden.visualData,
+            .bedroom = &content.bedroom.visualData,
+            .rooftop = &content.rooftop.visualData,
+            .floors = &content.floorData,
+            .walls = &content.wallData,
+            .bowls = &content.bowlData};
+}
 
 void BuildShopWindows(engine::World& world, UI& ui, const GameContent& content) {
     const LayoutTemplate& tabFile = content.layouts.Get("ui/shoppingTab.json");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shop/ShopCatalogue.h"
+
 namespace engine {
 class World;
 }
@@ -8,6 +10,9 @@ namespace catnook {
 
 class UI;
 struct GameContent;
+
+// The lists' catalogue in `content`.
+ShopCatalogue ShopCatalogueOf(const GameContent& content);
 
 // Builds the shop's windows from the layouts ui/shoppingTab.json,
 // ui/shoppingPopup.json and ui/boxCatShop.json of `content` into the

@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
-#include "game/ui/UI.h"
-#include "game/ui/UIEditMode.h"
-#include "game/ui/IPopup.h"
-#include "game/ui/UIGeneral.h"
-#include "game/ui/UIPopup.h"
 #include "game/shop/UIShoppingPopup.h"
 #include "game/shop/catbox/UIBoxCatShop.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
 
 namespace catnook {
 
@@ -32,13 +31,12 @@ void ShopPurchase::TravelTo(AreaType area, std::function<void()> next) {
 }
 
 UIEditMode* ShopPurchase::EditBar() {
-    auto* bar = dynamic_cast<UIEditMode*>(UI::ins->popup->editMode);
-    if (!bar) engine::Log::Error("shop: no edit bar to place the item with");
-    return bar;
+    if (!UIEditMode::ins) engine::Log::Error("shop: no edit bar to place the item with");
+    return UIEditMode::ins;
 }
 
 void ShopPurchase::ReturnToShop(std::function<void()> action) {
-    if (UIShoppingPopup* shop = UI::ins->popup->shoppingPopup) {
+    if (auto* shop = UIPopup::As<UIShoppingPopup>(UI::ins->popup->shoppingPopup)) {
         shop->SuddenShow(std::move(action));
     } else if (action) {
         action();
@@ -46,7 +44,7 @@ void ShopPurchase::ReturnToShop(std::function<void()> action) {
 }
 
 void ShopPurchase::ReturnToBoxCatShop() {
-    if (UIBoxCatShop* shop = UI::ins->popup->boxCatShop) shop->SuddenShow();
+    if (auto* shop = UIPopup::As<UIBoxCatShop>(UI::ins->popup->boxCatShop)) shop->SuddenShow();
 }
 
 }  // namespace catnook

@@ -18,7 +18,7 @@ public:
     // Runs `next` in the area: at once when it is the current one, else at
     // full white of the flash that takes the player there.
     static void TravelTo(AreaType area, std::function<void()> next);
-    // The edit bar; null (logged) when the interface has none.
+    // The scene's edit bar; null (logged) when it has none.
     static UIEditMode* EditBar();
     // The shop window comes back over the house; `action` runs at full white.
     static void ReturnToShop(std::function<void()> action = {});

@@ -9,13 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
 #include "game/core/GameManager.h"
+#include "game/core/IController.h"
 #include "game/pets/CatBowlData.h"
+#include "game/shop/UIMine.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
-#include "game/shop/UIMine.h"
 #include "game/ui/UIPopup.h"
 
 namespace catnook {
@@ -59,8 +58,8 @@ void SetOwnedState(AreaType area, int type, int index, ItemState state) {
     }
 }
 
-UIMine& Mine() { return *UI::ins->popup->mine; }
-UIEditMode& EditMode() { return *UI::ins->popup->editMode; }
+UIMine& Mine() { return *UIPopup::As<UIMine>(UI::ins->popup->mine); }
+UIEditMode& EditMode() { return *UIEditMode::ins; }
 
 }  // namespace
 
@@ -85,11 +84,11 @@ void UIMineItem::OnShow(AreaType area, const SpriteName& sprite, const std::stri
             Mine().SetScrollValue();
             // No storage handler: the storage button runs the cancel
             // handlers, and the item stays where it was, in storage.
-            UIEditMode::onPutComplete.push_back([area, type, index] {
+            EditMode().onPutComplete.push_back([area, type, index] {
                 SetOwnedState(area, type, index, ItemState::Equipped);
                 Mine().SuddenShow();
             });
-            UIEditMode::onPutCancel.push_back([area, type, index] {
+            EditMode().onPutCancel.push_back([area, type, index] {
                 SetOwnedState(area, type, index, ItemState::Unlock);
                 Mine().SuddenShow();
             });
@@ -107,8 +106,8 @@ void UIMineItem::OnShow(const BowlInfo& bowlInfo, int bowlIndex) {
             EditMode().ShowFromShop(kBowlItemType, bowlIndex);
             Mine().SetScrollValue();
             // The food floor writes down where the bowl went.
-            UIEditMode::onPutComplete.push_back([] { Mine().SuddenShow(); });
-            UIEditMode::onPutCancel.push_back([] { Mine().SuddenShow(); });
+            EditMode().onPutComplete.push_back([] { Mine().SuddenShow(); });
+            EditMode().onPutCancel.push_back([] { Mine().SuddenShow(); });
         });
     });
 }
@@ -122,17 +121,17 @@ void UIMineItem::OnShow(const SpriteName& sprite, const std::string& patternName
     OnClick([revoType, revoIndex] {
         // Patterns belong to the lounge and the bedroom; anywhere else the lounge gets it.
         auto place = [revoType, revoIndex] {
-            IController* c = AreaHooks::ins.Controller();
+            IController* c = GameManager::ins ? GameManager::ins->GetController() : nullptr;
             if (!c) {
                 engine::Log::Error("storage: no area to show the pattern in");
                 return;
             }
             EditMode().ShowRenovationFromShop(revoType, revoIndex, *c);
-            UIEditMode::onPutComplete.push_back([c, revoType, revoIndex] {
+            EditMode().onPutComplete.push_back([c, revoType, revoIndex] {
                 c->OnPutFromMine(revoType, revoIndex);
                 Mine().SuddenShow();
             });
-            UIEditMode::onPutCancel.push_back(
+            EditMode().onPutCancel.push_back(
                 [c, revoType] { Mine().SuddenShow([c, revoType] { c->OnCancelPutFloorOrWall(revoType); }); });
         };
         const AreaType area = GameManager::ins ? GameManager::ins->areaType : AreaType::Main;

@@ -9,8 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollView.h"
-#include "game/scene/GameContent.h"
+#include "game/areas/PatternData.h"
 #include "game/core/GameManager.h"
+#include "game/pets/CatBowlData.h"
 
 namespace catnook {
 
@@ -28,7 +29,7 @@ bool UIMineView::Clear() {
     itemGo->ClearItem();
     emptyGo->SetActive(false);
     rect->SetVerticalNormalizedPosition(1);
-    if (!GameManager::ins || !catalogue) {
+    if (!GameManager::ins || !catalogue.IsComplete()) {
         engine::Log::Error("storage: no player or no catalogue to list");
         return false;
     }
@@ -68,26 +69,26 @@ void UIMineView::ShowEmptyNote() {
 }
 
 void UIMineView::ShowLounge() {
-    if (GameManager::ins && catalogue)
-        ShowArea(AreaType::Main, GameManager::ins->LoungeItems(), catalogue->lounge.visualData);
+    if (GameManager::ins && catalogue.IsComplete())
+        ShowArea(AreaType::Main, GameManager::ins->LoungeItems(), *catalogue.lounge);
     else Clear();
 }
 
 void UIMineView::ShowGarden() {
-    if (GameManager::ins && catalogue)
-        ShowArea(AreaType::Garden, GameManager::ins->GardenItems(), catalogue->garden.visualData);
+    if (GameManager::ins && catalogue.IsComplete())
+        ShowArea(AreaType::Garden, GameManager::ins->GardenItems(), *catalogue.garden);
     else Clear();
 }
 
 void UIMineView::ShowBedroom() {
-    if (GameManager::ins && catalogue)
-        ShowArea(AreaType::Bedroom, GameManager::ins->BedroomItems(), catalogue->bedroom.visualData);
+    if (GameManager::ins && catalogue.IsComplete())
+        ShowArea(AreaType::Bedroom, GameManager::ins->BedroomItems(), *catalogue.bedroom);
     else Clear();
 }
 
 void UIMineView::ShowRooftop() {
-    if (GameManager::ins && catalogue)
-        ShowArea(AreaType::Rooftop, GameManager::ins->RooftopItems(), catalogue->rooftop.visualData);
+    if (GameManager::ins && catalogue.IsComplete())
+        ShowArea(AreaType::Rooftop, GameManager::ins->RooftopItems(), *catalogue.rooftop);
     else Clear();
 }
 
@@ -103,14 +104,14 @@ void UIMineView::ShowRevonation() {
             itemGo->Get(*content).OnShow(patterns.data[p], patterns.infos[p].patternName, kind, p);
         }
     };
-    list(GameManager::ins->PlayerUnlockFloors(), catalogue->floorData, 0);
-    list(GameManager::ins->PlayerUnlockWalls(), catalogue->wallData, 1);
+    list(GameManager::ins->PlayerUnlockFloors(), *catalogue.floors, 0);
+    list(GameManager::ins->PlayerUnlockWalls(), *catalogue.walls, 1);
     ShowEmptyNote();
 }
 
 void UIMineView::ShowBowls() {
     if (!Clear()) return;
-    const std::vector<BowlInfo>& bowls = catalogue->bowlData.data;
+    const std::vector<BowlInfo>& bowls = catalogue.bowls->data;
     for (int bowlIndex : GameManager::ins->PlayerUnlockBowl()) {
         if (CheckBowlsHasPut(bowlIndex)) continue;
         if (bowlIndex < 0 || bowlIndex >= static_cast<int>(bowls.size())) {

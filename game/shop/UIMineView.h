@@ -5,6 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/common/Enums.h"
+#include "game/shop/ShopCatalogue.h"
 #include "game/shop/UIMineItem.h"
 #include "game/ui/layout/LayoutPool.h"
 
@@ -17,8 +18,6 @@ class ScrollView;
 
 namespace catnook {
 
-struct GameContent;
-
 // The list of the owned-items window: what the player owns and has not
 // placed, for one tab at a time.
 class UIMineView : public engine::Behaviour {
@@ -29,8 +28,8 @@ public:
     engine::ui::ScrollView* rect = nullptr;
     // The friendly line over an empty list.
     engine::GameObject* emptyGo = nullptr;
-    // The catalogue the entries are shown from.
-    const GameContent* catalogue = nullptr;
+    // The catalogue the entries are shown from; not complete, the lists stay empty (logged).
+    ShopCatalogue catalogue;
 
     // One of the window's tab texts; any other throws std::out_of_range ("areaType").
     void OnShow(std::string_view areaType);

@@ -11,14 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/OwnedItems.h"
-#include "game/ui/UI.h"
-#include "game/ui/UIEditMode.h"
-#include "game/ui/UIGeneral.h"
-#include "game/ui/UIPopup.h"
-#include "game/ui/layout/WindowLayout.h"
-#include "game/shop/ShopHooks.h"
+#include "game/shop/GuestChance.h"
 #include "game/shop/ShopPurchase.h"
-#include "game/shop/UIShoppingPopup.h"
+#include "game/ui/UIEditMode.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
 
@@ -34,6 +30,7 @@ void UIShopItem::OnShow(AreaType area, const SpriteName& icon, const std::string
                         float scaleSizeInShop, int type, int index, bool isUnlock) {
     if (area == AreaType::FoodFloor || static_cast<int>(area) < 0 || static_cast<int>(area) >= kAreaTypeCount)
         throw std::out_of_range("area");
+    if (area != area_ || type != type_ || index != index_) guard_.Release();
     area_ = area;
     type_ = type;
     index_ = index;
@@ -67,25 +64,27 @@ void UIShopItem::OpenEditBar() {
     const int type = type_;
     const int index = index_;
     const int cost = cost_;
-    UIEditMode::onPutComplete.push_back([this, area, type, index, cost] {
+    // The purchase is the player's whatever became of this entry; only its mark needs the entry.
+    const auto self = guard_.Watch();
+    bar->onPutComplete.push_back([bar, self, area, type, index, cost] {
         GameManager& game = *GameManager::ins;
         OwnedItems::Add(game, area, type, index, ItemState::Equipped);
         game.PlayerHeart(game.PlayerHeart() - cost);
-        ShowBought();
+        if (UIShopItem* item = self.Get()) item->ShowBought();
         ShopPurchase::ReturnToShop();
-        GetWorld()
+        bar->GetWorld()
             .Tweens()
-            .DelayedCall(kSpawnCheckDelay, [area, type, index] { ShopHooks::ins.CheckSpawnGuest(area, type, index); })
-            .LinkTo(Object());
+            .DelayedCall(kSpawnCheckDelay, [area, type, index] { CheckSpawnGuest(area, type, index); })
+            .LinkTo(bar->Object());
     });
     // Kept in storage: owned, so paid as well.
-    UIEditMode::onPutMine.push_back([this, area, type, index, cost] {
+    bar->onPutMine.push_back([self, area, type, index, cost] {
         GameManager& game = *GameManager::ins;
         OwnedItems::Add(game, area, type, index, ItemState::Unlock);
         game.PlayerHeart(game.PlayerHeart() - cost);
-        ShowBought();
+        if (UIShopItem* item = self.Get()) item->ShowBought();
     });
-    UIEditMode::onPutCancel.push_back([] { ShopPurchase::ReturnToShop(); });
+    bar->onPutCancel.push_back([] { ShopPurchase::ReturnToShop(); });
 }
 
 }  // namespace catnook

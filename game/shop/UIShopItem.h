@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "game/content/ContentReferences.h"
 #include "engine/scene/Behaviour.h"
 #include "game/common/Enums.h"
+#include "game/content/ContentReferences.h"
+#include "game/ui/layout/PooledEntryGuard.h"
 
 namespace engine {
 class GameObject;
@@ -58,6 +59,8 @@ private:
     int type_ = 0;
     int index_ = 0;
     int cost_ = 0;
+    // The edit bar's handlers reach the entry through it.
+    PooledEntryGuard<UIShopItem> guard_{*this};
 };
 
 }  // namespace catnook

@@ -42,18 +42,22 @@ void UIShopItemView::ShowItems(AreaType area, const Data* data, const std::vecto
     }
 }
 
-void UIShopItemView::ShowLounge(const std::vector<LoungeItemType>& types) { ShowItems(AreaType::Main, loungeData, types); }
-void UIShopItemView::ShowGarden(const std::vector<GardenItemType>& types) { ShowItems(AreaType::Garden, gardenData, types); }
+void UIShopItemView::ShowLounge(const std::vector<LoungeItemType>& types) {
+    ShowItems(AreaType::Main, catalogue.lounge, types);
+}
+void UIShopItemView::ShowGarden(const std::vector<GardenItemType>& types) {
+    ShowItems(AreaType::Garden, catalogue.garden, types);
+}
 void UIShopItemView::ShowBedroom(const std::vector<BedroomItemType>& types) {
-    ShowItems(AreaType::Bedroom, bedroomData, types);
+    ShowItems(AreaType::Bedroom, catalogue.bedroom, types);
 }
 void UIShopItemView::ShowRooftop(const std::vector<RooftopItemType>& types) {
-    ShowItems(AreaType::Rooftop, rooftopData, types);
+    ShowItems(AreaType::Rooftop, catalogue.rooftop, types);
 }
 
 void UIShopItemView::ShowRenovation(int index) {
     Clear();
-    const PatternData* patterns = index == 0 ? floorData : wallData;
+    const PatternData* patterns = index == 0 ? catalogue.floors : catalogue.walls;
     if (!patterns) return;
     const GameManager& game = *GameManager::ins;
     const std::vector<int>& owned = index != 0 ? game.PlayerUnlockWalls() : game.PlayerUnlockFloors();

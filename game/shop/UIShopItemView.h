@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/areas/AreaVisualData.h"
 #include "game/common/Enums.h"
-#include "game/ui/layout/LayoutPool.h"
+#include "game/shop/ShopCatalogue.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UIShopRenovationItem.h"
+#include "game/ui/layout/LayoutPool.h"
 
 namespace engine {
 class GameObject;
@@ -19,8 +19,6 @@ class ScrollView;
 
 namespace catnook {
 
-struct PatternData;
-
 // The scrolling list of offers of the shop window: the furniture of one
 // tab, or the floor or wall patterns. Every call rebuilds the list from the
 // catalogue and the player's possessions, scrolled back to its start.
@@ -30,13 +28,8 @@ public:
     std::unique_ptr<LayoutPool<UIShopRenovationItem>> renovationGo;
     engine::GameObject* content = nullptr;
     engine::ui::ScrollView* rect = nullptr;
-    // The areas' catalogues (their item types' icons and ItemInfo) and the patterns.
-    const MainHomeData* loungeData = nullptr;
-    const GardenData* gardenData = nullptr;
-    const BedroomData* bedroomData = nullptr;
-    const RooftopData* rooftopData = nullptr;
-    const PatternData* floorData = nullptr;
-    const PatternData* wallData = nullptr;
+    // The offers' catalogue (the bowls are not listed here).
+    ShopCatalogue catalogue;
 
     // Every variant of each type, in the order given.
     void ShowLounge(const std::vector<LoungeItemType>& types);

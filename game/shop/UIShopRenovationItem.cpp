@@ -7,14 +7,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
 #include "game/core/GameManager.h"
+#include "game/core/IController.h"
 #include "game/pets/CatBowlData.h"
+#include "game/shop/ShopPurchase.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/shop/ShopPurchase.h"
 
 namespace catnook {
 
@@ -45,6 +44,7 @@ void UIShopRenovationItem::OnShow(const SpriteName& sprite, const BowlInfo& bowl
 
 void UIShopRenovationItem::Show(const SpriteName& sprite, const std::string& name, int type, int itemIndex, int price,
                                 bool isUnlock) {
+    if (type != renoType || itemIndex != index) guard_.Release();
     renoType = type;
     index = itemIndex;
     cost = price;
@@ -70,7 +70,7 @@ void UIShopRenovationItem::OnBuy() {
     // is in tries it on; from anywhere else the lounge does.
     const AreaType here = GameManager::ins->areaType;
     auto open = [this] {
-        if (IController* controller = AreaHooks::ins.Controller()) {
+        if (IController* controller = GameManager::ins->GetController()) {
             OpenPatternEditBar(*controller);
         } else {
             engine::Log::Error("UIShopRenovationItem: no area to try the pattern on");
@@ -96,18 +96,19 @@ void UIShopRenovationItem::OpenPatternEditBar(IController& controller) {
     const int type = renoType;
     const int pattern = index;
     const int price = cost;
-    UIEditMode::onPutComplete.push_back([this, c, type, pattern, price] {
+    const auto self = guard_.Watch();
+    bar->onPutComplete.push_back([self, c, type, pattern, price] {
         c->OnUnlockNewWallOrFloor(type, pattern);
         GameManager::ins->PlayerHeart(GameManager::ins->PlayerHeart() - price);
-        ShowBought();
+        if (UIShopRenovationItem* item = self.Get()) item->ShowBought();
         ShopPurchase::ReturnToShop();
     });
-    UIEditMode::onPutMine.push_back([this, c, type, pattern, price] {
+    bar->onPutMine.push_back([self, c, type, pattern, price] {
         c->OnPutMineFloorOrWall(type, pattern);
         GameManager::ins->PlayerHeart(GameManager::ins->PlayerHeart() - price);
-        ShowBought();
+        if (UIShopRenovationItem* item = self.Get()) item->ShowBought();
     });
-    UIEditMode::onPutCancel.push_back([c, type] { ShopPurchase::ReturnToShop([c, type] { c->OnCancelPutFloorOrWall(type); }); });
+    bar->onPutCancel.push_back([c, type] { ShopPurchase::ReturnToShop([c, type] { c->OnCancelPutFloorOrWall(type); }); });
 }
 
 void UIShopRenovationItem::OpenBowlEditBar() {
@@ -116,17 +117,17 @@ void UIShopRenovationItem::OpenBowlEditBar() {
     bar->ShowFromShop(kBowlItemType, index);
     const int bowl = index;
     const int price = cost;
-    auto buy = [this, bowl, price] {
+    auto buy = [self = guard_.Watch(), bowl, price] {
         GameManager::ins->PlayerUnlockBowl().push_back(bowl);
         GameManager::ins->PlayerHeart(GameManager::ins->PlayerHeart() - price);
-        ShowBought();
+        if (UIShopRenovationItem* item = self.Get()) item->ShowBought();
     };
-    UIEditMode::onPutComplete.push_back([buy] {
+    bar->onPutComplete.push_back([buy] {
         buy();
         ShopPurchase::ReturnToBoxCatShop();
     });
-    UIEditMode::onPutMine.push_back(buy);
-    UIEditMode::onPutCancel.push_back([] { ShopPurchase::ReturnToBoxCatShop(); });
+    bar->onPutMine.push_back(buy);
+    bar->onPutCancel.push_back([] { ShopPurchase::ReturnToBoxCatShop(); });
 }
 
 }  // namespace catnook

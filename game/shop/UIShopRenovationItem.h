@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "game/content/ContentReferences.h"
 #include "engine/scene/Behaviour.h"
+#include "game/content/ContentReferences.h"
+#include "game/ui/layout/PooledEntryGuard.h"
 
 namespace engine {
 class GameObject;
@@ -57,6 +58,9 @@ private:
     void ShowBought();
     void OpenPatternEditBar(IController& controller);
     void OpenBowlEditBar();
+
+    // The edit bar's handlers reach the entry through it.
+    PooledEntryGuard<UIShopRenovationItem> guard_{*this};
 };
 
 }  // namespace catnook

@@ -6,12 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/shop/UITabView.h"
+#include "game/shop/UITopShop.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
-#include "game/shop/UIShoppingTab.h"
-#include "game/shop/UITabView.h"
-#include "game/shop/UITopShop.h"
+#include "game/ui/WhiteFlash.h"
 
 namespace catnook {
 
@@ -35,24 +35,9 @@ void UIShoppingPopup::OnShow(ShopTabType shopType) {
 
 void UIShoppingPopup::OnShow() {
     Object().SetActive(true);
-    flashIm->Object().SetActive(true);
-    flashIm->SetAlpha(kFlashStartAlpha);
-    engine::TweenManager& tweens = GetWorld().Tweens();
-    flashTween_.Kill();
-    engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, kFlashIn))
-        .AppendCallback([this] {
-            if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
-            UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
-            fadeTween.Kill();
-            group->SetAlpha(1);
-            ShowData();
-        })
-        .AppendInterval(kFlashHold)
-        .Append(tweens.Fade(flashIm, 0, kFlashOut))
-        .AppendCallback([this] { flashIm->Object().SetActive(false); });
-    flash.LinkTo(Object());
-    flashTween_ = flash;
+    PlayWhiteFlash(flashTween_, *flashIm, Object(),
+                   {.fadeIn = kFlashIn, .hold = kFlashHold, .fadeOut = kFlashOut, .fromAlpha = kFlashStartAlpha},
+                   [this] { ShowAtWhite([this] { ShowData(); }); });
 }
 
 void UIShoppingPopup::ShowData() { tabView->GenerateTabView(type); }
@@ -61,7 +46,7 @@ void UIShoppingPopup::SuddenShow(std::function<void()> action) { IPopup::SuddenS
 
 void UIShoppingPopup::OnClose() {
     UI::ins->PlayAudio(ClipType::Click);
-    if (UIShoppingTab* tab = UI::ins->popup->shoppingTab) tab->OnShow();
+    if (IPopup* tab = UI::ins->popup->shoppingTab) tab->OnShow();
     fadeTween.Kill();
     fadeTween = GetWorld().Tweens().Fade(group, 0, timeFadeOut).OnComplete([this] { Object().SetActive(false); });
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(true);

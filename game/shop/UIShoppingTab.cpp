@@ -9,7 +9,6 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/shop/UIShoppingPopup.h"
-#include "game/shop/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 
@@ -21,7 +20,7 @@ void ShowHud(bool isShow) {
 
 void OpenShop(ShopTabType type) {
     UI::ins->PlayAudio(ClipType::Click);
-    if (UIShoppingPopup* shop = UI::ins->popup->shoppingPopup) shop->OnShow(type);
+    if (auto* shop = UIPopup::As<UIShoppingPopup>(UI::ins->popup->shoppingPopup)) shop->OnShow(type);
 }
 
 }  // namespace
@@ -62,12 +61,12 @@ void UIShoppingTab::ShowRoofTopShop() { OpenShop(ShopTabType::Rooftop); }
 
 void UIShoppingTab::ShowBoxCatShop() {
     UI::ins->PlayAudio(ClipType::Click);
-    if (UIBoxCatShop* boxes = UI::ins->popup->boxCatShop) boxes->OnShow();
+    if (IPopup* boxes = UI::ins->popup->boxCatShop) boxes->OnShow();
 }
 
 void UIShoppingTab::OnClose() {
     // The menu takes the popup slot over, which fades this page out.
-    if (UIMenu* menu = UI::ins->popup->menu) {
+    if (auto* menu = UIPopup::As<UIMenu>(UI::ins->popup->menu)) {
         menu->ShowNotAnim();
     } else {
         IPopup::OnClose();

@@ -5,10 +5,11 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/IWindow.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
-#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/WhiteFlash.h"
 #include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
@@ -24,7 +25,7 @@ void IPopup::Awake() {
 
 void IPopup::OnShow() {
     Object().SetActive(true);
-    if (UIMoreLoves::isOnShow && UI::ins->popup->moreLoves) UI::ins->popup->moreLoves->OnClose();
+    if (IWindow* moreLoves = UI::ins->popup->moreLoves; moreLoves && moreLoves->isOnShow) moreLoves->OnClose();
     UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
     // Registering again while shown started our own fade-out: this one replaces it.
     fadeTween.Kill();
@@ -46,23 +47,17 @@ void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) 
     // A fade-out still running (the placement ended quickly) must not hide us again.
     fadeTween.Kill();
     Object().SetActive(true);
-    flashIm->Object().SetActive(true);
-    engine::TweenManager& tweens = GetWorld().Tweens();
-    suddenFlashTween_.Kill();
-    engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, kSuddenFlashIn))
-        .AppendCallback([this, work = std::move(work)] {
-            if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
-            UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
-            fadeTween.Kill();
-            group->SetAlpha(1);
-            if (work) work();
-        })
-        .AppendInterval(kSuddenFlashHold)
-        .Append(tweens.Fade(flashIm, 0, kSuddenFlashOut))
-        .AppendCallback([flashIm] { flashIm->Object().SetActive(false); });
-    flash.LinkTo(Object());
-    suddenFlashTween_ = flash;
+    PlayWhiteFlash(suddenFlashTween_, *flashIm, Object(),
+                   {.fadeIn = kSuddenFlashIn, .hold = kSuddenFlashHold, .fadeOut = kSuddenFlashOut},
+                   [this, work = std::move(work)] { ShowAtWhite(work); });
+}
+
+void IPopup::ShowAtWhite(const std::function<void()>& work) {
+    if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
+    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+    fadeTween.Kill();
+    group->SetAlpha(1);
+    if (work) work();
 }
 
 }  // namespace catnook

@@ -51,6 +51,9 @@ protected:
     // the popup's own flash image turns white, the popup registers and shows
     // at once behind it and `work` runs, then the flash fades away.
     void SuddenShow(engine::ui::Image* flashIm, std::function<void()> work);
+    // What a popup's own flash does at full white: the navigation bar goes,
+    // the popup registers and shows at once, then `work` runs.
+    void ShowAtWhite(const std::function<void()>& work);
 
 private:
     engine::TweenHandle suddenFlashTween_;

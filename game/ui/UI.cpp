@@ -6,18 +6,21 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/common/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/IController.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/WhiteFlash.h"
 #include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
-
-UI* UI::ins = nullptr;
-bool UI::isOnShowUI = false;
 
 namespace {
 void Run(const std::function<void()>& action) {
     if (action) action();
 }
+
+IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
 
 void CheckAreaType(AreaType areaType) {
     if (static_cast<int>(areaType) < 0 || static_cast<int>(areaType) >= kAreaTypeCount)
@@ -25,22 +28,15 @@ void CheckAreaType(AreaType areaType) {
 }
 }  // namespace
 
-UI::UI(float timeFlash, Hooks hooks) : timeFlash(timeFlash), hooks_(std::move(hooks)) {
+UI::UI(float timeFlash) : timeFlash(timeFlash) {
     if (!(timeFlash > kFlashIn))
         throw std::invalid_argument("timeFlash must be longer than the 0.1 s fade-in");
-}
-
-UI::~UI() {
-    if (ins == this) {
-        ins = nullptr;
-        isOnShowUI = false;
-    }
 }
 
 void UI::Bind(const WindowLayout& layout) { flashIm = &layout.Bind<engine::ui::Image>("flashIm"); }
 
 void UI::OnStart(AreaType /*areaType*/) {
-    ins = this;
+    Publish();
     ShowFlashOnStart();
     GetWorld()
         .Tweens()
@@ -86,19 +82,10 @@ void UI::Flash(std::vector<std::function<void()>> atWhite) {
     // A flash started over a running one takes over what that one has not
     // done yet, so no area switch is lost and all of them happen under white.
     for (auto& action : atWhite) pendingAtWhite_.push_back(std::move(action));
-    flashTween_.Kill();
-    flashIm->Object().SetActive(true);
-
     // Unscaled: a minigame's help window stops game time and the white must still go away.
-    engine::TweenManager& tweens = GetWorld().Tweens();
-    engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, kFlashIn))
-        .AppendCallback([this] { RunPendingAtWhite(); })
-        .AppendInterval(kFlashHold)
-        .Append(tweens.Fade(flashIm, 0, timeFlash - kFlashIn))
-        .AppendCallback([this] { flashIm->Object().SetActive(false); });
-    flash.SetUnscaled().LinkTo(Object());
-    flashTween_ = flash;
+    PlayWhiteFlash(flashTween_, *flashIm, Object(),
+                   {.fadeIn = kFlashIn, .hold = kFlashHold, .fadeOut = timeFlash - kFlashIn, .unscaled = true},
+                   [this] { RunPendingAtWhite(); });
 }
 
 void UI::RunPendingAtWhite() {
@@ -109,29 +96,29 @@ void UI::RunPendingAtWhite() {
 void UI::Open(AreaType areaType) {
     CheckAreaType(areaType);
     const int index = static_cast<int>(areaType);
-    if (hooks_.setController) hooks_.setController(areaType);
+    if (GameManager::ins) GameManager::ins->SetController(areaType);
     for (int i = 0; i < kAreaTypeCount; ++i) {
         if (engine::GameObject* screen = areaScreens[static_cast<size_t>(i)]) screen->SetActive(i == index);
     }
+    onOpen.Invoke(areaType);
 }
 
 void UI::OnShowMiniGame() {
-    Run(hooks_.hiddenMap);
-    Run(hooks_.hiddenHuman);
+    if (IController* area = CurrentArea()) area->HiddenMap();
+    onShowMiniGame.Invoke();
     Object().SetActive(false);
 }
 
 void UI::OnCloseMiniGame() {
     PlayFlash();
-    Run(hooks_.playHomeMusic);
-    Run(hooks_.showMap);
-    Run(hooks_.onShowHuman);
-    Run(hooks_.hideBanner);
+    if (AudioManager::ins) AudioManager::ins->PlayHomeMusic();
+    if (IController* area = CurrentArea()) area->ShowMap();
+    onCloseMiniGame.Invoke();
     Object().SetActive(true);
 }
 
 void UI::PlayAudio(ClipType clip) const {
-    if (hooks_.playAudio) hooks_.playAudio(clip);
+    if (AudioManager::ins) AudioManager::ins->PlayAudio(clip);
 }
 
 }  // namespace catnook

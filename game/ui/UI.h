@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/common/Enums.h"
 
 namespace engine {
@@ -30,42 +32,27 @@ class UIUnlockArea;
 // The root of the interface: the heads-up display, the popup registry, the
 // white flash that covers every area change, and the windows that are not
 // popups. Published in `ins` by OnStart.
-class UI : public engine::Behaviour {
+class UI : public engine::Behaviour, public engine::SceneSingleton<UI> {
 public:
-    // Calls into parts of the game that others build; each one does nothing
-    // while unset.
-    struct Hooks {
-        // GameManager.SetController: make the area current and open its map.
-        std::function<void(AreaType)> setController;
-        // AudioManager.PlayAudio.
-        std::function<void(ClipType)> playAudio;
-        // AudioManager.PlayHomeMusic.
-        std::function<void()> playHomeMusic;
-        // HiddenMap and ShowMap of the current area's controller.
-        std::function<void()> hiddenMap;
-        std::function<void()> showMap;
-        // HumanController.HiddenHuman and OnShowHuman.
-        std::function<void()> hiddenHuman;
-        std::function<void()> onShowHuman;
-        // ManagerAds.HideBanner.
-        std::function<void()> hideBanner;
-    };
-
     static constexpr float kFlashIn = 0.1f;
     static constexpr float kFlashHold = 0.3f;
     static constexpr float kStartFadeOut = 0.3f;
     static constexpr float kHiddenOnStartDelay = 0.2f;
 
-    static UI* ins;
     // A window that blocks the house is open.
-    static bool isOnShowUI;
+    bool isOnShowUI = false;
+
+    // A minigame takes the screen (the people hide), and the player is back
+    // from it (the people show again, the banner ad goes).
+    engine::Event<> onShowMiniGame;
+    engine::Event<> onCloseMiniGame;
+    // The area became current (the game manager switched to it) and its
+    // screen shows.
+    engine::Event<AreaType> onOpen;
 
     // timeFlash: the whole fade-out of a flash; it must be longer than the
     // fade-in (std::invalid_argument otherwise).
-    explicit UI(float timeFlash, Hooks hooks = {});
-    ~UI() override;
-
-    Hooks& hooks() { return hooks_; }
+    explicit UI(float timeFlash);
 
     // Wired by the interface builder.
     UIPopup* popup = nullptr;
@@ -108,6 +95,7 @@ public:
     // Back from a minigame, behind a flash.
     void OnCloseMiniGame();
 
+    // The interface's sounds, through the scene's audio manager (none: silence).
     void PlayAudio(ClipType clip) const;
 
 private:
@@ -117,7 +105,6 @@ private:
     void Flash(std::vector<std::function<void()>> atWhite);
     void RunPendingAtWhite();
 
-    Hooks hooks_;
     engine::TweenHandle flashTween_;
     std::vector<std::function<void()>> pendingAtWhite_;
 };

@@ -12,53 +12,35 @@
 #include "engine/ui/PointerHitTester.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
 #include "game/common/Extension.h"
 #include "game/core/GameManager.h"
+#include "game/core/IController.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 
 namespace catnook {
 
-UIEditMode* UIEditMode::ins = nullptr;
-bool UIEditMode::isOnEditMode = false;
-bool UIEditMode::isEditFromShop = false;
-std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutComplete;
-std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutMine;
-std::vector<UIEditMode::OnPutComplete> UIEditMode::onPutCancel;
-
 namespace {
 
 // Calls the current area, or says why nothing happened.
 template <class Call>
 void OnArea(const char* what, Call call) {
-    if (IController* c = AreaHooks::ins.Controller()) {
+    if (IController* c = GameManager::ins ? GameManager::ins->GetController() : nullptr) {
         call(*c);
     } else {
         engine::Log::Error(std::string("edit mode: no current area for ") + what);
     }
 }
 
+// Whether the scene's tap loop reaches the house.
 void SetCanEdit(bool canEdit) {
-    if (AreaHooks::ins.setCanEdit) AreaHooks::ins.setCanEdit(canEdit);
+    if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
 }
 
 }  // namespace
 
-UIEditMode::~UIEditMode() {
-    if (ins != this) return;
-    ins = nullptr;
-    // The bar goes with its scene: the next scene starts closed.
-    isOnEditMode = false;
-    isEditFromShop = false;
-    onPutComplete.clear();
-    onPutMine.clear();
-    onPutCancel.clear();
-}
-
-void UIEditMode::OnStart() { ins = this; }
+void UIEditMode::OnStart() { Publish(); }
 
 void UIEditMode::Awake() {
     IPopup::Awake();
@@ -152,10 +134,14 @@ void UIEditMode::OnShow() {
     SetGroups(false);
 }
 
-void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
+void UIEditMode::ClearHandlers() {
     onPutComplete.clear();
     onPutMine.clear();
     onPutCancel.clear();
+}
+
+void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
+    ClearHandlers();
     ShowOverHouse(true);
     SetCanEdit(true);
     OnArea("OnSelectItemFromShop", [&](IController& c) { c.OnSelectItemFromShop(itemType, itemIndex); });
@@ -163,9 +149,7 @@ void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
 }
 
 void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController& c) {
-    onPutComplete.clear();
-    onPutMine.clear();
-    onPutCancel.clear();
+    ClearHandlers();
     // Taps on the house stay as the area has them: a pattern needs no hint.
     ShowOverHouse(true);
     c.OnChangeFloorWallOnEdit(revoType, itemIndex);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/ui/IPopup.h"
 
 namespace engine {
@@ -27,21 +28,19 @@ class IController;
 //
 // The lists are cleared only when a placement opens, never after they run:
 // a handler set before the interaction must still be there when it ends.
-class UIEditMode : public IPopup {
+// They go with the bar: a handler lives no longer than its scene.
+class UIEditMode : public IPopup, public engine::SceneSingleton<UIEditMode> {
 public:
     using OnPutComplete = std::function<void()>;
 
-    static UIEditMode* ins;
     // The bar is open in either mode.
-    static bool isOnEditMode;
+    bool isOnEditMode = false;
     // Placement mode, as opposed to free editing.
-    static bool isEditFromShop;
+    bool isEditFromShop = false;
     // Confirmed; kept in storage (followed by onPutCancel); cancelled.
-    static std::vector<OnPutComplete> onPutComplete;
-    static std::vector<OnPutComplete> onPutMine;
-    static std::vector<OnPutComplete> onPutCancel;
-
-    ~UIEditMode() override;
+    std::vector<OnPutComplete> onPutComplete;
+    std::vector<OnPutComplete> onPutMine;
+    std::vector<OnPutComplete> onPutCancel;
 
     // Publishes ins.
     void OnStart();
@@ -123,6 +122,7 @@ private:
     // Taps on the house off, except on the areas that always keep them.
     static void ApplyAreaTapRule();
     void EndTutorialEdit();
+    void ClearHandlers();
     void SetGroups(bool moveMine);
     void SetHint(const char* text);
     static void ShowHud();

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-
-namespace engine::ui {
-class Button;
-}
+#include "game/ui/UIAreaScreen.h"
 
 namespace catnook {
 
-class WindowLayout;
-
-// The garden's screen: its back button goes to the lounge.
-class UIGarden : public engine::Behaviour {
+// The garden's screen (ui/garden.json): its back button goes to the lounge.
+class UIGarden : public UIAreaScreen {
 public:
-    engine::ui::Button* backBtn = nullptr;
-
-    // Binds backBtn (ui/garden.json).
-    void Bind(const WindowLayout& layout);
-
-    void Back();
-
-protected:
-    void Start() override;
+    void Back() override;
 };
 
 }  // namespace catnook

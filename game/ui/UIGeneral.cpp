@@ -11,10 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/menus/UIMenu.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/IWindow.h"
 #include "game/ui/UI.h"
-#include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"
 

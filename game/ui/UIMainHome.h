@@ -1,27 +1,13 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
-
-namespace engine::ui {
-class Button;
-}
+#include "game/ui/UIAreaScreen.h"
 
 namespace catnook {
 
-class WindowLayout;
-
-// The lounge's screen: its back button goes to the food floor.
-class UIMainHome : public engine::Behaviour {
+// The lounge's screen (ui/main_home.json): its back button goes to the food floor.
+class UIMainHome : public UIAreaScreen {
 public:
-    engine::ui::Button* backBtn = nullptr;
-
-    // Binds backBtn (ui/main_home.json).
-    void Bind(const WindowLayout& layout);
-
-    void Back();
-
-protected:
-    void Start() override;
+    void Back() override;
 };
 
 }  // namespace catnook

@@ -5,17 +5,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "game/menus/UIMenu.h"
 #include "game/ui/IPopup.h"
-#include "game/ui/UIEditMode.h"
-#include "game/shop/UIMine.h"
+#include "game/ui/IWindow.h"
 #include "game/ui/UI.h"
-#include "game/pets/UICatFoodPopup.h"
-#include "game/menus/UIMoreLoves.h"
+#include "game/ui/UIEditMode.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/shop/UIShoppingPopup.h"
-#include "game/shop/UIShoppingTab.h"
-#include "game/shop/catbox/UIBoxCatShop.h"
 
 namespace catnook {
 
@@ -32,11 +26,11 @@ void UIPopup::OnShow(std::function<void()> close) {
         fadeTween = GetWorld().Tweens().Fade(panel, kPanelAlpha, timeFade);
     }
     closeCachePopup = std::move(close);
-    UI::isOnShowUI = true;
+    if (UI::ins) UI::ins->isOnShowUI = true;
 }
 
 void UIPopup::OnClose() {
-    UI::isOnShowUI = false;
+    if (UI::ins) UI::ins->isOnShowUI = false;
     isOnShow = false;
     fadeTween.Kill();
     fadeTween = GetWorld().Tweens().Fade(panel, 0, timeFade).OnComplete([this] { Object().SetActive(false); });

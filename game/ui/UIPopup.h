@@ -14,18 +14,16 @@ namespace catnook {
 class WindowLayout;
 
 class IPopup;
-class UICatFoodPopup;
+class IWindow;
 class UIEditMode;
-class UIMenu;
-class UIMine;
-class UIMoreLoves;
-class UIShoppingPopup;
-class UIShoppingTab;
-class UIBoxCatShop;
 
 // Remembers which popup is on screen and keeps the dim panel behind it:
 // opening a second popup fades the first out while the panel stays. Its own
 // object (the parent of the popups) is shown while any popup is open.
+//
+// The windows are those of higher folders (the menu, the shop, the cat food
+// popup, ...): the registry knows them as popups, and each sets itself in
+// when it is installed. Who needs one as its own class asks with As.
 class UIPopup : public engine::Behaviour {
 public:
     static constexpr float kPanelAlpha = 0.3f;
@@ -35,18 +33,26 @@ public:
     float timeFade = 0.2f;
     engine::TweenHandle fadeTween;
 
-    // The windows. Those typed IPopup are stand-ins until their own classes exist.
-    UIMenu* menu = nullptr;
+    // The windows. Bento, selectMinigame and reselectCharacter are
+    // stand-ins until their own classes exist.
+    IPopup* menu = nullptr;
     IPopup* bento = nullptr;
     UIEditMode* editMode = nullptr;
-    UIMoreLoves* moreLoves = nullptr;
-    UICatFoodPopup* catFoodPop = nullptr;  // installed with its layout
-    UIShoppingTab* shoppingTab = nullptr;
-    UIShoppingPopup* shoppingPopup = nullptr;
-    UIMine* mine = nullptr;
-    UIBoxCatShop* boxCatShop = nullptr;  // installed with the shop's windows
+    IWindow* moreLoves = nullptr;
+    IPopup* catFoodPop = nullptr;  // installed with its layout
+    IPopup* shoppingTab = nullptr;
+    IPopup* shoppingPopup = nullptr;
+    IPopup* mine = nullptr;
+    IPopup* boxCatShop = nullptr;  // installed with the shop's windows
     IPopup* selectMinigame = nullptr;
     IPopup* reselectCharacter = nullptr;
+
+    // A window of the registry as its own class: null when the slot is empty
+    // or holds another window (a stand-in).
+    template <class Window>
+    static Window* As(IPopup* slot) {
+        return dynamic_cast<Window*>(slot);
+    }
 
     // How to fade out the popup registered now.
     std::function<void()> closeCachePopup;

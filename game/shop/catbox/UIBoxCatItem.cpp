@@ -89,7 +89,7 @@ void UIBoxCatItem::BuyCat() {
     game->PlayerUnlockCat().push_back(std::move(cat));
     if (CatController::ins) CatController::ins->PutCat(game->PlayerUnlockCat().back());
     isFade = true;
-    UIBoxCatShop* shop = UI::ins->popup->boxCatShop;
+    UIBoxCatShop* shop = UIPopup::As<UIBoxCatShop>(UI::ins->popup->boxCatShop);
     auto introduce = [this, shop] {
         if (shop && shop->buyCat) shop->buyCat->OnShow(info.catName, info.index);
         ShowOwned();

@@ -15,7 +15,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
-#include "game/shop/UIShoppingTab.h"
+#include "game/ui/WhiteFlash.h"
 
 namespace catnook {
 
@@ -23,6 +23,12 @@ namespace {
 void ShowNavigationBar(bool isShow) {
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(isShow);
 }
+
+// Both of the window's flashes.
+const FlashTimings kFlash{.fadeIn = UIBoxCatShop::kFlashIn,
+                          .hold = UIBoxCatShop::kFlashHold,
+                          .fadeOut = UIBoxCatShop::kFlashOut,
+                          .fromAlpha = UIBoxCatShop::kFlashStartAlpha};
 }  // namespace
 
 void UIBoxCatShop::Awake() {
@@ -85,42 +91,13 @@ void UIBoxCatShop::ShowUI(int tab) {
 }
 
 void UIBoxCatShop::PlayFlash(std::function<void()> action) {
-    flashIm->Object().SetActive(true);
-    flashIm->SetAlpha(kFlashStartAlpha);
-    engine::TweenManager& tweens = GetWorld().Tweens();
-    flashTween_.Kill();
-    engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, kFlashIn))
-        .AppendCallback([this, action = std::move(action)] {
-            ShowNavigationBar(false);
-            UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
-            fadeTween.Kill();
-            group->SetAlpha(1);
-            if (action) action();
-        })
-        .AppendInterval(kFlashHold)
-        .Append(tweens.Fade(flashIm, 0, kFlashOut))
-        .AppendCallback([this] { flashIm->Object().SetActive(false); });
-    flash.LinkTo(Object());
-    flashTween_ = flash;
+    PlayWhiteFlash(flashTween_, *flashIm, Object(), kFlash,
+                   [this, action = std::move(action)] { ShowAtWhite(action); });
 }
 
 void UIBoxCatShop::PlayFlash2(std::function<void()> action) {
     UI::ins->PlayAudio(ClipType::Click);
-    flashIm->Object().SetActive(true);
-    flashIm->SetAlpha(kFlashStartAlpha);
-    engine::TweenManager& tweens = GetWorld().Tweens();
-    flashTween_.Kill();
-    engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, kFlashIn))
-        .AppendCallback([action = std::move(action)] {
-            if (action) action();
-        })
-        .AppendInterval(kFlashHold)
-        .Append(tweens.Fade(flashIm, 0, kFlashOut))
-        .AppendCallback([this] { flashIm->Object().SetActive(false); });
-    flash.LinkTo(Object());
-    flashTween_ = flash;
+    PlayWhiteFlash(flashTween_, *flashIm, Object(), kFlash, std::move(action));
 }
 
 void UIBoxCatShop::SuddenShow() { IPopup::SuddenShow(flashIm, {}); }
@@ -133,7 +110,7 @@ void UIBoxCatShop::OnExitNotClosePopup() {
 void UIBoxCatShop::OnClose() {
     UI::ins->PlayAudio(ClipType::Click);
     // The first page takes the popup slot over, which fades this window out.
-    if (UIShoppingTab* tab = UI::ins->popup->shoppingTab) {
+    if (IPopup* tab = UI::ins->popup->shoppingTab) {
         tab->OnShow();
     } else {
         OnExitNotClosePopup();

@@ -67,16 +67,16 @@ TEST_F(BedroomControllerTest, CurtainsStandUnderTheFrontLayerAtTheirOwnPlace) {
     EXPECT_TRUE(VecNear(At(2).Object().LocalPosition(), {2.0f, 1.0f})) << "no drop, unlike the lounge's door";
     EXPECT_EQ(At(0).Object().Parent(), area->parent);
 
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     area->OnSelectItem(2);
     area->SetVisualItem(3);
     EXPECT_EQ(Layout(), "0=0@0 1=0@0 3=4@3");
     EXPECT_EQ(At(3).Object().Parent(), area->mainContent);
 
-    UIEditMode::isEditFromShop = true;
+    editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kCurtain, 1);
     area->SetVisualItemFromShop(2);
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
     EXPECT_EQ(At(2).Object().Parent(), area->mainContent);
     EXPECT_TRUE(VecNear(At(2).Object().LocalPosition(), {2.0f, 1.0f}));
 }
@@ -124,12 +124,12 @@ TEST_F(BedroomControllerTest, AConfirmedShopPlacementSendsTheClearedPieceToStora
     game.PlayerWildCatData().data.push_back(cat);
     At(0).isHasCat = true;
 
-    UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+    editMode->isOnEditMode = editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kRug, 0);
     area->SetVisualItemFromShop(4);
     EXPECT_TRUE(editMode->hasMoveMine->ActiveSelf()) << "the edit bar hears of the placement at once";
     EXPECT_EQ(Layout(), "0=0@0 1=0@0 5=10@5");
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
 
     EXPECT_EQ(Layout(), "4=12@4 5=10@5");
     EXPECT_EQ(Owned(kBed), ItemState::Unlock);
@@ -143,7 +143,7 @@ TEST_F(BedroomControllerTest, AConfirmedShopPlacementSendsTheClearedPieceToStora
 
 TEST_F(BedroomControllerTest, MovingAndStoringKeepTheFootprintsWhole) {
     Build({{kBed, 0, 0}, {kNightStand, 0, 5}});
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     area->OnSelectItem(5);
     area->SetVisualItem(1);  // onto the bed's second slot: the whole bed goes
     EXPECT_EQ(Layout(), "1=10@1");

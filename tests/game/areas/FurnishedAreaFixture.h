@@ -72,22 +72,19 @@ protected:
         h.updatePositionWithCache = [this] { calls.push_back("UpdatePositionWithCache"); };
         h.timeSetUp = [this] { calls.push_back("TimeSetUp"); };
         h.seatHuman = [this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); };
-        ResetEditMode();
         editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
         editMode->OnStart();
         editMode->hasMoveMine = world.CreateObject("hasMoveMine");
         editMode->hasMoveMine->SetActive(false);
     }
-    ~FurnishedAreaFixture() override {
-        AreaHooks::ins = {};
-        ResetEditMode();
-    }
+    ~FurnishedAreaFixture() override { AreaHooks::ins = {}; }
 
-    static void ResetEditMode() {
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = false;
-        UIEditMode::onPutComplete.clear();
-        UIEditMode::onPutCancel.clear();
-        UIEditMode::onPutMine.clear();
+    // The bar closed, with no handlers left, between two placements of one test.
+    void ResetEditMode() {
+        editMode->isOnEditMode = editMode->isEditFromShop = false;
+        editMode->onPutComplete.clear();
+        editMode->onPutCancel.clear();
+        editMode->onPutMine.clear();
     }
     static void Run(const std::vector<UIEditMode::OnPutComplete>& handlers) {
         for (const auto& handler : handlers) handler();

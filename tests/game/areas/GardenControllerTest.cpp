@@ -76,18 +76,18 @@ TEST_F(GardenControllerTest, TodaysWeatherDecidesEveryPictureWhenTheGardenOpens)
 TEST_F(GardenControllerTest, APiecePlacedKeepsItsPictureUntilTheGardenIsRebuilt) {
     Build({});
     game.Weathers({WeatherType::Snow});
-    UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+    editMode->isOnEditMode = editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kSeesaw, 2);
     area->SetVisualItemFromShop(0);
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
     EXPECT_EQ(SpriteAt(0), test::GardenSprite(kSeesaw, 2, true));
 
     game.Weathers({WeatherType::Sunny});
     ResetEditMode();
-    UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+    editMode->isOnEditMode = editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kBig, 4);
     area->SetVisualItemFromShop(1);
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
     OwnedItems().push_back({GardenItemType::Big, 4, ItemState::Equipped});  // the shop's own record
     EXPECT_EQ(SpriteAt(0), test::GardenSprite(kSeesaw, 2, true)) << "the snow picture stays after the snow";
     EXPECT_TRUE(At(1).IsShown()) << "the decoration shows where it was just placed";
@@ -100,10 +100,10 @@ TEST_F(GardenControllerTest, APiecePlacedKeepsItsPictureUntilTheGardenIsRebuilt)
     // confirmed one stores it, and the pool's copies come back drawn.
     for (bool confirm : {false, true}) {
         ResetEditMode();
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+        editMode->isOnEditMode = editMode->isEditFromShop = true;
         area->OnSelectItemFromShop(kBig, 1);
         area->SetVisualItemFromShop(1);
-        Run(confirm ? UIEditMode::onPutComplete : UIEditMode::onPutCancel);
+        Run(confirm ? editMode->onPutComplete : editMode->onPutCancel);
         EXPECT_EQ(area->itemInMaps[1].itemIndex, confirm ? 1 : 4);
         EXPECT_EQ(At(1).IsShown(), confirm);
     }
@@ -174,7 +174,7 @@ TEST_F(GardenControllerTest, AMoveClearsTheTargetAndTakesTheGardensGuestsAlong) 
     AddWildCatOn(AreaType::Main, kBig, 0);  // the lounge's type 1 on variant 0: not the garden's
     At(1).isHasCat = true;
     editMode->hasMoveMine->SetActive(true);
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     area->OnSelectItem(1);
     EXPECT_TRUE(HintShown(1));
     EXPECT_TRUE(HintShown(2));
@@ -200,14 +200,14 @@ TEST_F(GardenControllerTest, AShopPlacementTellsTheEditBarAtOnceAndWritesOnlyWhe
         Build({{kBig, 1, 2}});
         AddWildCatOn(AreaType::Garden, kBig, 1);
         editMode->hasMoveMine->SetActive(false);
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+        editMode->isOnEditMode = editMode->isEditFromShop = true;
         area->OnSelectItemFromShop(kBig, 3);
         area->SetVisualItemFromShop(2);
         EXPECT_TRUE(editMode->hasMoveMine->ActiveSelf()) << "told before the player confirms";
         EXPECT_FALSE(At(2).sr->Enabled()) << "the displaced piece waits invisibly";
         EXPECT_EQ(Layout(), "2=1@2 3=1@2");
 
-        Run(confirm ? UIEditMode::onPutComplete : UIEditMode::onPutCancel);
+        Run(confirm ? editMode->onPutComplete : editMode->onPutCancel);
         EXPECT_EQ(Layout(), "2=1@2 3=1@2");
         EXPECT_EQ(area->itemInMaps[2].itemIndex, confirm ? 3 : 1);
         EXPECT_EQ(Owned(kBig, 1), confirm ? ItemState::Unlock : ItemState::Equipped);

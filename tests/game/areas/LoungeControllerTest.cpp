@@ -66,7 +66,6 @@ protected:
         h.checkOnSofa = [this] { return someoneOnSofa; };
         h.setCanEdit = [this](bool on) { canEdit = on; };
         h.seatHuman = [this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); };
-        ResetEditMode();
 
         root = world.CreateObject("Lounge");
         lounge = root->AddComponent<LoungeController>();
@@ -81,17 +80,8 @@ protected:
         editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
         editMode->OnStart();
     }
-    ~LoungeControllerTest() override {
-        AreaHooks::ins = {};
-        ResetEditMode();
-    }
+    ~LoungeControllerTest() override { AreaHooks::ins = {}; }
 
-    static void ResetEditMode() {
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = false;
-        UIEditMode::onPutComplete.clear();
-        UIEditMode::onPutCancel.clear();
-        UIEditMode::onPutMine.clear();
-    }
     static void Run(std::vector<UIEditMode::OnPutComplete>& handlers) {
         for (const auto& handler : handlers) handler();
     }
@@ -237,17 +227,17 @@ TEST_P(PlacementTest, LeavesTheSlotsTheOwnedItemsAndTheGuestsRight) {
     At(c.house.front().anchor).isHasCat = true;  // someone to re-place if it goes
 
     if (c.action == Action::Move) {
-        UIEditMode::isOnEditMode = true;
+        editMode->isOnEditMode = true;
         lounge->OnSelectItem(c.from);
         EXPECT_TRUE(HintShown(c.to));
         lounge->SetVisualItem(c.to);
     } else {
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+        editMode->isOnEditMode = editMode->isEditFromShop = true;
         lounge->OnSelectItemFromShop(c.type, c.variant);
         lounge->SetVisualItemFromShop(c.to);
         EXPECT_EQ(Layout(), before) << "nothing is written before the player confirms";
         EXPECT_FALSE(HintShown(c.to));
-        Run(c.action == Action::ShopConfirm ? UIEditMode::onPutComplete : UIEditMode::onPutCancel);
+        Run(c.action == Action::ShopConfirm ? editMode->onPutComplete : editMode->onPutCancel);
     }
 
     EXPECT_EQ(Layout(), c.layout);
@@ -283,15 +273,15 @@ TEST_F(LoungeControllerTest, ShopPlacementShowsTheNewItemAndHidesTheDisplacedUnt
     VisualItem* old = &At(8);
     editMode->hasMoveMine = world.CreateObject("hasMoveMine");
     editMode->hasMoveMine->SetActive(false);
-    UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
-    UIEditMode::onPutComplete.push_back([this] { calls.push_back("shop's own handler"); });
+    editMode->isOnEditMode = editMode->isEditFromShop = true;
+    editMode->onPutComplete.push_back([this] { calls.push_back("shop's own handler"); });
     lounge->OnSelectItemFromShop(kSofa, 1);
     lounge->SetVisualItemFromShop(8);
 
     EXPECT_FALSE(old->sr->Enabled());
     EXPECT_TRUE(old->Object().ActiveSelf()) << "it keeps its slots until the player confirms";
     EXPECT_EQ(ActiveVisuals().size(), 2u);
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
     EXPECT_EQ(calls.front(), "shop's own handler") << "the shop's handler runs first";
     EXPECT_EQ(Layout(), "8=2@8 9=2@8");
     EXPECT_EQ(lounge->itemInMaps[8].itemIndex, 1);
@@ -303,7 +293,7 @@ TEST_F(LoungeControllerTest, ShopPlacementShowsTheNewItemAndHidesTheDisplacedUnt
 TEST_F(LoungeControllerTest, MoveMineTakesTheWholeFootprintToStorageAndReplacesItsOccupants) {
     Build({{kSofa, 0, 10}, {kTreoTuong, 0, 1}});
     At(10).isHasHuman2 = true;
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     lounge->OnMoveMineObject(10);
     EXPECT_EQ(Layout(), "1=22@1");
     EXPECT_EQ(Owned(kSofa), ItemState::Unlock);
@@ -474,7 +464,7 @@ TEST_F(LoungeControllerTest, TheTelevisionShowsWhetherSomeoneIsOnTheSofaAndItsWa
 
 TEST_F(LoungeControllerTest, WithoutATelevisionThereIsNoHeart) {
     Build({{kTiVi, 0, 5}});
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     lounge->OnMoveMineObject(5);
     lounge->UpdateTv(true, true);
     for (PoolItem* copy : pools->GetList(lounge->tvLove)) EXPECT_FALSE(copy->Object().ActiveSelf());

@@ -83,7 +83,7 @@ protected:
 
         auto& h = AreaHooks::ins;
         h.setCanEdit = [this](bool on) { canEdit.push_back(on); };
-        h.isOnEditMode = [] { return UIEditMode::isOnEditMode; };
+        h.isOnEditMode = [this] { return editMode->isOnEditMode; };
         h.openDrawing = [this] { ++drawingOpened; };
         h.getController = [this]() -> IController* { return area; };
     }
@@ -119,7 +119,7 @@ TEST_F(RooftopControllerTest, PlantsAndBoardsStandInFrontTheRestAmongTheFurnitur
         EXPECT_TRUE(VecNear(At(c.slot).Object().LocalPosition(), {static_cast<float>(At(c.slot).indexOfMap), 1.0f}));
     }
 
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     area->OnSelectItem(1);
     area->SetVisualItem(2);
     EXPECT_EQ(Layout(), "0=0@0 2=1@2 3=3@3 4=3@3");
@@ -138,18 +138,18 @@ TEST_F(RooftopControllerTest, ThePictureFollowsTheBoardThroughEveryChange) {
     EXPECT_TRUE(BoardShownOver(1, 0)) << "shown when the rooftop opens";
     EXPECT_TRUE(At(1).isDrawable);
 
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     area->OnSelectItem(1);
     area->SetVisualItem(2);
     EXPECT_TRUE(BoardShownOver(2, 0)) << "moved";
     EXPECT_TRUE(At(2).isDrawable);
 
-    UIEditMode::isEditFromShop = true;
+    editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kBoard, 1);
     area->SetVisualItemFromShop(2);
     EXPECT_TRUE(BoardShownOver(2, 0)) << "not before the player confirms";
-    Run(UIEditMode::onPutComplete);
-    UIEditMode::onPutComplete.clear();
+    Run(editMode->onPutComplete);
+    editMode->onPutComplete.clear();
     EXPECT_TRUE(BoardShownOver(2, 1)) << "another variant: its own writing area";
     EXPECT_EQ(Owned(kBoard, 0), ItemState::Unlock);
 
@@ -166,14 +166,14 @@ TEST_F(RooftopControllerTest, TheBoardOpensTheDrawingScreenOnlyOutsideEditMode) 
     EXPECT_EQ(drawingOpened, 1);
     EXPECT_FALSE(HintShown(1));
 
-    UIEditMode::isOnEditMode = true;
+    editMode->isOnEditMode = true;
     At(2).OnClick();
     EXPECT_EQ(drawingOpened, 1) << "in edit mode the board is picked up instead";
     EXPECT_TRUE(HintShown(1));
     EXPECT_TRUE(HintShown(2));
 
     // Leaving edit mode every piece's tap goes, but the board's comes back.
-    UIEditMode::isOnEditMode = false;
+    editMode->isOnEditMode = false;
     area->OnExitCollider2D();
     EXPECT_TRUE(At(2).col->Enabled());
     At(2).OnClick();
@@ -199,10 +199,10 @@ TEST_F(RooftopControllerTest, TheSavedPictureIsCutToTheBoardsWritingArea) {
     EXPECT_FALSE(Inked(cut, cut.width - 1, cut.height / 2)) << "the dot beyond the edge is cut off";
 
     // Another variant keeps the picture and cuts its own part.
-    UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+    editMode->isOnEditMode = editMode->isEditFromShop = true;
     area->OnSelectItemFromShop(kBoard, 1);
     area->SetVisualItemFromShop(1);
-    Run(UIEditMode::onPutComplete);
+    Run(editMode->onPutComplete);
     EXPECT_TRUE(Inked(Shown(), Shown().width / 2, Shown().height / 2));
 }
 

@@ -99,7 +99,7 @@ TEST_F(UIDrawTest, OpensOverTheHouseWithoutTheNavigationAndClosingBringsItBack) 
     catnook::UIGeneral& hud = *catnook::UI::ins->general;
     EXPECT_TRUE(UIDraw::isOnShow);
     EXPECT_TRUE(catnook::AreaHooks::Ask(catnook::AreaHooks::ins.isDrawOnShow));
-    EXPECT_TRUE(catnook::UI::isOnShowUI);
+    EXPECT_TRUE(catnook::UI::ins->isOnShowUI);
     EXPECT_NEAR(draw->g->Alpha(), 1, kEps);  // faded in within 0.4 s
     EXPECT_FALSE(hud.menuBtn->Object().ActiveSelf());
     EXPECT_FALSE(hud.catFoodFloorBtn->Object().ActiveSelf());
@@ -113,7 +113,7 @@ TEST_F(UIDrawTest, OpensOverTheHouseWithoutTheNavigationAndClosingBringsItBack) 
     EXPECT_TRUE(draw->Object().ActiveSelf());  // still fading out
     scene.harness().Advance(0.3);
     EXPECT_FALSE(draw->Object().ActiveSelf());
-    EXPECT_FALSE(catnook::UI::isOnShowUI);
+    EXPECT_FALSE(catnook::UI::ins->isOnShowUI);
     EXPECT_TRUE(hud.menuBtn->Object().ActiveSelf());
     EXPECT_TRUE(hud.catFoodFloorBtn->Object().ActiveSelf());
     EXPECT_TRUE(hud.moreLoveBtn->Object().ActiveSelf());

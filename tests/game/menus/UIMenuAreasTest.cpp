@@ -16,7 +16,7 @@ namespace {
 
 class UIMenuAreasTest : public testing_support::RewardsFixture {
 protected:
-    UIMenu& menu() { return *popup().menu; }
+    UIMenu& menu() { return *UIPopup::As<UIMenu>(popup().menu); }
     UIMenuItem& Item(AreaType area) {
         for (UIMenuItem* item : menu().items)
             if (item->areaType == area) return *item;

@@ -23,7 +23,7 @@ protected:
         harness.Tap("menuBtn");
         harness.Advance(0.3);
     }
-    catnook::UIMenu& menu() { return *popup().menu; }
+    catnook::UIMenu& menu() { return *catnook::UIPopup::As<catnook::UIMenu>(popup().menu); }
     UISettingPopup& setting() { return *menu().setting; }
 };
 
@@ -44,13 +44,13 @@ TEST_F(UIMenuTest, OpensTheShopAndTheOwnedItems) {
 TEST_F(UIMenuTest, SettingsMoveButtonStartsFreeEditing) {
     harness.Tap("settingBtn");
     harness.Advance(0.3);
-    EXPECT_TRUE(UISettingPopup::isOnShow);
+    EXPECT_TRUE(setting().isOnShow);
     EXPECT_FLOAT_EQ(setting().t->LocalPosition().x, setting().showX);
 
     harness.Tap("moveBtn");
     harness.Advance(0.3);
-    EXPECT_TRUE(catnook::UIEditMode::isOnEditMode);
-    EXPECT_FALSE(catnook::UIEditMode::isEditFromShop);
+    EXPECT_TRUE(bar().isOnEditMode);
+    EXPECT_FALSE(bar().isEditFromShop);
     EXPECT_TRUE(Shown(&bar()));
     EXPECT_FALSE(Shown(&menu()));
     EXPECT_EQ(area.calls.front(), "OnOpenCollider2D()");
@@ -69,7 +69,7 @@ TEST_F(UIMenuTest, AnOpenSettingsPanelSlidesInAgainWithTheMenuAndCollapses) {
 
     harness.Tap("collapseBtn");
     harness.Advance(0.3);
-    EXPECT_FALSE(UISettingPopup::isOnShow);
+    EXPECT_FALSE(setting().isOnShow);
     EXPECT_FALSE(Shown(&setting().Object()));
     menu().OnShow();
     EXPECT_FALSE(Shown(&setting().Object()));

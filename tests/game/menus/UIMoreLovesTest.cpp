@@ -18,13 +18,13 @@ protected:
         harness.Tap("moreLoveBtn");
         calls.clear();
     }
-    UIMoreLoves& window() { return *popup().moreLoves; }
+    UIMoreLoves& window() { return *UIMoreLoves::ins; }
     bool VideoUsable() { return window().btnVideo->Interactable(); }
 };
 
 TEST_F(UIMoreLovesTest, AWatchedVideoPaysFiftyHeartsThroughTheCounter) {
-    ASSERT_TRUE(UIMoreLoves::isOnShow);
-    EXPECT_TRUE(UI::isOnShowUI);
+    ASSERT_TRUE(UIMoreLoves::ins->isOnShow);
+    EXPECT_TRUE(ui->isOnShowUI);
     harness.Tap("btnVideo");
     EXPECT_TRUE(VideoOnScreen());
     EXPECT_EQ(Hearts(), 120);
@@ -93,8 +93,8 @@ TEST_F(UIMoreLovesTest, TheTenthVideoOfTheDayTurnsTheButtonOff) {
 TEST_F(UIMoreLovesTest, TheCloseButtonFreesTheHouse) {
     harness.Tap("closeBtn");
     EXPECT_FALSE(window().Object().ActiveSelf());
-    EXPECT_FALSE(UIMoreLoves::isOnShow);
-    EXPECT_FALSE(UI::isOnShowUI);
+    EXPECT_FALSE(UIMoreLoves::ins->isOnShow);
+    EXPECT_FALSE(ui->isOnShowUI);
 }
 
 }  // namespace

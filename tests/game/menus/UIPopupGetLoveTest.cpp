@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/ui/Image.h"
@@ -13,17 +14,28 @@
 namespace catnook {
 namespace {
 
+// The lunch box and the people as the window reads them: dish k of group
+// g earns (g + 1) * 10 + k hearts, and the card is what `card` says.
+class LunchBoxAndPeople : public UIPopupGetLove::Source {
+public:
+    int HeartReward(FoodType group, int food) const override { return (static_cast<int>(group) + 1) * 10 + food; }
+    UIPopupGetLove::Card CardOf(const CharacterInfo& person) const override {
+        return card ? card(person) : UIPopupGetLove::Card{};
+    }
+    std::function<UIPopupGetLove::Card(const CharacterInfo&)> card;
+};
+
 class UIPopupGetLoveTest : public testing_support::RewardsFixture {
 protected:
     UIPopupGetLoveTest() {
         game.game().PlayerCharacterInfo(UIChooseCharacter::FixedCharacters());
         game.game().PlayerHeart(5);
         game.game().isCanRewardBento = true;
-        // Dish k of group g earns (g + 1) * 10 + k hearts.
-        window().hooks.heartReward = [](FoodType group, int food) { return (static_cast<int>(group) + 1) * 10 + food; };
-        window().hooks.showFood = [this] { calls.push_back("ShowFood"); };
+        window().source = &source;
+        window().onAccept.AddListener([this] { calls.push_back("ShowFood"); });
     }
     UIPopupGetLove& window() { return *ui->getLove; }
+    LunchBoxAndPeople source;
     void Open(std::array<int, 3> dishes) {
         game.game().bentoConfig.foodIndex = dishes;
         window().OnShow();
@@ -68,7 +80,7 @@ TEST_F(UIPopupGetLoveTest, ThePartnersCardShowsTheirPictures) {
     const engine::SpriteId avatar = harness.Sprites().Find("ui/icons/heart");
     const engine::SpriteId skin = harness.Sprites().Find("ui/icons/paw");
     const engine::Color tint{0.9f, 0.7f, 0.6f, 1};
-    window().hooks.card = [&](const CharacterInfo& who) {
+    source.card = [&](const CharacterInfo& who) {
         EXPECT_EQ(who, UIChooseCharacter::FixedCharacters().characterInfos[1]);
         return UIPopupGetLove::Card{avatar, skin, tint};
     };

@@ -20,13 +20,13 @@ protected:
 };
 
 TEST_F(UIRewardTest, TheBaseRewardPaysThirtyOnce) {
-    EXPECT_TRUE(UIMoreLoves::isOnShow) << "the television ignores taps meanwhile";
+    EXPECT_TRUE(UIMoreLoves::ins->isOnShow) << "the television ignores taps meanwhile";
     harness.Tap("btn");
     window().RewardBtn();  // a second tap that came through anyway
     EXPECT_EQ(Hearts(), 40);
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(Open());
-    EXPECT_FALSE(UIMoreLoves::isOnShow);
+    EXPECT_FALSE(UIMoreLoves::ins->isOnShow);
 }
 
 TEST_F(UIRewardTest, AWatchedVideoPaysAHundredOnce) {
@@ -45,7 +45,7 @@ TEST_F(UIRewardTest, AVideoClosedEarlyLeavesTheWindowAndTheReward) {
     harness.Advance(1);
     harness.Tap("adCloseBtn");
     EXPECT_TRUE(Open());
-    EXPECT_TRUE(UIMoreLoves::isOnShow);
+    EXPECT_TRUE(UIMoreLoves::ins->isOnShow);
     EXPECT_EQ(taken, 0);
     harness.Tap("btn");
     EXPECT_EQ(Hearts(), 40);

@@ -23,7 +23,7 @@ protected:
         harness.Advance(0.3);
         calls.clear();
     }
-    UISettingPopup& setting() { return *popup().menu->setting; }
+    UISettingPopup& setting() { return *UIPopup::As<UIMenu>(popup().menu)->setting; }
     engine::SpriteId Icon(const char* name) { return harness.Sprites().Find(name); }
     GameManager& player() { return game.game(); }
 };
@@ -89,7 +89,7 @@ TEST_F(UISettingPopupTest, CharacterAndLogInOpenTheirWindows) {
     EXPECT_TRUE(Shown(popup().reselectCharacter));
     EXPECT_EQ(calls.front(), "sound Click");
 
-    popup().menu->ShowNotAnim();
+    UIPopup::As<UIMenu>(popup().menu)->ShowNotAnim();
     harness.Advance(0.3);
     harness.Tap("copyBtn");
     harness.Advance(0.3);

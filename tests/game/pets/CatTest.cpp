@@ -9,6 +9,7 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/menus/UIMoreLoves.h"
+#include "support/BareInterface.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
@@ -59,10 +60,6 @@ protected:
         controller->PutCat();
         figure = controller->FindFigure(4);
     }
-    ~CatFigureTest() override {
-        UI::isOnShowUI = false;
-        UIMoreLoves::isOnShow = false;
-    }
     void TapCat() {
         TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
         StepSeconds(0.3f);
@@ -70,6 +67,8 @@ protected:
 
     UISelectMinigame* choice = nullptr;
     Cat* figure = nullptr;
+    // Whose flags hold the taps back.
+    testing_support::BareInterface windows{world};
 };
 
 TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
@@ -137,10 +136,10 @@ TEST_F(CatFigureTest, TapsAreIgnoredInTheTutorialAndUnderAWindow) {
     game().IsOnTutorial = true;
     TapCat();
     game().IsOnTutorial = false;
-    UI::isOnShowUI = true;
+    UI::ins->isOnShowUI = true;
     TapCat();
-    UI::isOnShowUI = false;
-    UIMoreLoves::isOnShow = true;
+    UI::ins->isOnShowUI = false;
+    UIMoreLoves::ins->isOnShow = true;
     TapCat();
     EXPECT_FALSE(choice->shownCatIndex);
 }

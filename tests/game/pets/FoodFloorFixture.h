@@ -18,35 +18,40 @@
 namespace testing_support {
 
 // The interface and a new player's food floor built from the real content,
-// with the edit bar's handler lists and flags kept here.
+// the current area, with its own edit bar whose handler lists and flags are
+// kept here.
 class FoodFloorFixture : public InterfaceFixture {
 protected:
     FoodFloorFixture() {
         game.game().InitData();
         catnook::AreaHooks::ins = {};
         auto& h = catnook::AreaHooks::ins;
-        h.isOnEditMode = [] { return catnook::UIEditMode::isOnEditMode; };
-        h.isEditFromShop = [] { return catnook::UIEditMode::isEditFromShop; };
+        h.isOnEditMode = [] { return catnook::UIEditMode::ins && catnook::UIEditMode::ins->isOnEditMode; };
+        h.isEditFromShop = [] { return catnook::UIEditMode::ins && catnook::UIEditMode::ins->isEditFromShop; };
         h.editModeSelectItem = [this](int slot) { calls.push_back("edit select " + std::to_string(slot)); };
         h.getController = [this] { return floor; };
-        h.showCatFood = [this](int slot) { ui->popup->catFoodPop->OnShow(slot); };
+        h.showCatFood = [this](int slot) {
+            catnook::UIPopup::As<catnook::UICatFoodPopup>(ui->popup->catFoodPop)->OnShow(slot);
+        };
         h.onPutFood = [this] { calls.push_back("OnPutFood"); };
 
         engine::World& world = harness.GetWorld();
-        editMode = world.CreateObject("UIEditMode")->AddComponent<catnook::UIEditMode>();
-        editMode->OnStart();
-        editMode->hasMoveMine = world.CreateObject("hasMoveMine");
-        editMode->hasMoveMine->SetActive(false);
         world.CreateObject("Poolers")->AddComponent<catnook::Poolers>()->OnStart();
         floor = world.CreateObject("FoodFloor")->AddComponent<catnook::FoodFloorController>();
         floor->SetUp(floorContent, bowlKinds, foods);
         floor->OnStart();
+        house = floor;
+        UseHouse();
     }
-    ~FoodFloorFixture() override {
-        catnook::AreaHooks::ins = {};
-        isOnEditMode = isEditFromShop = false;
-        onPutComplete.clear();
-        onPutCancel.clear();
+    ~FoodFloorFixture() override { catnook::AreaHooks::ins = {}; }
+
+    catnook::UIEditMode* MakeEditBar() {
+        engine::World& world = harness.GetWorld();
+        auto* bar = world.CreateObject("UIEditMode")->AddComponent<catnook::UIEditMode>();
+        bar->OnStart();
+        bar->hasMoveMine = world.CreateObject("hasMoveMine");
+        bar->hasMoveMine->SetActive(false);
+        return bar;
     }
 
     catnook::FoodInMapItem& Saved(int slot) { return game.game().FoodFloor().items[static_cast<size_t>(slot)]; }
@@ -71,12 +76,12 @@ protected:
     catnook::CatBowlData bowlKinds =
         catnook::ReadCatBowlData(catnook::ContentReader(ContentDir(), "pets/bowls.json", References()));
     catnook::FoodFloorController* floor = nullptr;
-    catnook::UIEditMode* editMode = nullptr;
+    catnook::UIEditMode* editMode = MakeEditBar();
     // The edit bar's own state, as the areas see it.
-    bool& isOnEditMode = catnook::UIEditMode::isOnEditMode;
-    bool& isEditFromShop = catnook::UIEditMode::isEditFromShop;
-    std::vector<std::function<void()>>& onPutComplete = catnook::UIEditMode::onPutComplete;
-    std::vector<std::function<void()>>& onPutCancel = catnook::UIEditMode::onPutCancel;
+    bool& isOnEditMode = editMode->isOnEditMode;
+    bool& isEditFromShop = editMode->isEditFromShop;
+    std::vector<std::function<void()>>& onPutComplete = editMode->onPutComplete;
+    std::vector<std::function<void()>>& onPutCancel = editMode->onPutCancel;
 };
 
 }  // namespace testing_support

@@ -20,7 +20,7 @@ protected:
         harness.Advance(0.3);
         calls.clear();
     }
-    UICatFoodPopup& popup() { return *ui->popup->catFoodPop; }
+    UICatFoodPopup& popup() { return *UIPopup::As<UICatFoodPopup>(ui->popup->catFoodPop); }
     bool Open() { return popup().Object().ActiveInHierarchy(); }
     int Cost(int food) { return foods.data[static_cast<size_t>(food)].cost; }
 };
@@ -28,7 +28,7 @@ protected:
 TEST_F(CatFoodPopupTest, ATappedBowlOpensThePopupOverTheHouse) {
     EXPECT_TRUE(Open());
     EXPECT_TRUE(UICatFoodPopup::isOnShow);
-    EXPECT_TRUE(UI::isOnShowUI);
+    EXPECT_TRUE(ui->isOnShowUI);
     EXPECT_EQ(popup().indexOfMap, 3);
     EXPECT_EQ(popup().costTxt->GetText(), std::to_string(Cost(0)));
     EXPECT_EQ(popup().foodIcon->Sprite(), harness.Sprites().Find("foodfloor/foods/food_0_shop"));
@@ -59,7 +59,7 @@ TEST_P(CatFoodPurchaseTest, BuysOnlyWithEnoughHearts) {
         EXPECT_EQ(game.game().PlayerHeart(), price + GetParam().heartsOverPrice - price);
         EXPECT_EQ(Saved(3), (FoodInMapItem{true, true, 0, 1, 3, 3, 9000}));
         EXPECT_FALSE(Open());
-        EXPECT_FALSE(UI::isOnShowUI);
+        EXPECT_FALSE(ui->isOnShowUI);
         EXPECT_TRUE(general().menuBtn->Object().ActiveSelf());
         EXPECT_EQ(calls, (std::vector<std::string>{"OnPutFood"}));
     } else {

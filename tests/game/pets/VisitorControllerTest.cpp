@@ -266,7 +266,7 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
 
     scene.harness().TapWorld(body);
     ASSERT_TRUE(catnook::UIVisitorReward::isOnShow);
-    EXPECT_TRUE(catnook::UI::isOnShowUI);
+    EXPECT_TRUE(catnook::UI::ins->isOnShowUI);
     EXPECT_TRUE(reward->rewardGo->ActiveSelf());
     EXPECT_FALSE(reward->visitGo->ActiveSelf());
     EXPECT_EQ(reward->showTxt->GetText(), "Bear gives you");
@@ -275,7 +275,7 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
     scene.harness().TapWorld(body);
     scene.harness().Tap("gotIt");
     EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
-    EXPECT_FALSE(catnook::UI::isOnShowUI);
+    EXPECT_FALSE(catnook::UI::ins->isOnShowUI);
     EXPECT_EQ(g->PlayerHeart(), hearts + bear.skin.reward);
     EXPECT_FALSE(Records().at(0).isCanGetLove);
     EXPECT_FALSE(bear.childGo->ActiveSelf());
@@ -323,14 +323,14 @@ TEST_F(Visitors, ATapWaitsWhileAnotherWindowIsOpen) {
     scene.harness().Advance(1);
     ASSERT_EQ(Shown().size(), 1u);
     const engine::Vec2 body = Shown()[0]->Object().Position() + Shown()[0]->skin.colliderPivot;
-    catnook::UIMoreLoves::isOnShow = true;
+    catnook::UIMoreLoves::ins->isOnShow = true;
     scene.harness().TapWorld(body);
     EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
-    catnook::UIMoreLoves::isOnShow = false;
-    catnook::UI::isOnShowUI = true;
+    catnook::UIMoreLoves::ins->isOnShow = false;
+    catnook::UI::ins->isOnShowUI = true;
     scene.harness().TapWorld(body);
     EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
-    catnook::UI::isOnShowUI = false;
+    catnook::UI::ins->isOnShowUI = false;
     scene.harness().TapWorld(body);
     EXPECT_TRUE(catnook::UIVisitorReward::isOnShow);
     EXPECT_TRUE(Records().at(0).isCanGetLove) << "opening the window takes nothing yet";

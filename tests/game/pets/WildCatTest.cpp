@@ -14,6 +14,7 @@
 #include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
+#include "support/BareInterface.h"
 
 namespace catnook {
 namespace {
@@ -43,10 +44,6 @@ protected:
         choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
         choice->OnStart();
     }
-    ~WildCats() override {
-        UI::isOnShowUI = false;
-        UIMoreLoves::isOnShow = false;
-    }
 
     void SetGarden(AreaState state) { game().Areas()[static_cast<size_t>(AreaType::Garden)].state = state; }
     std::vector<PlayerWildCatInfo>& records() { return game().PlayerWildCatData().data; }
@@ -69,6 +66,8 @@ protected:
     }
 
     UISelectMinigame* choice = nullptr;
+    // Whose flags hold the strays back.
+    testing_support::BareInterface windows{world};
 };
 
 // ---- arrivals
@@ -381,12 +380,12 @@ TEST_F(WildCats, ATapOffersTheStraysMinigameAfterAMoment) {
         TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
         StepSeconds(0.3f);
     };
-    UI::isOnShowUI = true;
+    UI::ins->isOnShowUI = true;
     tap();
-    UI::isOnShowUI = false;
-    UIMoreLoves::isOnShow = true;
+    UI::ins->isOnShowUI = false;
+    UIMoreLoves::ins->isOnShow = true;
     tap();
-    UIMoreLoves::isOnShow = false;
+    UIMoreLoves::ins->isOnShow = false;
     EXPECT_FALSE(choice->shownWildCat.has_value()) << "held back while a window is open";
 
     tap();

@@ -122,8 +122,8 @@ protected:
 TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLounge) {
     StartHouse(true);
     OpenFreeEditing();
-    ASSERT_TRUE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
+    ASSERT_TRUE(UIEditMode::ins->isOnEditMode);
+    EXPECT_FALSE(UIEditMode::ins->isEditFromShop);
     EXPECT_TRUE(g->isCanEdit);
     EXPECT_FALSE(HudShown());
     EXPECT_EQ(HintText(), UIEditMode::kPickText);
@@ -170,7 +170,7 @@ TEST_F(GameSceneEditTest, FreeEditingMovesReplacesStoresAndCancelsInTheRealLoung
         << "it can be picked again";
 
     Tap("closeBtn");  // "Done"
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
+    EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
     EXPECT_FALSE(g->isCanEdit) << "the lounge's furniture takes no more taps";
     EXPECT_TRUE(HudShown());
     EXPECT_FALSE(Systems(*g).loungeController->itemInMaps[kBigSofaSlot].item->col->Enabled());
@@ -189,7 +189,7 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
 
     TapOn(scene, cupboard->btn->Object());
     scene.harness().Advance(0.5);
-    EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(UIEditMode::ins->isEditFromShop);
     EXPECT_EQ(HintText(), UIEditMode::kPlaceText);
     EXPECT_EQ(HintsShown(), (std::vector<int>{kShelfSlot, kCupboardSlot}));
     TapHint(kCupboardSlot);
@@ -198,7 +198,7 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     EXPECT_EQ(Slot(kCupboardSlot), (LoungeMapItem{true, LoungeItemType::TuDo, 0, kCupboardSlot}));
     EXPECT_EQ(Slot(kShelfSlot), (LoungeMapItem{true, LoungeItemType::KeDeSach, 0, kShelfSlot}));
     EXPECT_EQ(State(LoungeItemType::TuDo, 0), ItemState::Equipped);
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
+    EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
     EXPECT_FALSE(g->isCanEdit);
     EXPECT_TRUE(HintsShown().empty());
     EXPECT_TRUE(Systems(*g).ui->popup->mine->Object().ActiveInHierarchy()) << "my items come back";
@@ -275,10 +275,10 @@ TEST_F(GameSceneEditTest, ClosingFreeEditingLeavesHouseTapsOnOnlyWhereTheAreaKee
         scene.harness().Advance(1.0);
         ASSERT_EQ(g->areaType, area);
         OpenFreeEditing();
-        ASSERT_TRUE(UIEditMode::isOnEditMode);
+        ASSERT_TRUE(UIEditMode::ins->isOnEditMode);
         EXPECT_TRUE(g->isCanEdit);
         Tap("closeBtn");
-        EXPECT_FALSE(UIEditMode::isOnEditMode);
+        EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
         EXPECT_EQ(g->isCanEdit, keepsTaps);
         EXPECT_TRUE(HudShown());
     }

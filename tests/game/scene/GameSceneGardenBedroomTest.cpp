@@ -82,7 +82,7 @@ protected:
         TapOn(scene, hint.Object());
         scene.harness().Advance(0.3);
         Tap("closeBtn", 1.0);  // the edit bar's "Done"; the shop comes back
-        ASSERT_FALSE(catnook::UIEditMode::isOnEditMode);
+        ASSERT_FALSE(catnook::UIEditMode::ins->isOnEditMode);
         // The shop, its category chooser and the menu close one after the other.
         for (int i = 0; i < 3 && scene.harness().Find("closeBtn"); ++i) Tap("closeBtn", 0.5);
     }
@@ -176,23 +176,23 @@ TEST_F(GameSceneGardenBedroomTest, ASavedGardenAndBedroomRebuildAfterARestart) {
 // Placed as the shop places it, confirmed at once.
 template <class Area>
 void PlaceNow(Area& area, int type, int variant, int slot) {
-    catnook::UIEditMode::isOnEditMode = catnook::UIEditMode::isEditFromShop = true;
+    catnook::UIEditMode::ins->isOnEditMode = catnook::UIEditMode::ins->isEditFromShop = true;
     area.OnSelectItemFromShop(type, variant);
     area.SetVisualItemFromShop(slot);
-    catnook::UIEditMode::Run(catnook::UIEditMode::onPutComplete);
-    catnook::UIEditMode::onPutComplete.clear();
-    catnook::UIEditMode::onPutCancel.clear();
-    catnook::UIEditMode::isEditFromShop = false;
+    catnook::UIEditMode::Run(catnook::UIEditMode::ins->onPutComplete);
+    catnook::UIEditMode::ins->onPutComplete.clear();
+    catnook::UIEditMode::ins->onPutCancel.clear();
+    catnook::UIEditMode::ins->isEditFromShop = false;
 }
 
 // Moves the piece on `from` to `to` in edit mode with a cat on it; whether the screen flashed.
 template <class Area>
 bool MoveUnderACatFlashes(GameManager& g, Area& area, int from, int to) {
     area.itemInMaps[from].item->isHasCat = true;
-    catnook::UIEditMode::isOnEditMode = true;
+    catnook::UIEditMode::ins->isOnEditMode = true;
     area.OnSelectItem(from);
     area.SetVisualItem(to);
-    catnook::UIEditMode::isOnEditMode = false;
+    catnook::UIEditMode::ins->isOnEditMode = false;
     return Systems(g).ui->flashIm->Object().ActiveSelf();
 }
 

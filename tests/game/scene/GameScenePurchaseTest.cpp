@@ -51,7 +51,9 @@ protected:
         TapOn(scene, Control(name));
         scene.harness().Advance(wait);
     }
-    catnook::UIShoppingPopup& Shop() { return *Systems(g).ui->popup->shoppingPopup; }
+    catnook::UIShoppingPopup& Shop() {
+        return *catnook::UIPopup::As<catnook::UIShoppingPopup>(Systems(g).ui->popup->shoppingPopup);
+    }
     catnook::UITabItem& Tab(const std::string& tabName) {
         for (catnook::UITabItem* tab : Shop().tabView->items)
             if (tab->tabName->GetText() == tabName) return *tab;
@@ -97,7 +99,7 @@ TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSave
 
     TapOn(scene, offer->buyBtn->Object());
     scene.harness().Advance(0.5);
-    EXPECT_TRUE(catnook::UIEditMode::isEditFromShop);
+    EXPECT_TRUE(catnook::UIEditMode::ins->isEditFromShop);
     EXPECT_FALSE(Shown(&Shop().Object())) << "the shop waits behind the edit bar";
     EXPECT_EQ(g.PlayerHeart(), 5000) << "nothing is paid before the player confirms";
     ASSERT_TRUE(Shown(&Hint(kSofaSlot).Object()));
@@ -119,7 +121,7 @@ TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSave
         if (item.type == LoungeItemType::Sofa && item.itemIndex == kFamilySofa) item.state = ItemState::Unlock;
     ownedAfter.push_back({LoungeItemType::Sofa, kLoveseat, ItemState::Equipped});
     EXPECT_EQ(g.LoungeItems(), ownedAfter);
-    EXPECT_FALSE(catnook::UIEditMode::isOnEditMode);
+    EXPECT_FALSE(catnook::UIEditMode::ins->isOnEditMode);
     EXPECT_FALSE(g.isCanEdit) << "the lounge takes no more taps on its furniture";
     EXPECT_FALSE(Shown(&Hint(kSofaSlot).Object()));
 

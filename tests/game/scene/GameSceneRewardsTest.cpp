@@ -53,7 +53,7 @@ TEST(GameSceneRewards, TheTelevisionsRewardIsTakenOnceADay) {
     TapOn(scene, tv.Object());
     UIReward& window = *UI::ins->tvReward;
     ASSERT_TRUE(window.Object().ActiveSelf());
-    EXPECT_TRUE(UIMoreLoves::isOnShow);
+    EXPECT_TRUE(UIMoreLoves::ins->isOnShow);
 
     TapOn(scene, *scene.harness().Find("btn"));
     EXPECT_EQ(game.PlayerHeart(), UIReward::kBaseLove);

@@ -43,13 +43,13 @@ protected:
     }
     // Placed as the shop places it, confirmed at once.
     void PlaceBoard(RooftopController& rooftop, int variant, int slot) {
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = true;
+        UIEditMode::ins->isOnEditMode = UIEditMode::ins->isEditFromShop = true;
         rooftop.OnSelectItemFromShop(kBoard, variant);
         rooftop.SetVisualItemFromShop(slot);
-        UIEditMode::Run(UIEditMode::onPutComplete);
-        UIEditMode::onPutComplete.clear();
-        UIEditMode::onPutCancel.clear();
-        UIEditMode::isOnEditMode = UIEditMode::isEditFromShop = false;
+        UIEditMode::Run(UIEditMode::ins->onPutComplete);
+        UIEditMode::ins->onPutComplete.clear();
+        UIEditMode::ins->onPutCancel.clear();
+        UIEditMode::ins->isOnEditMode = UIEditMode::ins->isEditFromShop = false;
         rooftop.OnExitCollider2D();
     }
     // How many pixels of the board's picture hold paint.

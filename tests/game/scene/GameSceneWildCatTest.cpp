@@ -89,7 +89,7 @@ TEST_F(GameSceneWildCatTest, AStrayComesToTheNewLoveseatASecondLaterAndATapOffer
     // Back in the house (the shop, its tab and the menu shut), the stray sits
     // on the loveseat and a tap offers its game.
     for (int window = 0; window < 3; ++window) Tap("closeBtn", 1.2);
-    ASSERT_FALSE(catnook::UI::isOnShowUI);
+    ASSERT_FALSE(catnook::UI::ins->isOnShowUI);
     catnook::WildCat* figure = Systems(g).catController->FindWildCatFigure(stray.catIndex);
     ASSERT_NE(figure, nullptr);
     EXPECT_TRUE(figure->Object().ActiveInHierarchy());

@@ -25,6 +25,7 @@ protected:
     }
     void StartIn(AreaType a) {
         player().areaType = a;
+        UseArea(a);
         for (auto& c : areas) c.calls.clear();
     }
 };
@@ -45,13 +46,13 @@ TEST_P(PatternAreaTest, TheLoungeOrTheBedroomTriesThePatternOn) {
     const std::string p = std::to_string(floor.index);
     floor.buyBtn->Click();
     if (c.flash) {
-        EXPECT_FALSE(UIEditMode::isEditFromShop) << "the bar waits for full white";
+        EXPECT_FALSE(UIEditMode::ins->isEditFromShop) << "the bar waits for full white";
         harness.Advance(ui->kFlashIn + 0.02);
         EXPECT_EQ(player().areaType, AreaType::Main);
     } else {
         EXPECT_EQ(player().areaType, c.here) << "no travel";
     }
-    EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(UIEditMode::ins->isEditFromShop);
     EXPECT_EQ(area(c.tryOn).calls, (std::vector<std::string>{"OnChangeFloorWallOnEdit(0, " + p + ")"}));
 
     const int hearts = player().PlayerHeart();
@@ -111,7 +112,7 @@ TEST_F(RenovationPurchaseTest, APatternOneHeartShortOpensNothing) {
     UIShopRenovationItem& floor = NewFloor();
     player().PlayerHeart(floor.cost - 1);
     floor.buyBtn->Click();
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
+    EXPECT_FALSE(UIEditMode::ins->isEditFromShop);
     EXPECT_TRUE(area(AreaType::Main).calls.empty());
     EXPECT_EQ(player().PlayerHeart(), floor.cost - 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"sound 0"}));

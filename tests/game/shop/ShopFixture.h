@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
 #include "game/scene/CheckedContent.h"
 #include "game/menus/UIMenu.h"
 #include "game/pets/CatPoses.h"
@@ -24,12 +23,12 @@
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/shop/catbox/UIBoxCatShop.h"
-#include "game/shop/ShopHooks.h"
 #include "game/scene/ShopWindows.h"
 #include "game/shop/UIShopItem.h"
 #include "game/shop/UIShopRenovationItem.h"
 #include "game/shop/UIShoppingPopup.h"
 #include "game/shop/UIShoppingTab.h"
+#include "support/RecordingAudio.h"
 #include "support/RecordingController.h"
 #include "support/TestGame.h"
 
@@ -47,51 +46,33 @@ protected:
         harness.LoadArt(contentDir / "art");
         content = catnook::CheckedContent::Load(contentDir, catnook::CatSeatPoseNames()).content;
         game.game().InitData();
-        catnook::AreaHooks::ins = {};
-        catnook::AreaHooks::ins.getController = [this] { return &areas[static_cast<size_t>(game.game().areaType)]; };
-        catnook::ShopHooks::ins = {};
-        ResetEditBar();
         harness.AddScene("Shop", [this](engine::SceneLoad& load) {
             engine::World& world = load.GetWorld();
-            ui = &catnook::BuildInterface(world, content.layouts, Hooks());
+            ui = &catnook::BuildInterface(world, content.layouts);
             catnook::BuildShopWindows(world, *ui, content);
             ui->OnStart(catnook::AreaType::Main);
+            ui->onOpen.AddListener([this](catnook::AreaType a) {
+                calls.push_back("SetController " + std::to_string(static_cast<int>(a)));
+                UseArea(a);
+            });
         });
         harness.Load("Shop");
         harness.Advance(0.25);
         ui->FadeOnStart();
         harness.Advance(0.35);
         ui->general->Object().SetActive(true);
+        UseArea(player().areaType);
         calls.clear();
     }
-    ~ShopFixture() override {
-        catnook::AreaHooks::ins = {};
-        catnook::ShopHooks::ins = {};
-        ResetEditBar();
-    }
-    // The bar's state is static: each test starts with it closed.
-    static void ResetEditBar() {
-        catnook::UIEditMode::isOnEditMode = false;
-        catnook::UIEditMode::isEditFromShop = false;
-        catnook::UIEditMode::onPutComplete.clear();
-        catnook::UIEditMode::onPutMine.clear();
-        catnook::UIEditMode::onPutCancel.clear();
-    }
 
-    catnook::UI::Hooks Hooks() {
-        catnook::UI::Hooks hooks;
-        hooks.setController = [this](catnook::AreaType a) {
-            game.game().areaType = a;
-            calls.push_back("SetController " + std::to_string(static_cast<int>(a)));
-        };
-        hooks.playAudio = [this](catnook::ClipType c) { calls.push_back("sound " + std::to_string(static_cast<int>(c))); };
-        return hooks;
-    }
+    // The recording area of `a` is the current area's controller.
+    void UseArea(catnook::AreaType a) { player().controller = &areas[static_cast<size_t>(a)]; }
 
     catnook::GameManager& player() { return game.game(); }
     catnook::UIPopup& popup() { return *ui->popup; }
-    catnook::UIShoppingTab& tab() { return *popup().shoppingTab; }
-    catnook::UIShoppingPopup& shop() { return *popup().shoppingPopup; }
+    catnook::UIShoppingTab& tab() { return *catnook::UIPopup::As<catnook::UIShoppingTab>(popup().shoppingTab); }
+    catnook::UIShoppingPopup& shop() { return *catnook::UIPopup::As<catnook::UIShoppingPopup>(popup().shoppingPopup); }
+    catnook::UIEditMode& bar() { return *popup().editMode; }
     RecordingController& area(catnook::AreaType a) { return areas[static_cast<size_t>(a)]; }
     static bool Shown(const engine::Component* c) { return c->Object().ActiveInHierarchy(); }
     static bool Shown(const engine::GameObject* o) { return o->ActiveInHierarchy(); }
@@ -124,18 +105,22 @@ protected:
     static void Run(const std::vector<catnook::UIEditMode::OnPutComplete>& handlers) {
         for (const auto& h : handlers) h();
     }
-    void Confirm() { Run(catnook::UIEditMode::onPutComplete); }
+    void Confirm() { Run(bar().onPutComplete); }
     void KeepInStorage() {
-        Run(catnook::UIEditMode::onPutMine);
-        Run(catnook::UIEditMode::onPutCancel);
+        Run(bar().onPutMine);
+        Run(bar().onPutCancel);
     }
-    void Cancel() { Run(catnook::UIEditMode::onPutCancel); }
+    void Cancel() { Run(bar().onPutCancel); }
 
-    // Declared first: "now" is pinned and the player outlives the scene.
+    // Declared first: "now" is pinned and the player and the sound outlive the scene.
     TestGame game;
     catnook::GameContent content;
     std::array<RecordingController, catnook::kAreaTypeCount> areas;
     std::vector<std::string> calls;
+    engine::AudioDevice audioDevice;
+    RecordingAudio audio{audioDevice, [this](std::optional<catnook::ClipType> clip) {
+                             if (clip) calls.push_back("sound " + std::to_string(static_cast<int>(*clip)));
+                         }};
     engine::Harness harness;
     catnook::UI* ui = nullptr;
 };

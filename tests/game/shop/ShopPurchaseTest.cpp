@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "game/core/OwnedItems.h"
+#include "game/pets/CatController.h"
+#include "game/pets/WildCatData.h"
+#include "game/shop/GuestChance.h"
 #include "game/shop/ShopFixture.h"
 #include "game/shop/UIShopItemView.h"
 #include "support/GameState.h"
@@ -28,7 +31,7 @@ protected:
     }
     bool Bought() { return Shown(offer->boughtGo) && !Shown(offer->buyBtn); }
     // The edit bar is open for a placement and the shop faded away behind it.
-    bool Placing() { return UIEditMode::isEditFromShop && Shown(popup().editMode); }
+    bool Placing() { return UIEditMode::ins->isEditFromShop && Shown(popup().editMode); }
     size_t Owned() { return player().LoungeItems().size(); }
 
     int type = 0;
@@ -104,16 +107,57 @@ TEST_F(FurniturePurchaseTest, KeepingTheItemInStorageOwnsItAndPaysForIt) {
     EXPECT_TRUE(Bought());
 }
 
+TEST_F(FurniturePurchaseTest, AnEntryReusedForAnotherOfferMeanwhileIsNotMarkedButThePurchaseStands) {
+    player().PlayerHeart(5000);
+    const size_t before = Owned();
+    offer->buyBtn->Click();
+    // The list is built again while the bar is open: the entry shows another offer now.
+    LoungeItemType other = static_cast<LoungeItemType>(type);
+    for (const auto& tab : content.lounge.shopData.tabs)
+        for (LoungeItemType t : tab.types)
+            if (t != other && content.lounge.visualData[t].VariantCount() > 0) other = t;
+    ASSERT_NE(static_cast<int>(other), type);
+    shop().shopView->ShowLounge({other, static_cast<LoungeItemType>(type)});
+    ASSERT_TRUE(offer->Object().ActiveSelf());
+    ASSERT_TRUE(offer->Type() != type || offer->Index() != index);
+    const bool otherOfferBought = Bought();
+
+    Confirm();
+    EXPECT_EQ(Bought(), otherOfferBought) << "the mark is the other offer's own";
+    ASSERT_EQ(Owned(), before + 1);
+    EXPECT_EQ(player().LoungeItems().back(), (PlayerLoungeItem{static_cast<LoungeItemType>(type), index, ItemState::Equipped}));
+    EXPECT_EQ(player().PlayerHeart(), 5000 - cost);
+}
+
+// A lounge that writes down each seat a stray asks it for.
+class StrayLounge : public testing_support::RecordingController {
+public:
+    explicit StrayLounge(std::vector<std::string>& asked) : asked_(asked) {}
+    std::optional<CatPositionInMap> PutCat(int itemType, int itemIndex) override {
+        asked_.push_back("wild cat " + std::to_string(static_cast<int>(AreaType::Main)) + " " +
+                         std::to_string(itemType) + " " + std::to_string(itemIndex));
+        return std::nullopt;
+    }
+
+private:
+    std::vector<std::string>& asked_;
+};
+
 TEST_F(FurniturePurchaseTest, AGuestMayComeOneSecondAfterAConfirmedPurchase) {
+    // One stray drawn to the offer's kind, which comes to the lounge once the garden is open.
     std::vector<std::string> checks;
-    ShopHooks::ins.checkSpawnWildCat = [&](AreaType a, int t, int i) {
-        checks.push_back("wild cat " + std::to_string(static_cast<int>(a)) + " " + std::to_string(t) + " " + std::to_string(i));
-        return true;
-    };
-    ShopHooks::ins.checkSpawnVisitor = [&](AreaType, int, int) {
-        checks.push_back("visitor");
-        return true;
-    };
+    StrayLounge lounge(checks);
+    WildCatData strays;
+    WildCatInfo stray;
+    stray.index = 9;
+    stray.loungeCondition.itemTypes = {static_cast<LoungeItemType>(type)};
+    strays.data.push_back(stray);
+    auto* cats = harness.GetWorld().CreateObject("CatController")->AddComponent<CatController>();
+    cats->wildCatData = &strays;
+    cats->areaControllers[static_cast<size_t>(AreaType::Main)] = &lounge;
+    cats->OnStart();
+    player().Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock;
+
     player().PlayerHeart(5000);
     offer->buyBtn->Click();
     Confirm();
@@ -170,24 +214,23 @@ TEST(OwnedItemsTest, EveryAreaHasItsOwnListAndTheFoodFloorNone) {
     EXPECT_THROW(OwnedItems::Add(g, static_cast<AreaType>(9), 0, 0, ItemState::Unlock), std::out_of_range);
 }
 
-TEST(ShopHooksTest, AtMostOneGuestAndEitherMayHaveTheFirstChance) {
+TEST(GuestChanceTest, AtMostOneGuestAndEitherMayHaveTheFirstChance) {
     engine::Random::Instance().Seed(11);
-    ShopHooks hooks;
     std::string order;
     bool wildCatComes = true;
     bool visitorComes = true;
-    hooks.checkSpawnWildCat = [&](AreaType, int, int) {
+    const auto wildCat = [&] {
         order += "W";
         return wildCatComes;
     };
-    hooks.checkSpawnVisitor = [&](AreaType, int, int) {
+    const auto visitor = [&] {
         order += "V";
         return visitorComes;
     };
     int wildFirst = 0;
     for (int i = 0; i < 200; ++i) {
         order.clear();
-        hooks.CheckSpawnGuest(AreaType::Main, 2, 0);
+        CheckSpawnGuest(wildCat, visitor);
         ASSERT_TRUE(order == "W" || order == "V") << order;
         wildFirst += order == "W";
     }
@@ -197,10 +240,10 @@ TEST(ShopHooksTest, AtMostOneGuestAndEitherMayHaveTheFirstChance) {
     wildCatComes = visitorComes = false;
     for (int i = 0; i < 20; ++i) {
         order.clear();
-        hooks.CheckSpawnGuest(AreaType::Main, 2, 0);
+        CheckSpawnGuest(wildCat, visitor);
         ASSERT_TRUE(order == "WV" || order == "VW") << "nobody came: both had their chance";
     }
-    ShopHooks{}.CheckSpawnGuest(AreaType::Garden, 0, 0);  // unset hooks do nothing
+    CheckSpawnGuest(AreaType::Garden, 0, 0);  // without the cat and visitor controllers nobody comes
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         g.areaType = AreaType::Main;
     }
 
-    UIMine& mine() { return *popup().mine; }
+    UIMine& mine() { return *catnook::UIPopup::As<UIMine>(popup().mine); }
     // The names of the entries shown, top to bottom.
     Strings Listed() {
         Strings names;
@@ -157,7 +157,7 @@ TEST_F(UIMineTest, ConfirmingAPlacementEquipsTheRecordAndReturnsOnTheLastTab) {
 
     Entry(LoungeName(LoungeItemType::Sofa, 0)).btn->Click();
     EXPECT_EQ(area.calls, Strings{"OnSelectItemFromShop(2, 0)"});
-    EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(bar().isEditFromShop);
     harness.Advance(0.3);
     EXPECT_FALSE(Shown(&mine()));
 

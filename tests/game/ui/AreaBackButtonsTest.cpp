@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Busy{"Tutorial", [](testing_support::TestGame& g, UI&) { g.game().IsOnTutorial = true; }},
                       Busy{"CatFoodPopup",
                            [](testing_support::TestGame&, UI& u) {
-                               u.popup->catFoodPop->OnShow(0);
-                               UI::isOnShowUI = false;  // the popup alone must be enough
+                               UIPopup::As<UICatFoodPopup>(u.popup->catFoodPop)->OnShow(0);
+                               u.isOnShowUI = false;  // the popup alone must be enough
                            }},
                       Busy{"BlockingWindow", [](testing_support::TestGame&, UI& u) { u.popup->moreLoves->OnShow(); }}),
     [](const auto& info) { return std::string(info.param.why); });

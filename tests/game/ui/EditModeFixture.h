@@ -14,18 +14,14 @@
 namespace testing_support {
 
 // The interface over a recording area: the edit bar's calls into the house
-// land in `area.calls`, the scene-tap switch in `canEdit`, and an area
-// change (SetController) also moves the game manager's current area.
+// land in `area.calls` and the scene-tap switch is `canEdit`.
 class EditModeFixture : public InterfaceFixture {
 protected:
     EditModeFixture() {
-        catnook::AreaHooks::ins.getController = [this] { return &area; };
-        catnook::AreaHooks::ins.setCanEdit = [this](bool on) { canEdit = on; };
+        house = &area;
+        UseHouse();
+        // The house reports a tapped item as the scene wires it.
         catnook::AreaHooks::ins.editModeSelectItem = [this](int index) { bar().OnSelectItem(index); };
-        ui->hooks().setController = [this](catnook::AreaType a) {
-            calls.push_back("SetController " + AreaName(a));
-            game.game().areaType = a;
-        };
     }
     ~EditModeFixture() override { catnook::AreaHooks::ins = {}; }
 
@@ -38,7 +34,7 @@ protected:
     }
 
     RecordingController area;
-    bool canEdit = false;
+    bool& canEdit = game.game().isCanEdit;
     std::vector<std::string> ran;
 };
 

@@ -26,6 +26,8 @@
 #include "game/ui/UIGeneral.h"
 #include "game/shop/UIMine.h"
 #include "game/ui/UIPopup.h"
+#include "support/RecordingAudio.h"
+#include "support/RecordingController.h"
 #include "support/ShippedLayouts.h"
 #include "support/TestGame.h"
 
@@ -38,38 +40,54 @@ inline std::string AreaName(catnook::AreaType a) {
 
 // A game manager and the interface in a running scene, with every call the
 // interface makes into the rest of the game written to `calls`, and the
-// start-up cover already gone (the scene has run past HiddenOnStart).
+// start-up cover already gone (the scene has run past HiddenOnStart). The
+// sounds go to a recording audio manager; every area the interface opens
+// has `house` for its controller, whose map calls are written down too.
 class InterfaceFixture : public ::testing::Test {
 protected:
     InterfaceFixture() {
         harness.AddScene("Frame", [this](engine::SceneLoad& load) {
-            ui = &catnook::BuildInterface(load.GetWorld(), layouts, RecordingHooks(), &Catalogue());
+            ui = &catnook::BuildInterface(load.GetWorld(), layouts, &Catalogue());
             catnook::UICatFoodPopup::Install(*ui, layouts.Get("ui/catfood.json"), foods);
             ui->OnStart(catnook::AreaType::Main);
+            ui->onOpen.AddListener([this](catnook::AreaType a) {
+                calls.push_back("SetController " + AreaName(a));
+                UseHouse();
+            });
+            // As the people and the ads do.
+            ui->onShowMiniGame.AddListener([this] { calls.push_back("HiddenHuman"); });
+            ui->onCloseMiniGame.AddListener([this] { calls.push_back("OnShowHuman"); });
+            ui->onCloseMiniGame.AddListener([this] { calls.push_back("HideBanner"); });
         });
         harness.Load("Frame");
         harness.Advance(0.25);
         ui->FadeOnStart();
         harness.Advance(0.35);
+        UseHouse();
         calls.clear();
     }
 
-    catnook::UI::Hooks RecordingHooks() {
-        catnook::UI::Hooks hooks;
-        hooks.setController = [this](catnook::AreaType a) { calls.push_back("SetController " + AreaName(a)); };
-        hooks.playAudio = [this](catnook::ClipType c) {
-            calls.push_back(c == catnook::ClipType::Click    ? "sound Click"
-                            : c == catnook::ClipType::Reward ? "sound Reward"
-                                                             : "sound " + std::to_string(static_cast<int>(c)));
-        };
-        hooks.playHomeMusic = [this] { calls.push_back("PlayHomeMusic"); };
-        hooks.hiddenMap = [this] { calls.push_back("HiddenMap"); };
-        hooks.showMap = [this] { calls.push_back("ShowMap"); };
-        hooks.hiddenHuman = [this] { calls.push_back("HiddenHuman"); };
-        hooks.onShowHuman = [this] { calls.push_back("OnShowHuman"); };
-        hooks.hideBanner = [this] { calls.push_back("HideBanner"); };
-        return hooks;
+    // The current area's controller is `house`.
+    void UseHouse() {
+        if (catnook::GameManager::ins) catnook::GameManager::ins->controller = house;
     }
+
+    static std::string SoundName(catnook::ClipType c) {
+        return c == catnook::ClipType::Click    ? "sound Click"
+               : c == catnook::ClipType::Reward ? "sound Reward"
+                                                : "sound " + std::to_string(static_cast<int>(c));
+    }
+
+    // An area that writes its map calls to `calls`.
+    class MapRecorder : public RecordingController {
+    public:
+        explicit MapRecorder(std::vector<std::string>& into) : into_(into) {}
+        void HiddenMap() override { into_.push_back("HiddenMap"); }
+        void ShowMap() override { into_.push_back("ShowMap"); }
+
+    private:
+        std::vector<std::string>& into_;
+    };
 
     // The game's own content, read once for all tests.
     static const catnook::GameContent& Catalogue() {
@@ -96,9 +114,15 @@ protected:
     }
 
     // Declared first: "now" is pinned before the scene exists and the
-    // manager outlives the interface that reads it.
+    // manager and the sound outlive the interface that reads them.
     TestGame game;
     std::vector<std::string> calls;
+    engine::AudioDevice audioDevice;
+    RecordingAudio audio{audioDevice, [this](std::optional<catnook::ClipType> clip) {
+                             calls.push_back(clip ? SoundName(*clip) : "PlayHomeMusic");
+                         }};
+    MapRecorder map{calls};
+    catnook::IController* house = &map;
     engine::Harness harness;
     // The windows built from layouts, and what they show.
     catnook::CatFoodData foods = [this] {

@@ -45,7 +45,7 @@ TEST_F(SuddenShowTest, TheWorkRunsUnderWhiteWithTheWindowRegisteredAndShown) {
     EXPECT_TRUE(calls.empty());
     harness.Advance(0.1);
     EXPECT_EQ(calls, (std::vector<std::string>{"work"}));
-    EXPECT_TRUE(UI::isOnShowUI);
+    EXPECT_TRUE(ui->isOnShowUI);
 
     harness.Advance(0.25 + 0.3 + 0.05);
     EXPECT_FALSE(comingBack->flashIm->Object().ActiveSelf());

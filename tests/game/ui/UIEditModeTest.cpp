@@ -24,9 +24,9 @@ protected:
     void OpenPlacement() {
         bar().ShowFromShop(2, 1);
         harness.Advance(0.3);
-        for (auto* list : {&UIEditMode::onPutComplete, &UIEditMode::onPutMine, &UIEditMode::onPutCancel}) {
-            const std::string name = list == &UIEditMode::onPutComplete ? "complete"
-                                     : list == &UIEditMode::onPutMine   ? "mine"
+        for (auto* list : {&bar().onPutComplete, &bar().onPutMine, &bar().onPutCancel}) {
+            const std::string name = list == &bar().onPutComplete ? "complete"
+                                     : list == &bar().onPutMine   ? "mine"
                                                                         : "cancel";
             Note(*list, name + "1");
             Note(*list, name + "2");
@@ -47,17 +47,17 @@ class PlacementExitTest : public UIEditModeTest, public ::testing::WithParamInte
 TEST_P(PlacementExitTest, RunsItsListsInOrderKeepsThemAndClosesTheBar) {
     ShowHud();
     OpenPlacement();
-    EXPECT_TRUE(UIEditMode::isOnEditMode);
-    EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(bar().isOnEditMode);
+    EXPECT_TRUE(bar().isEditFromShop);
 
     (bar().*GetParam().exit)();
 
     EXPECT_EQ(ran, GetParam().ran);
-    EXPECT_EQ(UIEditMode::onPutComplete.size(), 2u);
-    EXPECT_EQ(UIEditMode::onPutMine.size(), 2u);
-    EXPECT_EQ(UIEditMode::onPutCancel.size(), 2u);
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
+    EXPECT_EQ(bar().onPutComplete.size(), 2u);
+    EXPECT_EQ(bar().onPutMine.size(), 2u);
+    EXPECT_EQ(bar().onPutCancel.size(), 2u);
+    EXPECT_FALSE(bar().isOnEditMode);
+    EXPECT_FALSE(bar().isEditFromShop);
     EXPECT_FALSE(Shown(&bar()));
     EXPECT_FALSE(canEdit);  // the lounge's house taps go off again
     EXPECT_TRUE(popup().panel->RaycastTarget());
@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UIEditModeTest, AHandlerThatOpensTheNextPlacementDoesNotCutTheRunShort) {
     OpenPlacement();
-    UIEditMode::onPutComplete.insert(UIEditMode::onPutComplete.begin(), [this] { bar().ShowFromShop(3, 0); });
+    bar().onPutComplete.insert(bar().onPutComplete.begin(), [this] { bar().ShowFromShop(3, 0); });
 
     bar().OnClose();
 
     EXPECT_EQ(ran, (Strings{"complete1", "complete2"}));
-    EXPECT_TRUE(UIEditMode::onPutComplete.empty());  // the new placement starts clean
+    EXPECT_TRUE(bar().onPutComplete.empty());  // the new placement starts clean
 }
 
 TEST_F(UIEditModeTest, PlacementEmptiesTheListsOfTheLastOneAndAsksTheAreaForHints) {
@@ -89,9 +89,9 @@ TEST_F(UIEditModeTest, PlacementEmptiesTheListsOfTheLastOneAndAsksTheAreaForHint
 
     bar().ShowFromShop(-1, 4);
 
-    EXPECT_TRUE(UIEditMode::onPutComplete.empty());
-    EXPECT_TRUE(UIEditMode::onPutMine.empty());
-    EXPECT_TRUE(UIEditMode::onPutCancel.empty());
+    EXPECT_TRUE(bar().onPutComplete.empty());
+    EXPECT_TRUE(bar().onPutMine.empty());
+    EXPECT_TRUE(bar().onPutCancel.empty());
     ASSERT_FALSE(area.calls.empty());
     EXPECT_EQ(area.calls.back(), "OnSelectItemFromShop(-1, 4)");
     EXPECT_TRUE(canEdit);
@@ -109,15 +109,15 @@ TEST_F(UIEditModeTest, RenovationPreviewsOnTheGivenAreaAndLeavesHouseTapsAlone) 
     EXPECT_EQ(bedroom.calls, Strings{"OnChangeFloorWallOnEdit(1, 3)"});
     EXPECT_TRUE(area.calls.empty());
     EXPECT_FALSE(canEdit);
-    EXPECT_TRUE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(bar().isEditFromShop);
 }
 
 TEST_F(UIEditModeTest, FreeEditingSelectsMovesToStorageCancelsAndCloses) {
     ShowHud();
     bar().OnShow();
     harness.Advance(0.3);
-    EXPECT_TRUE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
+    EXPECT_TRUE(bar().isOnEditMode);
+    EXPECT_FALSE(bar().isEditFromShop);
     EXPECT_TRUE(canEdit);
     EXPECT_FALSE(Shown(&general().Object()));
     EXPECT_FALSE(Shown(bar().hasMoveMine));
@@ -132,12 +132,12 @@ TEST_F(UIEditModeTest, FreeEditingSelectsMovesToStorageCancelsAndCloses) {
 
     catnook::AreaHooks::ins.editModeSelectItem(12);
     harness.Tap("cancelBtn");
-    EXPECT_TRUE(UIEditMode::isOnEditMode);  // still editing
+    EXPECT_TRUE(bar().isOnEditMode);  // still editing
 
     harness.Tap("closeBtn");
     EXPECT_EQ(area.calls, (Strings{"OnOpenCollider2D()", "OnMoveMineObject(7)", "OnCancelSelect(12)",
                                    "OnExitCollider2D()", "HiddenHint()"}));
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
+    EXPECT_FALSE(bar().isOnEditMode);
     EXPECT_FALSE(Shown(&bar()));
     EXPECT_TRUE(Shown(&general().Object()));
     EXPECT_FALSE(popup().isOnShow);
@@ -196,14 +196,14 @@ TEST_F(UIEditModeTest, AWindowTakingTheSlotEndsPlacementModeButNotTheBarsExit) {
     OpenPlacement();
     bool editModeSeenByLaterHandler = false;
     // The returning window registers first, as the owned items and the shop do.
-    UIEditMode::onPutComplete.insert(UIEditMode::onPutComplete.begin(), [this] { popup().OnShow({}); });
-    UIEditMode::onPutComplete.push_back([&] { editModeSeenByLaterHandler = UIEditMode::isOnEditMode; });
+    bar().onPutComplete.insert(bar().onPutComplete.begin(), [this] { popup().OnShow({}); });
+    bar().onPutComplete.push_back([&] { editModeSeenByLaterHandler = bar().isOnEditMode; });
 
     bar().OnClose();
 
     EXPECT_TRUE(editModeSeenByLaterHandler);
     EXPECT_EQ(area.calls, (Strings{"OnExitCollider2D()", "HiddenHint()"}));
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
+    EXPECT_FALSE(bar().isOnEditMode);
     EXPECT_TRUE(popup().isOnShow);  // the returning window holds the registry
 }
 
@@ -212,7 +212,7 @@ TEST_F(UIEditModeTest, TutorialExitsConfirmAndCloseTheBar) {
     OpenPlacement();
     bar().OnCloseInTutorial();
     EXPECT_EQ(ran, (Strings{"complete1", "complete2"}));
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
+    EXPECT_FALSE(bar().isOnEditMode);
     EXPECT_FALSE(ui->raycaster->Enabled());
 
     ran.clear();

@@ -43,7 +43,7 @@ TEST_F(PopupTest, StartUpPutsTheLaidOutPopupsAwayAfterAFifthOfASecond) {
 
 TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
     popup().menu->OnShow();
-    EXPECT_TRUE(UI::isOnShowUI);
+    EXPECT_TRUE(ui->isOnShowUI);
     harness.Advance(0.3);
     EXPECT_FLOAT_EQ(PanelAlpha(), UIPopup::kPanelAlpha);
     EXPECT_FLOAT_EQ(GroupAlpha(popup().menu), 1.0f);
@@ -58,7 +58,7 @@ TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
     EXPECT_TRUE(Shown(popup().selectMinigame));
     EXPECT_FLOAT_EQ(GroupAlpha(popup().selectMinigame), 1.0f);
     EXPECT_TRUE(popup().isOnShow);
-    EXPECT_TRUE(UI::isOnShowUI);
+    EXPECT_TRUE(ui->isOnShowUI);
 }
 
 TEST_F(PopupTest, ClosingTakesThePanelAwayAndClearsTheBusyFlag) {
@@ -66,11 +66,10 @@ TEST_F(PopupTest, ClosingTakesThePanelAwayAndClearsTheBusyFlag) {
     harness.Advance(0.3);
     popup().selectMinigame->OnShow();
     harness.Advance(0.3);
-    UIMoreLoves::isOnShow = false;
-    UI::isOnShowUI = true;  // as if another window had set it too
+    ui->isOnShowUI = true;  // as if another window had set it too
 
     popup().selectMinigame->OnClose();
-    EXPECT_FALSE(UI::isOnShowUI);
+    EXPECT_FALSE(ui->isOnShowUI);
     EXPECT_FALSE(popup().isOnShow);
     EXPECT_FALSE(Shown(popup().selectMinigame)) << "a close hides at once";
     EXPECT_FALSE(Shown(popup().menu)) << "nothing reopens the parent";
@@ -108,12 +107,12 @@ TEST_F(PopupTest, OpeningAPopupWhileThePanelFadesOutBringsThePanelBack) {
 
 TEST_F(PopupTest, APopupClosesTheMoreHeartsWindowFirst) {
     popup().moreLoves->OnShow();
-    EXPECT_TRUE(UIMoreLoves::isOnShow);
-    EXPECT_TRUE(UI::isOnShowUI);
+    EXPECT_TRUE(UIMoreLoves::ins->isOnShow);
+    EXPECT_TRUE(ui->isOnShowUI);
     popup().menu->OnShow();
-    EXPECT_FALSE(UIMoreLoves::isOnShow);
+    EXPECT_FALSE(UIMoreLoves::ins->isOnShow);
     EXPECT_FALSE(popup().moreLoves->Object().ActiveSelf());
-    EXPECT_TRUE(UI::isOnShowUI) << "the menu blocks the house now";
+    EXPECT_TRUE(ui->isOnShowUI) << "the menu blocks the house now";
 }
 
 TEST_F(PopupTest, ClosingFromItsOwnCloseButtonIsSafeAndTheTapStopsThere) {
@@ -122,7 +121,7 @@ TEST_F(PopupTest, ClosingFromItsOwnCloseButtonIsSafeAndTheTapStopsThere) {
     harness.Tap("closeBtn");
     EXPECT_TRUE(TapStayedInInterface()) << "the house must not also get the tap";
     EXPECT_FALSE(Shown(popup().menu));
-    EXPECT_FALSE(UI::isOnShowUI);
+    EXPECT_FALSE(ui->isOnShowUI);
     EXPECT_EQ(calls, (std::vector<std::string>{"sound Click"}));
     harness.Advance(0.3);
     EXPECT_FALSE(popup().Object().ActiveSelf());

@@ -27,7 +27,7 @@ protected:
         g.Weathers({W::Rainy, W::Sunny, W::Snow, W::Cloudy, W::Rainy});
         g.PlayerHeart(100);
     }
-    UIWeatherPopup& window() { return *popup().menu->weatherPopup; }
+    UIWeatherPopup& window() { return *UIPopup::As<UIMenu>(popup().menu)->weatherPopup; }
     UIWeatherItem& today() { return *window().items[0]; }
     static int LoveGot(W type) { return Catalogue().weatherData.Get(type).loveGot; }
 };
@@ -54,7 +54,7 @@ TEST_F(UIWeatherPopupTest, ShowsEachForecastDayWithItsIconNameAndReward) {
 
 TEST_F(UIWeatherPopupTest, TheRewardOfTodaysWeatherIsPaidOnceADay) {
     // The menu's badge goes with the reward.
-    engine::GameObject& menuBadge = *popup().menu->canGetLoveGo;
+    engine::GameObject& menuBadge = *UIPopup::As<UIMenu>(popup().menu)->canGetLoveGo;
     ASSERT_EQ(window().canGetLoveGo, &menuBadge);
     menuBadge.SetActive(true);
     window().OnShow();

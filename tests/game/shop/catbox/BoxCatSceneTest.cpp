@@ -43,7 +43,9 @@ protected:
             if (auto* entry = o->GetComponent<UIBoxCatItem>(); entry && entry->info.index == catIndex) return *entry;
         throw std::logic_error("no entry for cat " + std::to_string(catIndex));
     }
-    catnook::UIBoxCatShop& boxes() { return *catnook::UI::ins->popup->boxCatShop; }
+    catnook::UIBoxCatShop& boxes() {
+        return *catnook::UIPopup::As<catnook::UIBoxCatShop>(catnook::UI::ins->popup->boxCatShop);
+    }
 
     GameSceneHarness scene;
     catnook::GameManager& game;
@@ -69,7 +71,7 @@ TEST_F(BoxCatSceneTest, ABoughtCatComesOutOfItsBoxAndSitsInTheHouse) {
     scene.harness().Advance(1);
     scene.harness().Tap("closeBtn");  // the menu
     scene.harness().Advance(1);
-    EXPECT_FALSE(catnook::UI::isOnShowUI);
+    EXPECT_FALSE(catnook::UI::ins->isOnShowUI);
     EXPECT_EQ(game.areaType, catnook::AreaType::Main);
     EXPECT_EQ(figure->catIndex, bought);
     // Seated in the lounge, on the bedroom's or the garden's furniture: shown only where the player is.

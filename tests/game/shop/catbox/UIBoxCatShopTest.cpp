@@ -35,7 +35,7 @@ PlayerCat HouseCat(int index) {
 // The cat-box shop opened from the shop's first page, as the player does.
 class BoxCatShopTest : public testing_support::ShopFixture {
 protected:
-    UIBoxCatShop& boxes() { return *popup().boxCatShop; }
+    UIBoxCatShop& boxes() { return *UIPopup::As<UIBoxCatShop>(popup().boxCatShop); }
 
     void Open() {
         tab().OnShow();
@@ -313,7 +313,7 @@ TEST_F(BoxCatShopTest, ABowlOneHeartShortOpensNothing) {
     harness.Advance(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"sound 0"}));
     EXPECT_EQ(player().areaType, AreaType::Main);
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
+    EXPECT_FALSE(UIEditMode::ins->isEditFromShop);
     EXPECT_EQ(player().PlayerHeart(), bowl.cost - 1);
     EXPECT_TRUE(Shown(&boxes()));
 }
