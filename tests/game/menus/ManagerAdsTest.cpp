@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/menus/FakeAdNetwork.h"
+#include "support/BareInterface.h"
 
 namespace catnook {
 namespace {
@@ -20,9 +21,11 @@ using Calls = std::vector<std::string>;
 
 class ManagerAdsTest : public ::testing::Test {
 protected:
-    void Start(AdsSettings settings = Settings()) {
+    // withInterface: the scene has the interface too, made first.
+    void Start(AdsSettings settings = Settings(), bool withInterface = false) {
         primary.calls = second.calls = &calls;
-        harness.AddScene("Ads", [this, settings](engine::SceneLoad& load) {
+        harness.AddScene("Ads", [this, settings, withInterface](engine::SceneLoad& load) {
+            if (withInterface) frame.emplace(load.GetWorld());
             ads = load.GetWorld().CreateObject("ManagerAds")->AddComponent<ManagerAds>(settings, &primary, &second);
         });
         harness.Load("Ads");
@@ -52,6 +55,7 @@ protected:
     FakeAdNetwork primary{"primary"};
     FakeAdNetwork second{"second"};
     engine::Harness harness;
+    std::optional<testing_support::BareInterface> frame;
     ManagerAds* ads = nullptr;
     int callbacks = 0;
     std::optional<bool> result;
@@ -221,6 +225,20 @@ TEST_F(ManagerAdsTest, NetworksSwitchedOffAreNeverAsked) {
     harness.Frames(1);
     EXPECT_EQ(calls, (Calls{"onClosed"}));
     EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(ManagerAdsTest, LeavingAMinigameTakesTheBannerAwayEvenAfterTheAdsAreGone) {
+    Start(Settings(), true);
+    ads->ShowBanner();
+    calls.clear();
+    frame->ui.OnCloseMiniGame();
+    EXPECT_EQ(calls, (Calls{"primary HideBanner"}));
+    EXPECT_FALSE(ads->isCanShowBanner);
+
+    ads->Object().Destroy();
+    harness.Frames(1);
+    frame->ui.OnCloseMiniGame();  // nobody to ask any more
+    EXPECT_EQ(calls, (Calls{"primary HideBanner"}));
 }
 
 TEST_F(ManagerAdsTest, IsPublishedWhileItLives) {

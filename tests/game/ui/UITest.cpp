@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "engine/scene/World.h"
+#include "game/menus/UIMoreLoves.h"
 #include "game/ui/InterfaceFixture.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
 namespace {
@@ -112,6 +114,30 @@ TEST_F(FlashTest, TheFlashKeepsTapsFromTheHouse) {
     harness.Advance(0.15);
     harness.Do().TapScreen({640, 360});
     EXPECT_TRUE(TapStayedInInterface());
+}
+
+using InterfaceReloadTest = testing_support::InterfaceFixture;
+
+TEST_F(InterfaceReloadTest, ASecondLoadOfTheSceneStartsWithNothingOfTheFirst) {
+    UIEditMode& firstBar = *popup().editMode;
+    firstBar.ShowFromShop(0, 0);
+    firstBar.onPutComplete.push_back([] {});
+    popup().moreLoves->OnShow();
+    ASSERT_TRUE(ui->isOnShowUI);
+    const UI* first = ui;
+
+    harness.Load("Frame");
+
+    ASSERT_NE(ui, first);
+    EXPECT_EQ(UI::ins, ui);
+    EXPECT_FALSE(ui->isOnShowUI);
+    ASSERT_NE(UIEditMode::ins, nullptr);
+    EXPECT_EQ(UIEditMode::ins, popup().editMode);
+    EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
+    EXPECT_FALSE(UIEditMode::ins->isEditFromShop);
+    EXPECT_TRUE(UIEditMode::ins->onPutComplete.empty());
+    ASSERT_NE(UIMoreLoves::ins, nullptr);
+    EXPECT_FALSE(UIMoreLoves::ins->isOnShow);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "game/areas/LoungeController.h"
+#include "game/menus/ManagerAds.h"
+#include "game/people/HumanController.h"
+#include "game/ui/UI.h"
+#include "GameSceneTestSupport.h"
+#include "support/GameSceneHarness.h"
+
+namespace {
+
+using catnook::HumanController;
+using catnook::UI;
+
+// A minigame takes the screen and gives it back: the house, the people and
+// the interface go and come back, and the banner ad goes, as the scene wires them.
+TEST(GameSceneMiniGameTest, TheHouseThePeopleAndTheBannerFollowTheMinigame) {
+    testing_support::GameSceneHarness scene;
+    catnook::GameManager& game = testing_support::StartWithCharacters(scene);
+    scene.harness().Advance(1);
+    catnook::ManagerAds::Ins->ShowBanner();
+    engine::GameObject& lounge = game.loungeController->Object();
+    ASSERT_TRUE(lounge.ActiveSelf());
+
+    UI::ins->OnShowMiniGame();
+    EXPECT_FALSE(lounge.ActiveSelf());
+    EXPECT_FALSE(UI::ins->Object().ActiveSelf());
+    EXPECT_EQ(HumanController::ins->hiddenHumanCalls, 1);
+    EXPECT_EQ(HumanController::ins->onShowHumanCalls, 0);
+
+    UI::ins->OnCloseMiniGame();
+    EXPECT_TRUE(lounge.ActiveSelf());
+    EXPECT_TRUE(UI::ins->Object().ActiveSelf());
+    EXPECT_EQ(HumanController::ins->onShowHumanCalls, 1);
+    EXPECT_FALSE(catnook::ManagerAds::Ins->isCanShowBanner);
+}
+
+}  // namespace
