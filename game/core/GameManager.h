@@ -232,8 +232,6 @@ public:
     bool isCanRewardBento = false;
     AreaType areaType = AreaType::Main;
     bool isSkipTutorial = true;
-    // Taps reach the house (the scene's tap loop handles them).
-    bool isCanEdit = false;
     Temp temp;
 
     // Taps on the house are handled only while set: per area by

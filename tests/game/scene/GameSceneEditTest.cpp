@@ -219,7 +219,7 @@ TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToSt
     };
     Tap("menuBtn");
     Tap("mineBtn");
-    TapOn(scene, Systems(*g).ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    TapOn(scene, catnook::UIPopup::As<catnook::UIMine>(Systems(*g).ui->popup->mine)->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
     scene.harness().Advance(0.2);
     const std::vector<std::string> before = bowlsListed();
     ASSERT_FALSE(before.empty());
@@ -250,7 +250,7 @@ TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToSt
     Tap("closeBtn");
     Tap("menuBtn");
     Tap("mineBtn");
-    TapOn(scene, Systems(*g).ui->popup->mine->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
+    TapOn(scene, catnook::UIPopup::As<catnook::UIMine>(Systems(*g).ui->popup->mine)->tabItems[catnook::UIMine::kBowlsTab]->btn->Object());
     scene.harness().Advance(0.2);
     EXPECT_EQ(bowlsListed(), before);
     const auto saved = testing_support::SavedGame(scene);

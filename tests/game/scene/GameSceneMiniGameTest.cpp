@@ -20,7 +20,7 @@ TEST(GameSceneMiniGameTest, TheHouseThePeopleAndTheBannerFollowTheMinigame) {
     catnook::GameManager& game = testing_support::StartWithCharacters(scene);
     scene.harness().Advance(1);
     catnook::ManagerAds::Ins->ShowBanner();
-    engine::GameObject& lounge = game.loungeController->Object();
+    engine::GameObject& lounge = testing_support::Systems(game).loungeController->Object();
     ASSERT_TRUE(lounge.ActiveSelf());
 
     UI::ins->OnShowMiniGame();

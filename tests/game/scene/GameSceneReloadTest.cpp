@@ -18,6 +18,7 @@
 #include "game/drawing/UIDraw.h"
 #include "game/drawing/UIPickColor.h"
 #include "game/menus/ManagerAds.h"
+#include "game/menus/UIMenu.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/minigames/UISelectMinigame.h"
@@ -33,6 +34,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
 #include "game/world/TimeController.h"
 #include "GameSceneTestSupport.h"
 
@@ -71,21 +73,40 @@ std::vector<std::pair<const char*, const engine::Component*>> Published() {
     };
 }
 
-// The flags and lists that say a window is open or an edit is under way.
-void ExpectNothingOpen() {
+// The settings window, reached through the menu that holds it.
+const catnook::UISettingPopup* SettingPopup() {
     using namespace catnook;
-    EXPECT_FALSE(UI::isOnShowUI);
-    EXPECT_FALSE(UIEditMode::isOnEditMode);
-    EXPECT_FALSE(UIEditMode::isEditFromShop);
-    EXPECT_TRUE(UIEditMode::onPutComplete.empty());
-    EXPECT_TRUE(UIEditMode::onPutMine.empty());
-    EXPECT_TRUE(UIEditMode::onPutCancel.empty());
-    EXPECT_FALSE(UIMoreLoves::isOnShow);
-    EXPECT_FALSE(UISettingPopup::isOnShow);
+    const UIMenu* menu = UI::ins ? UIPopup::As<UIMenu>(UI::ins->popup->menu) : nullptr;
+    return menu ? menu->setting : nullptr;
+}
+
+// The flags that still live outside a window's own object.
+void ExpectNoStaticFlagSet() {
+    using namespace catnook;
     EXPECT_FALSE(UIDraw::isOnShow);
     EXPECT_FALSE(UIPickColor::isOnShow);
     EXPECT_FALSE(UIVisitorReward::isOnShow);
     EXPECT_FALSE(UICatFoodPopup::isOnShow);
+}
+
+// The new scene's own flags and lists that say a window is open or an edit
+// is under way.
+void ExpectNothingOpen() {
+    using namespace catnook;
+    ExpectNoStaticFlagSet();
+    ASSERT_NE(UI::ins, nullptr);
+    EXPECT_FALSE(UI::ins->isOnShowUI);
+    ASSERT_NE(UIEditMode::ins, nullptr);
+    EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
+    EXPECT_FALSE(UIEditMode::ins->isEditFromShop);
+    EXPECT_TRUE(UIEditMode::ins->onPutComplete.empty());
+    EXPECT_TRUE(UIEditMode::ins->onPutMine.empty());
+    EXPECT_TRUE(UIEditMode::ins->onPutCancel.empty());
+    ASSERT_NE(UIMoreLoves::ins, nullptr);
+    EXPECT_FALSE(UIMoreLoves::ins->isOnShow);
+    const UISettingPopup* setting = SettingPopup();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FALSE(setting->isOnShow);
 }
 
 // A house saved by another player in the current data folder: a few
@@ -145,13 +166,13 @@ TEST(GameSceneReload, ASecondLoadOnAnotherDataFolderStartsFromNothingOfTheFirst)
     tap("backBtn", 1.0);  // home from the food floor, behind the flash
     tap("menuBtn", 0.4);
     tap("settingBtn", 0.4);
-    ASSERT_TRUE(catnook::UISettingPopup::isOnShow);
-    ASSERT_TRUE(catnook::UI::isOnShowUI);
+    ASSERT_TRUE(SettingPopup()->isOnShow);
+    ASSERT_TRUE(catnook::UI::ins->isOnShowUI);
 
     // The app leaves the scene: nothing of it is published any more.
     scene.LeaveScene();
     for (const auto& [name, published] : Published()) EXPECT_EQ(published, nullptr) << name;
-    ExpectNothingOpen();
+    ExpectNoStaticFlagSet();
 
     // Another player's data folder, and the same app loads the game again.
     scene.SwitchFolder();
