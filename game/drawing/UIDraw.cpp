@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -32,10 +33,12 @@ namespace {
 constexpr const char* kWindowFile = "ui/draw.json";
 constexpr const char* kPickerFile = "ui/pick_color.json";
 
-UIDraw::Resources& StoredResources() {
-    static UIDraw::Resources resources;
-    return resources;
-}
+// The scene's resources for the drawing screen, published while the scene lives.
+class DrawResources : public engine::Component, public engine::SceneSingleton<DrawResources> {
+public:
+    explicit DrawResources(UIDraw::Resources r) : resources(std::move(r)) { Publish(); }
+    const UIDraw::Resources resources;
+};
 
 engine::SpriteId NeedSprite(const engine::SpriteLibrary& sprites, const std::string& name) {
     const engine::SpriteId id = sprites.Find(name);
@@ -45,14 +48,14 @@ engine::SpriteId NeedSprite(const engine::SpriteLibrary& sprites, const std::str
 
 }  // namespace
 
-UIDraw* UIDraw::ins = nullptr;
-bool UIDraw::isOnShow = false;
-
-void UIDraw::SetResources(Resources resources) { StoredResources() = std::move(resources); }
+void UIDraw::SetResources(engine::World& world, Resources resources) {
+    world.CreateObject("UIDrawResources")->AddComponent<DrawResources>(std::move(resources));
+}
 
 UIDraw* UIDraw::Ins() {
     if (ins) return ins;
-    const Resources& r = StoredResources();
+    static const Resources kNone;
+    const Resources& r = DrawResources::ins ? DrawResources::ins->resources : kNone;
     if (!UI::ins || !r.layouts || !r.drawing || !r.storage || !r.input || !r.sprites) {
         engine::Log::Error("UIDraw: the drawing screen cannot be made before the interface and its resources");
         return nullptr;
@@ -89,7 +92,7 @@ UIDraw* UIDraw::Ins() {
     draw->input = r.input;
     draw->board = r.board;
     picker->uiDraw = draw;
-    ins = draw;
+    draw->Publish();
     engine::Log::Info("UIDraw: made " + root.Name());
     return draw;
 }
@@ -103,8 +106,8 @@ void UIDraw::Bind(const WindowLayout& layout) {
     pickColor1 = &layout.Bind<Button>("pickColor1");
     pickColor2 = &layout.Bind<Button>("pickColor2");
     colorIms = {&layout.Bind<Image>("colorIm1"), &layout.Bind<Image>("colorIm2")};
-    for (int i = 0; i < static_cast<int>(StoredResources().drawing ? StoredResources().drawing->stampSprites.size() : 0);
-         ++i)
+    const DrawingData* drawing = DrawResources::ins ? DrawResources::ins->resources.drawing : nullptr;
+    for (int i = 0; i < static_cast<int>(drawing ? drawing->stampSprites.size() : 0); ++i)
         stampBtn.push_back(&layout.Bind<Button>("stamp" + std::to_string(i)));
     undoBtn = &layout.Bind<Button>("undoBtn");
     redoBtn = &layout.Bind<Button>("redoBtn");
@@ -134,15 +137,9 @@ void UIDraw::Bind(const WindowLayout& layout) {
     brush2Sprites = {NeedSprite(sprites, "ui/draw/brush_soft"), NeedSprite(sprites, "ui/draw/brush_soft_chosen")};
 }
 
-UIDraw::~UIDraw() {
-    UndoManager::OnChangeHistoryAction.RemoveListener(historyListener_);
-    if (ins == this) ins = nullptr;
-    isOnShow = false;
-}
-
 void UIDraw::Awake() {
     OnUpdateDraw = [this](bool isSave) { controller->OnSave(isSave); };
-    controller->isPickColorOpen = [] { return UIPickColor::isOnShow; };
+    controller->isPickColorOpen = [this] { return pickColor->isOnShow; };
     controller->isPressOnInterface = [this] {
         const engine::ui::Selectable* pressed = GetWorld().Canvas().PressedControl();
         return pressed && pressed != blocker_;
@@ -166,8 +163,6 @@ void UIDraw::Awake() {
     redoBtn->AddListener([this] { controller->Redo(); });
     InitColor();
     ChangeButtonIm();
-    historyListener_ =
-        UndoManager::OnChangeHistoryAction.AddListener([this](bool hasUndo, bool hasRedo) { OnChangeUndoRedo(hasUndo, hasRedo); });
     // The picker's every move is the drawing colour at once; the swatch waits for OK.
     pickColor->control->OnValueChanged().AddListener([this](engine::Color c) { controller->ChangeColor(c); });
     okBtn->AddListener([this] { Close(true); });
@@ -193,6 +188,7 @@ void UIDraw::OnShow() {
     controller->drawCam = world.Camera();
     controller->drawCam.SetViewport(world.Canvas().ScreenWidth(), world.Canvas().ScreenHeight());
     controller->SetUpIm();
+    ListenToHistory();
     canvasIm->SetSprite(controller->im);
 
     int index = 0;
@@ -270,6 +266,19 @@ void UIDraw::OnChangeType() {
 void UIDraw::OnChangeUndoRedo(bool hasUndo, bool hasRedo) {
     undoBtn->SetInteractable(hasUndo);
     redoBtn->SetInteractable(hasRedo);
+}
+
+void UIDraw::ListenToHistory() {
+    if (isListeningToHistory_) return;
+    UndoManager* history = controller->GetUndoManager();
+    if (!history) return;
+    isListeningToHistory_ = true;
+    // Through ins: at teardown the window may go before the canvas.
+    history->OnChangeHistoryAction.AddListener([](bool hasUndo, bool hasRedo) {
+        if (ins) ins->OnChangeUndoRedo(hasUndo, hasRedo);
+    });
+    // The first set-up announced the empty history before anyone listened.
+    OnChangeUndoRedo(history->HasUndo(), history->HasRedo());
 }
 
 void UIDraw::ChangeDrawRect() {

@@ -6,16 +6,17 @@
 
 #include "engine/anim/TweenHandle.h"
 #include "engine/core/Color.h"
-#include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 
 namespace engine {
 class AlphaGroup;
 class GameObject;
 class Input;
 class Storage;
+class World;
 }  // namespace engine
 namespace engine::ui {
 class Button;
@@ -37,8 +38,9 @@ struct DrawingData;
 // the board and its writing area with the canvas over it, two brushes, a
 // size slider, two colour swatches with the colour picker, the stamps, the
 // stamp being placed with its handles, undo, redo, delete, OK and cancel.
-// Made on first use (Ins) from ui/draw.json and ui/pick_color.json.
-class UIDraw : public engine::Behaviour {
+// Made on first use (Ins) from ui/draw.json and ui/pick_color.json, and
+// published in ins.
+class UIDraw : public engine::Behaviour, public engine::SceneSingleton<UIDraw> {
 public:
     static constexpr float kFadeTime = 0.4f;
     // The drawing frame is laid out for 16:9 and stretched sideways on wider screens.
@@ -47,7 +49,8 @@ public:
     // growing while the handle is held away, and at 1 it outruns the eye.
     static constexpr float kStampResizeValue = 4.0f;
 
-    // What Ins makes the window from; all of it outlives the game scene.
+    // What Ins makes the window from; all of it outlives the game scene,
+    // and the scene keeps it (SetResources) for as long as it lives.
     struct Resources {
         const WindowLayouts* layouts = nullptr;
         const DrawingData* drawing = nullptr;
@@ -58,10 +61,8 @@ public:
         std::function<IDrawBoard*()> board;
     };
 
-    static UIDraw* ins;
-    static bool isOnShow;
-
-    static void SetResources(Resources resources);
+    // The scene's resources for the window, gone with the scene.
+    static void SetResources(engine::World& world, Resources resources);
     // The window, made under the interface root the first time it is asked
     // for; nullptr (logged) before the interface or the resources exist.
     static UIDraw* Ins();
@@ -70,9 +71,8 @@ public:
     // colours are their images' colours there.
     void Bind(const WindowLayout& layout);
 
-    ~UIDraw() override;
-
-    void OnShow();
+    // Virtual so that a test can stand in for the window.
+    virtual void OnShow();
     // Fades out, then the house's heads-up display comes back; OK (true)
     // saves the picture, cancel does not.
     void Close(bool isSave);
@@ -90,6 +90,7 @@ public:
     // A swatch button: that swatch is chosen and the picker opens on its colour.
     void SelectColor(int index);
 
+    bool isOnShow = false;
     engine::ui::Button* brush1Btn = nullptr;
     engine::ui::Button* brush2Btn = nullptr;
     engine::ui::Slider* sizeScroll = nullptr;
@@ -143,8 +144,11 @@ private:
     // The canvas image covers the whole screen whatever frame it sits in.
     void PlaceCanvasImage();
     void ShowStamp();
+    // Keeps undo and redo in step with the canvas's history, which exists
+    // from the canvas's first set-up on.
+    void ListenToHistory();
 
-    engine::Event<bool, bool>::ListenerId historyListener_ = 0;
+    bool isListeningToHistory_ = false;
     engine::TweenHandle fadeTween_;
     engine::ui::Selectable* blocker_ = nullptr;  // the window's own tap blocker
     bool closing_ = false;

@@ -9,10 +9,6 @@
 
 namespace catnook {
 
-bool UIPickColor::isOnShow = false;
-
-UIPickColor::~UIPickColor() { isOnShow = false; }
-
 void UIPickColor::Bind(const WindowLayout& layout) {
     okBtn = &layout.Bind<engine::ui::Button>("okBtn");
     closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");

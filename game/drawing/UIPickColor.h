@@ -20,17 +20,14 @@ class WindowLayout;
 // the chosen swatch, close leaves the swatch as it was.
 class UIPickColor : public engine::Behaviour {
 public:
-    static bool isOnShow;
-
     // Binds okBtn, closeBtn, preview and the control with its parts (ui/pick_color.json).
     void Bind(const WindowLayout& layout);
-
-    ~UIPickColor() override;
 
     void OnShow(engine::Color color);
     void OkSelect();
     void Close();
 
+    bool isOnShow = false;
     engine::ui::ColorPicker* control = nullptr;
     UIDraw* uiDraw = nullptr;
     engine::ui::Button* okBtn = nullptr;

@@ -8,8 +8,6 @@
 
 namespace catnook {
 
-engine::Event<bool, bool> UndoManager::OnChangeHistoryAction;
-
 UndoManager::UndoManager(engine::Vec2 size, int snapshotCount, PaintCanvas& canvas)
     : activeNode(commandHistory.end()), pool_(canvas) {
     if (snapshotCount < 2) throw std::out_of_range("snapshotCount");

@@ -35,7 +35,7 @@ public:
     void RemoveAllSnapshotAfterActive();
 
     // (undo possible, redo possible) after every change of the history.
-    static engine::Event<bool, bool> OnChangeHistoryAction;
+    engine::Event<bool, bool> OnChangeHistoryAction;
 
     std::list<std::shared_ptr<ISnapShotCommand>> commandHistory;
     Node activeNode;  // commandHistory.end() = nothing to undo

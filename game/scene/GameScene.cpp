@@ -212,7 +212,7 @@ void WireAreaHooks() {
         auto* pop = UI::ins ? UIPopup::As<UICatFoodPopup>(UI::ins->popup->catFoodPop) : nullptr;
         if (pop) pop->Refill();
     };
-    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::isOnShow; };
+    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::ins && UIDraw::ins->isOnShow; };
     AreaHooks::ins.openDrawing = [] {
         if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
     };
@@ -282,8 +282,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
     BuildAds(world, ui, content.layouts, content.services);
-    UIDraw::SetResources({&content.layouts, &content.drawingData, setup.storage, &app.GetInput(), setup.sprites,
-                          []() -> IDrawBoard* { return RooftopController::ins; }});
+    UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
+                                 setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});
     // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
     AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());

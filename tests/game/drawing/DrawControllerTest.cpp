@@ -228,7 +228,7 @@ TEST_F(DrawControllerTest, EachFrameReadsThePointerOnTheDrawingAreaAndShowsWhatC
 
 TEST_F(DrawControllerTest, EachStrokeIsOneStepAndANewOneClearsTheRedoList) {
     std::vector<std::pair<bool, bool>> buttons;
-    const auto id = UndoManager::OnChangeHistoryAction.AddListener(
+    draw->GetUndoManager()->OnChangeHistoryAction.AddListener(
         [&](bool undo, bool redo) { buttons.emplace_back(undo, redo); });
     Stroke({{-1, 0.5f}, {0, 0.5f}});
     const auto afterFirst = Painted();
@@ -244,7 +244,6 @@ TEST_F(DrawControllerTest, EachStrokeIsOneStepAndANewOneClearsTheRedoList) {
     draw->Redo();
     EXPECT_TRUE(log.HasInfo("don't have redo"));
     EXPECT_EQ(At(40, 30), kClear);  // the undone stroke stays gone
-    UndoManager::OnChangeHistoryAction.RemoveListener(id);
 }
 
 TEST_F(DrawControllerTest, ClearingIsAStepOfItsOwn) {

@@ -14,7 +14,6 @@
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/areas/AreaHooks.h"
 #include "game/common/Config.h"
 #include "game/drawing/DrawController.h"
 #include "game/drawing/IDrawBoard.h"
@@ -23,13 +22,13 @@
 #include "game/ui/UIGeneral.h"
 #include "support/LogLines.h"
 #include "game/scene/GameSceneTestSupport.h"
+#include "game/ui/InterfaceFixture.h"
 
 namespace {
 
 using catnook::DrawController;
 using catnook::EditType;
 using catnook::UIDraw;
-using catnook::UIPickColor;
 using testing_support::GameSceneHarness;
 using testing_support::TapOn;
 
@@ -65,7 +64,9 @@ protected:
     }
 
     void Open() {
-        catnook::AreaHooks::ins.openDrawing();
+        UIDraw* window = UIDraw::Ins();
+        ASSERT_NE(window, nullptr);
+        window->OnShow();
         scene.harness().Advance(0.5);
     }
     DrawController& Controller() { return *draw->controller; }
@@ -97,8 +98,8 @@ protected:
 
 TEST_F(UIDrawTest, OpensOverTheHouseWithoutTheNavigationAndClosingBringsItBack) {
     catnook::UIGeneral& hud = *catnook::UI::ins->general;
-    EXPECT_TRUE(UIDraw::isOnShow);
-    EXPECT_TRUE(catnook::AreaHooks::Ask(catnook::AreaHooks::ins.isDrawOnShow));
+    EXPECT_TRUE(draw->isOnShow);
+    EXPECT_TRUE(UIDraw::ins && UIDraw::ins->isOnShow) << "as the house reads it";
     EXPECT_TRUE(catnook::UI::ins->isOnShowUI);
     EXPECT_NEAR(draw->g->Alpha(), 1, kEps);  // faded in within 0.4 s
     EXPECT_FALSE(hud.menuBtn->Object().ActiveSelf());
@@ -107,7 +108,7 @@ TEST_F(UIDrawTest, OpensOverTheHouseWithoutTheNavigationAndClosingBringsItBack) 
     EXPECT_TRUE(Controller().Object().ActiveSelf());
 
     TapOn(scene, draw->cancelBtn->Object());
-    EXPECT_FALSE(UIDraw::isOnShow);
+    EXPECT_FALSE(draw->isOnShow);
     EXPECT_FALSE(Controller().Object().ActiveSelf());  // no strokes while it fades
     scene.harness().Advance(0.2);
     EXPECT_TRUE(draw->Object().ActiveSelf());  // still fading out
@@ -201,7 +202,7 @@ TEST_F(UIDrawTest, ThePickerPreviewsAtOnceAndOnlyOkChangesTheSwatch) {
     const engine::Color second = draw->colors[1];
     EXPECT_EQ(Controller().brushColor, draw->colors[0]);
     TapOn(scene, draw->pickColor2->Object());
-    EXPECT_TRUE(UIPickColor::isOnShow);
+    EXPECT_TRUE(draw->pickColor->isOnShow);
     EXPECT_EQ(draw->_selectColorId, 1);
     EXPECT_EQ(Shown(draw->pickColor2), draw->btnSprites[0]);
     EXPECT_EQ(Shown(draw->pickColor1), draw->btnSprites[1]);
@@ -224,7 +225,7 @@ TEST_F(UIDrawTest, ThePickerPreviewsAtOnceAndOnlyOkChangesTheSwatch) {
     EXPECT_EQ(draw->pickColor->preview->GetColor(), preview);
 
     TapOn(scene, draw->pickColor->closeBtn->Object());
-    EXPECT_FALSE(UIPickColor::isOnShow);
+    EXPECT_FALSE(draw->pickColor->isOnShow);
     EXPECT_EQ(Controller().brushColor, preview);  // the previewed colour still draws ...
     EXPECT_EQ(draw->colors[1], second);          // ... but the swatch keeps its own
     EXPECT_EQ(draw->colorIms[1]->GetColor(), second);
@@ -236,7 +237,7 @@ TEST_F(UIDrawTest, ThePickerPreviewsAtOnceAndOnlyOkChangesTheSwatch) {
     scene.harness().Do().Drag(centre, centre + engine::Vec2{-0.5f, 0.4f}, 0.2);
     const engine::Color chosen = control.GetColor();
     TapOn(scene, draw->pickColor->okBtn->Object());
-    EXPECT_FALSE(UIPickColor::isOnShow);
+    EXPECT_FALSE(draw->pickColor->isOnShow);
     EXPECT_EQ(draw->colors[1], chosen);
     EXPECT_EQ(draw->colorIms[1]->GetColor(), chosen);
     EXPECT_EQ(Controller().brushColor, chosen);
@@ -338,6 +339,25 @@ TEST_F(UIDrawTest, TheStampIsShownFromTheBrushAndItsHandlesTakeTheTaps) {
     const engine::Vec2 px = World().Camera().WorldToScreen(at);
     const auto& image = Controller().Canvas().Pixels();
     EXPECT_NE(image.rgba[(static_cast<size_t>(px.y) * image.width + static_cast<size_t>(px.x)) * 4 + 3], 0);
+}
+
+// A game scene that made its drawing screen and is gone again.
+struct AfterAGameScene {
+    AfterAGameScene() {
+        GameSceneHarness scene;
+        testing_support::StartFurnished(scene);
+        EXPECT_NE(UIDraw::Ins(), nullptr);
+    }
+};
+
+// The interface alone, in the scene that came next.
+class UIDrawAfterASceneTest : public AfterAGameScene, public testing_support::InterfaceFixture {};
+
+TEST_F(UIDrawAfterASceneTest, TheWindowAndWhatItIsMadeFromGoWithTheirScene) {
+    testing_support::LogLines log;
+    EXPECT_EQ(UIDraw::ins, nullptr);
+    EXPECT_EQ(UIDraw::Ins(), nullptr) << "nothing of the last scene's storage or layouts is left to make it from";
+    EXPECT_TRUE(log.HasError("UIDraw: the drawing screen cannot be made before the interface and its resources"));
 }
 
 }  // namespace

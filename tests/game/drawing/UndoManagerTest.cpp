@@ -14,12 +14,12 @@ namespace {
 // A 2x1 canvas whose first pixel's red channel tells the states apart.
 class UndoManagerTest : public ::testing::Test {
 protected:
-    UndoManagerTest() {
-        canvas.Resize(2, 1);
-        listener = UndoManager::OnChangeHistoryAction.AddListener(
-            [this](bool undo, bool redo) { announced.emplace_back(undo, redo); });
+    UndoManagerTest() { canvas.Resize(2, 1); }
+
+    // What the manager announces goes to `announced`.
+    void Listen(UndoManager& manager) {
+        manager.OnChangeHistoryAction.AddListener([this](bool undo, bool redo) { announced.emplace_back(undo, redo); });
     }
-    ~UndoManagerTest() override { UndoManager::OnChangeHistoryAction.RemoveListener(listener); }
 
     void Paint(uint8_t mark) {
         engine::Image pixels = canvas.Pixels();
@@ -39,12 +39,12 @@ protected:
 
     PaintCanvas canvas;
     std::vector<std::pair<bool, bool>> announced;
-    engine::Event<bool, bool>::ListenerId listener = 0;
     testing_support::LogLines log;
 };
 
 TEST_F(UndoManagerTest, FourStepsInARingOfFourUndoThreeThenNoMore) {
     UndoManager manager({2, 1}, 4, canvas);
+    Listen(manager);
     for (uint8_t mark : {10, 20, 30, 40}) Step(manager, mark);
     EXPECT_EQ(manager.commandHistory.size(), 3u);  // the oldest step was dropped for the fourth
 
@@ -86,6 +86,7 @@ TEST_F(UndoManagerTest, ANewStepAfterUndoDropsTheStepsAhead) {
     for (const Case& c : cases) {
         Paint(0);
         UndoManager manager({2, 1}, 4, canvas);
+        Listen(manager);
         for (uint8_t mark : {10, 20, 30}) Step(manager, mark);
         for (int i = 0; i < c.undos; ++i) manager.Undo();
         Step(manager, 99);
@@ -105,6 +106,7 @@ TEST_F(UndoManagerTest, ANewStepAfterUndoDropsTheStepsAhead) {
 
 TEST_F(UndoManagerTest, TheSmallestRingKeepsOneStepAndReInitForgetsAll) {
     UndoManager manager({2, 1}, 2, canvas);
+    Listen(manager);
     for (uint8_t mark : {10, 20, 30}) Step(manager, mark);
     manager.Undo();
     EXPECT_EQ(Mark(), 20);

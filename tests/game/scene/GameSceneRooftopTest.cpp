@@ -82,13 +82,13 @@ TEST_F(GameSceneRooftopTest, TheBoardIsPaintedThroughItsTapAndRebuiltAfterAResta
 
     TapOn(scene, rooftop.itemInMaps[slot].item->Object());
     scene.harness().Advance(0.5);
-    ASSERT_TRUE(UIDraw::isOnShow) << "the board's tap opens the drawing screen";
+    ASSERT_TRUE(UIDraw::ins && UIDraw::ins->isOnShow) << "the board's tap opens the drawing screen";
     UIDraw& draw = *UIDraw::ins;
     const engine::Vec2 centre = draw.controller->offset;
     scene.harness().Do().Drag(centre, centre + engine::Vec2{0.8f, 0.3f}, 0.3);
     TapOn(scene, draw.okBtn->Object());
     scene.harness().Advance(0.6);
-    EXPECT_FALSE(UIDraw::isOnShow);
+    EXPECT_FALSE(draw.isOnShow);
     ASSERT_TRUE(scene.storage().FileExists(catnook::Config::SignBoardName));
     const size_t painted = PaintedOnBoard(rooftop);
     EXPECT_GT(painted, 0u) << "the stroke shows on the board after OK";
