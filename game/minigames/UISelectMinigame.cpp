@@ -3,16 +3,20 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/pets/CatController.h"
 
 namespace catnook {
 
-UISelectMinigame* UISelectMinigame::ins = nullptr;
-
-UISelectMinigame::~UISelectMinigame() {
-    if (ins == this) ins = nullptr;
+void UISelectMinigame::OnStart(CatController& cats) {
+    Publish();
+    // Through ins: at teardown the choice may go before the cats.
+    cats.onShowMinigames.AddListener([](const PlayerCat& cat) {
+        if (ins) ins->OnShow(cat);
+    });
+    cats.onShowWildCatMiniGame.AddListener([](const PlayerWildCatInfo& wildCat) {
+        if (ins) ins->OnShowWildCatMiniGame(wildCat);
+    });
 }
-
-void UISelectMinigame::OnStart() { ins = this; }
 
 void UISelectMinigame::OnShow(const PlayerCat& cat) {
     shownCatIndex = cat.catIndex;

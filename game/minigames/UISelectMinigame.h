@@ -3,20 +3,20 @@
 #include <optional>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/save/PlayerCat.h"
 #include "game/save/PlayerWildCatInfo.h"
 
 namespace catnook {
 
+class CatController;
+
 // Stand-in for the minigame choice until the minigame frame is built: it
 // remembers and logs which cat it was opened for. Published in `ins`.
-class UISelectMinigame : public engine::Behaviour {
+class UISelectMinigame : public engine::Behaviour, public engine::SceneSingleton<UISelectMinigame> {
 public:
-    static UISelectMinigame* ins;
-
-    ~UISelectMinigame() override;
-
-    void OnStart();
+    // Publishes ins and opens whenever the player asks the cats to play.
+    void OnStart(CatController& cats);
     // Opens the choice of the cat's three minigames.
     void OnShow(const PlayerCat& cat);
     // Opens the one minigame a stray offers; winning it may adopt the stray.

@@ -5,12 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
 #include "game/areas/SpriteBox.h"
 #include "game/core/GameManager.h"
+#include "game/core/IController.h"
 #include "game/pets/FoodFloorController.h"
+#include "game/pets/UICatFoodPopup.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
 
@@ -107,20 +108,20 @@ void BowlItem::ShowCollider2D() { col->SetEnabled(true); }
 void BowlItem::HiddenCollider2D() { col->SetEnabled(false); }
 
 void BowlItem::OnClick() {
-    const AreaHooks& hooks = AreaHooks::ins;
-    const bool freeEditing = AreaHooks::Ask(hooks.isOnEditMode) && !AreaHooks::Ask(hooks.isEditFromShop);
+    const bool freeEditing = UIEditMode::isOnEditMode && !UIEditMode::isEditFromShop;
     if (freeEditing) {
         // Food would be lost on the way: only an empty bowl moves.
         if (isHasFood) return;
-        if (IController* controller = hooks.Controller()) controller->OnSelectItem(indexOfMap);
-        if (hooks.editModeSelectItem) hooks.editModeSelectItem(indexOfMap);
+        if (IController* controller = GameManager::ins ? GameManager::ins->GetController() : nullptr)
+            controller->OnSelectItem(indexOfMap);
+        if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(indexOfMap);
         return;
     }
-    if (UI::ins && UI::ins->isOnShowUI) return;
-    if (hooks.showCatFood) hooks.showCatFood(indexOfMap);
-    if (GameManager::ins && GameManager::ins->IsOnTutorial && hooks.onClickBowl)
-        hooks.onClickBowl([refill = hooks.refillCatFood] {
-            if (refill) refill();
+    if (UI::isOnShowUI) return;
+    if (UICatFoodPopup::ins) UICatFoodPopup::ins->OnShow(indexOfMap);
+    if (GameManager::ins && GameManager::ins->IsOnTutorial && FoodFloorController::ins)
+        FoodFloorController::ins->onClickBowl.Invoke([] {
+            if (UICatFoodPopup::ins) UICatFoodPopup::ins->Refill();
         });
 }
 

@@ -13,7 +13,7 @@
 #include "game/common/ListenerItem.h"
 #include "game/core/GameManager.h"
 #include "game/menus/UIMoreLoves.h"
-#include "game/minigames/UISelectMinigame.h"
+#include "game/pets/CatController.h"
 #include "game/pets/CatRig.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
@@ -134,7 +134,8 @@ void Cat::OnClick() {
     delayTween.Kill();
     // The cat is looked up when the window opens: it may have left meanwhile.
     delayTween = GetWorld().Tweens().DelayedCall(kOpenGamesDelay, [index = catIndex] {
-        if (PlayerCat* cat = FindCat(index); cat && UISelectMinigame::ins) UISelectMinigame::ins->OnShow(*cat);
+        if (PlayerCat* cat = FindCat(index); cat && CatController::ins)
+            CatController::ins->onShowMinigames.Invoke(*cat);
     });
 }
 

@@ -16,12 +16,11 @@
 #include "game/core/GameManager.h"
 #include "game/pets/BowlItem.h"
 #include "game/pets/Cat.h"
+#include "game/pets/FoodFloorController.h"
 #include "game/pets/WildCat.h"
 #include "game/ui/UI.h"
 
 namespace catnook {
-
-CatController* CatController::ins = nullptr;
 
 namespace {
 
@@ -44,12 +43,8 @@ std::string Stray(int catIndex) { return "stray " + std::to_string(catIndex); }
 
 }  // namespace
 
-CatController::~CatController() {
-    if (ins == this) ins = nullptr;
-}
-
 void CatController::OnStart() {
-    ins = this;
+    Publish();
     engine::Log::Info("CatController started");
 }
 
@@ -210,9 +205,10 @@ bool CatController::CheckBowlHasCat(int index) const {
 }
 
 std::optional<int> CatController::FindFreeBowl() const {
-    if (!hooks_.getBowl) return std::nullopt;
+    FoodFloorController* floor = FoodFloorController::ins;
+    if (!floor) return std::nullopt;
     for (int slot = 0; slot < kBowlSlots; ++slot) {
-        const BowlInMap* bowl = hooks_.getBowl(slot);
+        const BowlInMap* bowl = floor->GetBowl(slot);
         if (bowl && bowl->isHasBowl && bowl->isHasFood && !CheckBowlHasCat(slot)) return slot;
     }
     return std::nullopt;
@@ -221,12 +217,12 @@ std::optional<int> CatController::FindFreeBowl() const {
 void CatController::StartEating(PlayerCat& cat, int slot) {
     cat.state = PlayerCatState::Eating;
     cat.putIndex = slot;
-    cat.foodIndex = hooks_.getBowl(slot)->foodIndex;
+    cat.foodIndex = FoodFloorController::ins->GetBowl(slot)->foodIndex;
     cat.timeCount = Config::BaseTimeEating;
 }
 
 void CatController::PutCatEatingFigure(PlayerCat& cat) {
-    const BowlInMap* bowl = hooks_.getBowl ? hooks_.getBowl(cat.putIndex) : nullptr;
+    const BowlInMap* bowl = FoodFloorController::ins ? FoodFloorController::ins->GetBowl(cat.putIndex) : nullptr;
     if (!bowl || !bowl->item) return;  // the food floor has not drawn its bowls
     if (skeletonData.eatSkeletons.empty()) {
         engine::Log::Error("CatController: no eating poses; " + Describe(cat) + " not shown at its bowl");
@@ -304,7 +300,7 @@ void CatController::UpdateCat() {
                 if (Cat* figure = FindFigure(cat.catIndex)) figure->OnShowNotification(cat);
                 break;
             case PlayerCatState::Eating: {
-                if (hooks_.checkCatEatComplete) hooks_.checkCatEatComplete(cat.putIndex);
+                if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(cat.putIndex);
                 cat.state = PlayerCatState::Full;
                 const bool knownFood = foodData && cat.foodIndex >= 0 &&
                                        cat.foodIndex < static_cast<int>(foodData->data.size());
@@ -535,6 +531,10 @@ bool CatController::CheckHasCat(int index) const {
     const auto& strays = GameManager::ins->PlayerWildCatData().data;
     return std::any_of(cats.begin(), cats.end(), [index](const PlayerCat& c) { return c.catIndex == index; }) ||
            std::any_of(strays.begin(), strays.end(), [index](const auto& s) { return s.catIndex == index; });
+}
+
+bool CatController::IsCatOnItem(const VisualItem& item) const {
+    return std::any_of(putPosition.begin(), putPosition.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
 }
 
 bool CatController::CheckHasCatInItem(const VisualItem& item, const CatStatePosition& state) const {

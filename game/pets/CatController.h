@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/areas/AreaContent.h"
+#include "game/areas/ICatSeats.h"
 #include "game/core/CatPosition.h"
 #include "game/common/Enums.h"
 #include "game/pets/BowlInMap.h"
@@ -39,18 +41,11 @@ struct CatPositionInMap;
 // cats' seats and indexes, stay their time and leave, or are adopted. The
 // player's lists (GameManager::PlayerUnlockCat and PlayerWildCatData) are
 // the truth; figures are pooled and rebuilt from them at every re-placement.
-// Published in `ins`.
-class CatController : public engine::Behaviour {
+// The bowls are the food floor's (FoodFloorController.ins). Published in `ins`.
+class CatController : public engine::Behaviour,
+                      public engine::SceneSingleton<CatController>,
+                      public ICatSeats {
 public:
-    // Calls into parts of the game built elsewhere; each does nothing (or
-    // answers nothing) while unset.
-    struct Hooks {
-        // FoodFloorController.GetBowl: the live state of a bowl slot, null for none.
-        std::function<const BowlInMap*(int slot)> getBowl;
-        // FoodFloorController.CheckCatEatComplete: the bowl loses one portion.
-        std::function<void(int slot)> checkCatEatComplete;
-    };
-
     static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
     // Where an eating cat sits on its bowl's figure.
     static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
@@ -60,13 +55,6 @@ public:
     static constexpr float kWildCatChance = 0.85f;
     // The garden piece that calls the sand yard's own strays: the Big kind in this variant.
     static constexpr int kSandYardVariant = 3;
-
-    static CatController* ins;
-
-    explicit CatController(Hooks hooks = {}) : hooks_(std::move(hooks)) {}
-    ~CatController() override;
-
-    Hooks& hooks() { return hooks_; }
 
     // Publishes ins. The floor regions stay as the content gives them on
     // every screen: the floor cats stand under the lounge's root, which
@@ -99,9 +87,11 @@ public:
 
     // A house cat or a stray has this index.
     bool CheckHasCat(int index) const;
+    // A placed cat (house cat or stray) sits on the item.
+    bool IsCatOnItem(const VisualItem& item) const override;
     // False when a visitor sits on the item; otherwise whether a cat figure
     // already holds this seat of it.
-    bool CheckHasCatInItem(const VisualItem& item, const CatStatePosition& state) const;
+    bool CheckHasCatInItem(const VisualItem& item, const CatStatePosition& state) const override;
     // After a minigame: the cat's bubble shows its new counters.
     void CheckChangeCat(const PlayerCat& cat);
 
@@ -145,6 +135,11 @@ public:
     std::array<IController*, kAreaTypeCount> areaControllers{};
     double timeShowFlash = -100.0;
 
+    // The player asks to play: a house cat's play bubble or a stray was
+    // tapped. The minigame choice listens.
+    engine::Event<const PlayerCat&> onShowMinigames;
+    engine::Event<const PlayerWildCatInfo&> onShowWildCatMiniGame;
+
 private:
     struct Cell {
         int area = 0;
@@ -177,8 +172,6 @@ private:
     AreaType CurrentArea() const;
     void Flash();
     void FlashThrottled();
-
-    Hooks hooks_;
 };
 
 }  // namespace catnook

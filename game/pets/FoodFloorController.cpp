@@ -8,17 +8,17 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/areas/AreaContent.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/HintItem.h"
 #include "game/common/Extension.h"
 #include "game/common/Poolers.h"
 #include "game/common/Config.h"
 #include "game/core/GameManager.h"
+#include "game/pets/CatController.h"
+#include "game/pets/VisitorController.h"
 #include "game/ui/UIEditMode.h"
+#include "game/world/TimeController.h"
 
 namespace catnook {
-
-FoodFloorController* FoodFloorController::ins = nullptr;
 
 namespace {
 constexpr const char* kBackground = "foodfloor/background/background";
@@ -30,20 +30,9 @@ constexpr int kHintOrder = 40;  // in front of the bowls it stands for
 bool IsOnEditMode() { return UIEditMode::ins && UIEditMode::ins->isOnEditMode; }
 bool IsOnTutorial() { return GameManager::ins && GameManager::ins->IsOnTutorial; }
 
-void AddPutComplete(std::function<void()> action) {
-    if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back(std::move(action));
-}
-void AddPutCancel(std::function<void()> action) {
-    if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back(std::move(action));
-}
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
+void AddPutComplete(std::function<void()> action) { UIEditMode::onPutComplete.push_back(std::move(action)); }
+void AddPutCancel(std::function<void()> action) { UIEditMode::onPutCancel.push_back(std::move(action)); }
 }  // namespace
-
-FoodFloorController::~FoodFloorController() {
-    if (ins == this) ins = nullptr;
-}
 
 void FoodFloorController::SetUp(const FoodFloorContent& content, const CatBowlData& bowlKinds,
                                 const CatFoodData& foods) {
@@ -62,7 +51,7 @@ void FoodFloorController::SetUp(const FoodFloorContent& content, const CatBowlDa
 }
 
 void FoodFloorController::OnStart() {
-    ins = this;
+    Publish();
     if (GameManager::ins) Init(GameManager::ins->FoodFloor());
     int placed = 0;
     for (const BowlInMap& bowl : bowls) placed += bowl.isHasBowl;
@@ -267,9 +256,9 @@ void FoodFloorController::OnSelectItemFromShop(int, int itemIndex) {
 
 void FoodFloorController::OnOpenMap() {
     if (GameManager::ins) Init(GameManager::ins->FoodFloor());
-    Call(AreaHooks::ins.timeSetUp);
-    Call(AreaHooks::ins.putVisitor);
-    Call(AreaHooks::ins.putCatOnlyEating);
+    if (TimeController::ins) TimeController::ins->SetUp();
+    if (VisitorController::ins) VisitorController::ins->PutVisitor();
+    if (CatController::ins) CatController::ins->PutCatOnlyEating();
 }
 
 void FoodFloorController::SetVisualItemFromShop(int slot) {
@@ -318,7 +307,7 @@ void FoodFloorController::SetVisualItemFromShop(int slot) {
     }
     HiddenHint();
     ShowItem();
-    if (IsOnTutorial()) Call(AreaHooks::ins.editBowlComplete);
+    if (IsOnTutorial()) onEditBowlComplete.Invoke();
 }
 
 void FoodFloorController::SetVisualItem(int slot) {

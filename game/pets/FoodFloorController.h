@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/core/IController.h"
 #include "game/areas/Map.h"
 #include "game/common/Prefab.h"
@@ -25,16 +28,14 @@ struct FoodFloorContent;
 // the player places in edit mode and fills with food bought with hearts; a
 // filled bowl feeds three meals and spoils after 2.5 hours. Every change to a
 // slot goes to the live bowl list and to the saved food floor at once.
-class FoodFloorController : public engine::Behaviour, public IController {
+class FoodFloorController : public engine::Behaviour,
+                            public IController,
+                            public engine::SceneSingleton<FoodFloorController> {
 public:
     static constexpr int kFoodPortions = 3;
     // Where a bowl's time bar stands, from its slot's marker: just under the
     // bowl, whose drawing stands on the marker, so it stays clear of the row in front.
     static constexpr engine::Vec2 kStatusOffset{-0.05f, -0.2f};
-
-    static FoodFloorController* ins;
-
-    ~FoodFloorController() override;
 
     // Builds the area under its object from the content, which must outlive
     // it: the background, the slot markers and the parents of the bowls and
@@ -51,8 +52,9 @@ public:
     // Fills the bowl of `slot` with food kind `food`: three portions for 9000 s.
     void SetFood(int slot, int food);
     void SpawnFoodStatus(int slot, BowlItem& bowl);
-    // A cat ate one portion from the bowl of `slot`.
-    void CheckCatEatComplete(int slot);
+    // A cat ate one portion from the bowl of `slot`. Virtual so that a test
+    // can stand in for the food floor under the cats.
+    virtual void CheckCatEatComplete(int slot);
     // One second of every filled bowl's food.
     void UpdateFoodStatus();
 
@@ -99,6 +101,13 @@ public:
     engine::GameObject* uiContent = nullptr;
     int idItem = 0;       // bowl kind chosen for placement or being moved
     int selectIndex = 0;  // slot of the bowl being moved
+
+    // --- for the tutorial, which will listen (ClickPanel.OnClickBowl and EditBowlComplete)
+    // A bowl was tapped during the first run and its food popup opened; the
+    // action refills that bowl from the popup.
+    engine::Event<std::function<void()>> onClickBowl;
+    // The first bowl was placed from the shop during the first run.
+    engine::Event<> onEditBowlComplete;
 
 private:
     // The saved slot, or null (logged) when the save has no such slot.

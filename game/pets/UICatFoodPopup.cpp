@@ -9,17 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/areas/AreaHooks.h"
 #include "game/core/GameManager.h"
 #include "game/pets/FoodFloorController.h"
+#include "game/pets/VisitorController.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/LayoutTemplate.h"
 
 namespace catnook {
-
-bool UICatFoodPopup::isOnShow = false;
 
 UICatFoodPopup& UICatFoodPopup::Install(UI& ui, const LayoutTemplate& layout, const CatFoodData& foods) {
     engine::World& world = ui.GetWorld();
@@ -39,12 +37,12 @@ UICatFoodPopup& UICatFoodPopup::Install(UI& ui, const LayoutTemplate& layout, co
     popup->foodData = &foods;
     if (!popup->group) engine::Log::Error(layout.File() + ": the food popup has no alpha group to fade");
     if (ui.popup) ui.popup->catFoodPop = popup;
+    popup->Publish();
     return *popup;
 }
 
 UICatFoodPopup::~UICatFoodPopup() {
     if (UI::ins && UI::ins->popup && UI::ins->popup->catFoodPop == this) UI::ins->popup->catFoodPop = nullptr;
-    isOnShow = false;
 }
 
 void UICatFoodPopup::Awake() {
@@ -106,7 +104,7 @@ void UICatFoodPopup::Refill() {
     game->PlayerHeart(game->PlayerHeart() - cost);
     FoodFloorController::ins->SetFood(indexOfMap, curFoodIndex);
     OnClose();
-    if (AreaHooks::ins.onPutFood) AreaHooks::ins.onPutFood();
+    if (VisitorController::ins) VisitorController::ins->OnPutFood();
 }
 
 void UICatFoodPopup::OnClose() {

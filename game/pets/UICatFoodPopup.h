@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneSingleton.h"
 #include "game/pets/CatFoodData.h"
 #include "game/ui/IPopup.h"
 
@@ -20,13 +21,11 @@ class UI;
 
 // Sells food into one bowl for hearts. It opens over the food floor by
 // itself, outside the popup registry, and remembers the last food kind shown.
-class UICatFoodPopup : public IPopup {
+class UICatFoodPopup : public IPopup, public engine::SceneSingleton<UICatFoodPopup> {
 public:
-    static bool isOnShow;
-
     // The window of `layout` (ui/catfood.json) under the interface root, put
-    // in the registry's catFoodPop. `foods` must outlive it. Throws
-    // ContentError when the layout lacks a widget the window binds.
+    // in the registry's catFoodPop and published in ins. `foods` must outlive
+    // it. Throws ContentError when the layout lacks a widget the window binds.
     static UICatFoodPopup& Install(UI& ui, const LayoutTemplate& layout, const CatFoodData& foods);
 
     ~UICatFoodPopup() override;
@@ -45,6 +44,7 @@ public:
     // The close button: closes once, however often it is tapped while fading.
     void Close();
 
+    bool isOnShow = false;
     engine::ui::Image* foodIcon = nullptr;
     engine::ui::Text* costTxt = nullptr;
     engine::ui::Button* refillBtn = nullptr;

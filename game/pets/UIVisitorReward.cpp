@@ -15,9 +15,6 @@
 
 namespace catnook {
 
-UIVisitorReward* UIVisitorReward::ins = nullptr;
-bool UIVisitorReward::isOnShow = false;
-
 UIVisitorReward& UIVisitorReward::Install(UI& ui, const WindowLayout& layout, const VisitorData& visitors) {
     engine::GameObject& root = layout.Root();
     // Under the white flash, like every window.
@@ -35,13 +32,8 @@ UIVisitorReward& UIVisitorReward::Install(UI& ui, const WindowLayout& layout, co
     window->gotIt = &layout.Bind<engine::ui::Button>("gotIt");
     window->okBtn = &layout.Bind<engine::ui::Button>("okBtn");
     window->visitorData = &visitors;
-    ins = window;
+    window->Publish();
     return *window;
-}
-
-UIVisitorReward::~UIVisitorReward() {
-    if (ins == this) ins = nullptr;
-    isOnShow = false;
 }
 
 void UIVisitorReward::Awake() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/common/Enums.h"
 #include "game/pets/VisitorData.h"
 
@@ -22,20 +23,15 @@ class WindowLayout;
 
 // The window a tapped visitor opens: its portrait, and either the hearts
 // of its gift with a got-it button or a note of its visit with an OK button.
-class UIVisitorReward : public engine::Behaviour {
+class UIVisitorReward : public engine::Behaviour, public engine::SceneSingleton<UIVisitorReward> {
 public:
     // World units the portrait frame's height stands for at scale 1.
     static constexpr float kPortraitHeight = 2.0f;
 
-    static UIVisitorReward* ins;
-    static bool isOnShow;
-
     // The window of `layout` (ui/visitor_reward.json) under the interface
-    // root, below the white flash. `visitors` must outlive it. Throws
-    // ContentError when the layout lacks a widget the window binds.
+    // root, below the white flash, published in ins. `visitors` must outlive
+    // it. Throws ContentError when the layout lacks a widget the window binds.
     static UIVisitorReward& Install(UI& ui, const WindowLayout& layout, const VisitorData& visitors);
-
-    ~UIVisitorReward() override;
 
     // Opens for a visitor of `type` called `name` in `pose`; with the gift,
     // `action` runs when the player takes it.
@@ -46,6 +42,7 @@ public:
     // Closes without a gift.
     void Ok();
 
+    bool isOnShow = false;
     // The visitor's rig, playing its first pose.
     RigPortrait* graphic = nullptr;
     engine::GameObject* rewardGo = nullptr;

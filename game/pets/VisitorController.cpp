@@ -24,8 +24,6 @@
 
 namespace catnook {
 
-VisitorController* VisitorController::ins = nullptr;
-
 namespace {
 
 bool IsFlyer(VisitorType type) {
@@ -48,12 +46,8 @@ AreaType SeatArea(AreaType areaType) {
 
 }  // namespace
 
-VisitorController::~VisitorController() {
-    if (ins == this) ins = nullptr;
-}
-
 void VisitorController::OnStart() {
-    ins = this;
+    Publish();
     engine::Log::Info("VisitorController started");
 }
 
@@ -326,14 +320,14 @@ void VisitorController::OnPutFood() {
 // ---- taps
 
 void VisitorController::OnClickVisitor(VisitorItem& item) {
-    if ((UI::ins && UI::ins->isOnShowUI) || UIVisitorReward::isOnShow || (UIMoreLoves::ins && UIMoreLoves::ins->isOnShow))
-        return;
+    UIVisitorReward* reward = UIVisitorReward::ins;
+    if (UI::isOnShowUI || (reward && reward->isOnShow) || UIMoreLoves::isOnShow) return;
     if (item.clip.isHasClip && AudioManager::ins) AudioManager::ins->PlayAudio(item.clip.clipType);
-    if (!UIVisitorReward::ins) return;
+    if (!reward) return;
     const VisitorType type = item.type;
     // The figure is looked up when the gift is taken: a re-placement may
     // have handed this one to another visitor meanwhile.
-    UIVisitorReward::ins->OnShow(item.skin, type, item.visitorName, item.isCanGetLove, [this, type] {
+    reward->OnShow(item.skin, type, item.visitorName, item.isCanGetLove, [this, type] {
         if (VisitorItem* figure = FindFigure(type)) figure->OnGetLove();
         if (!GameManager::ins) return;
         auto& visitors = GameManager::ins->PlayerVisitorData().data;

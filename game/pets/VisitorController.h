@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "game/core/VisitorPosition.h"
 #include "game/core/VisitorPositionInMap.h"
 #include "game/common/Enums.h"
@@ -29,7 +30,7 @@ class VisitorItem;
 // once a second and sends them home after their stay. The game manager's
 // PlayerVisitorData is the truth; figures are pooled and rebuilt from it at
 // every re-placement. Published in `ins`.
-class VisitorController : public engine::Behaviour {
+class VisitorController : public engine::Behaviour, public engine::SceneSingleton<VisitorController> {
 public:
     // An area visitors may come to: its controller, and the visitor places
     // of an item type, by variant (null for a type with none).
@@ -43,10 +44,6 @@ public:
     static constexpr float kMouseChance = 0.4f;
     // The chance that the monkey, done walking, climbs onto furniture.
     static constexpr float kMonkeyStaysChance = 0.6f;
-
-    static VisitorController* ins;
-
-    ~VisitorController() override;
 
     // Publishes ins.
     void OnStart();
@@ -77,8 +74,9 @@ public:
     std::vector<VisitorType> GetNoHasInMap() const;
 
     // Food went into a bowl: a mouse may come to eat, or one on furniture
-    // climbs down to walk to it.
-    void OnPutFood();
+    // climbs down to walk to it. Virtual so that a test can see the food
+    // popup call it.
+    virtual void OnPutFood();
 
     // A tap on a figure: its sound and the reward window.
     void OnClickVisitor(VisitorItem& item);

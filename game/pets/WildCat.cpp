@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "game/common/AudioManager.h"
 #include "game/core/GameManager.h"
-#include "game/minigames/UISelectMinigame.h"
+#include "game/pets/CatController.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
 
@@ -44,8 +44,8 @@ void WildCat::OnClick() {
     delayTween.Kill();
     // Looked up when the window opens: the stray may have left meanwhile.
     delayTween = GetWorld().Tweens().DelayedCall(kOpenGamesDelay, [index = catIndex] {
-        if (PlayerWildCatInfo* stray = FindWildCat(index); stray && UISelectMinigame::ins)
-            UISelectMinigame::ins->OnShowWildCatMiniGame(*stray);
+        if (PlayerWildCatInfo* stray = FindWildCat(index); stray && CatController::ins)
+            CatController::ins->onShowWildCatMiniGame.Invoke(*stray);
     });
 }
 

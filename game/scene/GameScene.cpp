@@ -188,9 +188,7 @@ void WireAreaHooks() {
         if (VisitorController::ins) VisitorController::ins->OnPutFood();
     };
     AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
-        if (!CatController::ins) return false;
-        const auto& taken = CatController::ins->putPosition;
-        return std::any_of(taken.begin(), taken.end(), [&item](const PutCatPosition& p) { return p.item == &item; });
+        return CatController::ins && CatController::ins->IsCatOnItem(item);
     };
     AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
         return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
@@ -218,18 +216,6 @@ void WireAreaHooks() {
     };
 }
 
-// The cats' way to the bowls.
-CatController::Hooks CatHooks() {
-    CatController::Hooks hooks;
-    hooks.getBowl = [](int slot) -> const BowlInMap* {
-        return FoodFloorController::ins ? FoodFloorController::ins->GetBowl(slot) : nullptr;
-    };
-    hooks.checkCatEatComplete = [](int slot) {
-        if (FoodFloorController::ins) FoodFloorController::ins->CheckCatEatComplete(slot);
-    };
-    return hooks;
-}
-
 }  // namespace
 
 GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
@@ -241,7 +227,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     auto* pool = AddOn<Poolers>(world, "Poolers");
     auto* timeController = AddOn<TimeController>(world, "TimeController");
     auto* visitorController = AddOn<VisitorController>(world, "VisitorController");
-    auto* catController = world.CreateObject("CatController")->AddComponent<CatController>(CatHooks());
+    auto* catController = AddOn<CatController>(world, "CatController");
     auto* humanController = AddOn<HumanController>(world, "HumanController");
 
     const GameContent& content = *setup.content;
@@ -285,7 +271,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});
     // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
-    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart();
+    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart(*catController);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -11,8 +11,6 @@
 
 namespace catnook {
 
-TimeController* TimeController::ins = nullptr;
-
 namespace {
 
 template <class Layer>
@@ -32,12 +30,8 @@ bool IsEvening(int hour) { return hour == 6 || (hour >= 19 && hour <= 22); }
 
 }  // namespace
 
-TimeController::~TimeController() {
-    if (ins == this) ins = nullptr;
-}
-
 void TimeController::OnStart() {
-    ins = this;
+    Publish();
     engine::Log::Info("TimeController started");
     StartRoutine(TintLoop());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/time/Routine.h"
 #include "game/common/Enums.h"
 
@@ -16,26 +17,23 @@ namespace catnook {
 // Day and night: tints the house by the local hour. The lounge and the
 // bedroom have their own evening layer; every other area, and the night,
 // get the full-screen tint. Published in `ins` by OnStart.
-class TimeController : public engine::Behaviour {
+class TimeController : public engine::Behaviour, public engine::SceneSingleton<TimeController> {
 public:
     // Seconds between two tint updates while the game runs.
     static constexpr float kTimeLoop = 60.5f;
     // Opacity of the lounge's and the bedroom's evening layers.
     static constexpr float kRoomEveningAlpha = 0.85f;
 
-    static TimeController* ins;
-
     // Set in the scene (BuildTimeMasks); a missing one is left alone.
     engine::SpriteRenderer* loungeMaskTime = nullptr;
     engine::SpriteRenderer* bedRoomMask = nullptr;
     engine::ui::Image* timeMask = nullptr;
 
-    ~TimeController() override;
-
     // Publishes ins and starts the tint loop (the first tint at once).
     void OnStart();
-    // Tints for the local hour now and the area shown now.
-    void SetUp();
+    // Tints for the local hour now and the area shown now. Virtual so that a
+    // test can see the areas ask for it.
+    virtual void SetUp();
     // Tints for the hour (0 to 23) with that area shown.
     void SetUp(int hour, AreaType area);
 

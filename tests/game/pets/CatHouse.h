@@ -15,6 +15,7 @@
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/CatPoses.h"
+#include "game/pets/FoodFloorController.h"
 #include "game/pets/WildCat.h"
 #include "game/pets/WildCatData.h"
 #include "support/RecordingController.h"
@@ -82,6 +83,22 @@ private:
     VisualItem& sofa_;
 };
 
+// The food floor as the cats reach it: published at once, with slots the
+// tests fill by hand. A portion eaten is written down and taken from the
+// bowl, its food gone with the last one.
+class BowlRow : public FoodFloorController {
+public:
+    explicit BowlRow(std::vector<int>& eatenAt) : eatenAt_(eatenAt) { Publish(); }
+    void CheckCatEatComplete(int slot) override {
+        eatenAt_.push_back(slot);
+        BowlInMap& bowl = bowls[static_cast<size_t>(slot)];
+        if (--bowl.foodCount <= 0) bowl.isHasFood = false;
+    }
+
+private:
+    std::vector<int>& eatenAt_;
+};
+
 // A small house: a lounge, bedroom and garden with one sofa each, three
 // floor regions, eleven bowl slots with figures, pools and the game state,
 // all wired into one CatController.
@@ -104,6 +121,7 @@ protected:
         game().areaType = AreaType::Main;
 
         for (int f = 0; f < 4; ++f) foods.data.push_back({{}, 10, {}, kFullTimeOfFood[f]});
+        bowls.resize(CatController::kBowlSlots);
         for (int slot = 0; slot < CatController::kBowlSlots; ++slot) {
             bowls[static_cast<size_t>(slot)].putIndex = slot;
             engine::GameObject* bowl = world.CreateObject("bowl" + std::to_string(slot));
@@ -111,16 +129,7 @@ protected:
             bowls[static_cast<size_t>(slot)].item = bowl->AddComponent<BowlItem>();
         }
 
-        CatController::Hooks hooks;
-        hooks.getBowl = [this](int slot) -> const BowlInMap* {
-            return slot >= 0 && slot < CatController::kBowlSlots ? &bowls[static_cast<size_t>(slot)] : nullptr;
-        };
-        hooks.checkCatEatComplete = [this](int slot) {
-            eatenAt.push_back(slot);
-            BowlInMap& bowl = bowls[static_cast<size_t>(slot)];
-            if (--bowl.foodCount <= 0) bowl.isHasFood = false;
-        };
-        controller = world.CreateObject("CatController")->AddComponent<CatController>(hooks);
+        controller = world.CreateObject("CatController")->AddComponent<CatController>();
         controller->catItem = &catTemplate;
         controller->wildCatGo = &wildCatTemplate;
         controller->wildCatData = &strays;
@@ -185,8 +194,8 @@ protected:
     testing_support::RecordingController rooftop;
     WildCatData strays;
     CatFoodData foods;
-    std::array<BowlInMap, CatController::kBowlSlots> bowls{};
     std::vector<int> eatenAt;
+    std::vector<BowlInMap>& bowls = world.CreateObject("FoodFloor")->AddComponent<BowlRow>(eatenAt)->bowls;
     CatController* controller = nullptr;
 };
 

@@ -54,7 +54,7 @@ class CatFigureTest : public CatHouse {
 protected:
     CatFigureTest() {
         choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
-        choice->OnStart();
+        choice->OnStart(*controller);
         bedroom.offersSeats = garden.offersSeats = false;
         AddCat(4, PlayerCatState::Hungry, 100);
         controller->PutCat();

@@ -90,7 +90,7 @@ TEST_F(FoodFloorTest, ASlotWithFoodTakesNoOtherBowl) {
 TEST_F(FoodFloorTest, DuringTheTutorialOnlySlotZeroTakesABowl) {
     game.game().IsOnTutorial = true;
     int tutorialSteps = 0;
-    AreaHooks::ins.editBowlComplete = [&] { ++tutorialSteps; };
+    floor->onEditBowlComplete.AddListener([&] { ++tutorialSteps; });
     floor->OnSelectItemFromShop(-1, 0);
     floor->SetVisualItemFromShop(3);
     EXPECT_TRUE(onPutComplete.empty());
@@ -213,13 +213,16 @@ TEST_F(FoodFloorEditTest, TappingAnEmptyBowlSelectsItForMoving) {
     EXPECT_EQ(floor->idItem, 0);
     EXPECT_TRUE(HintShown(7));
     EXPECT_FALSE(Live(2).item->col->Enabled());
-    EXPECT_EQ(calls, (std::vector<std::string>{"edit select 1"}));
+    EXPECT_EQ(editMode->selectIndex, 1);
+    EXPECT_TRUE(editMode->hasMoveMine->ActiveSelf()) << "the edit bar offers to move it";
 }
 
 TEST_F(FoodFloorEditTest, ABowlWithFoodCannotBeMoved) {
     floor->SetFood(2, 0);
+    editMode->selectIndex = -1;
     Live(2).item->OnClick();
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(editMode->selectIndex, -1) << "nothing selected on the edit bar";
     EXPECT_FALSE(HintShown(7));
 }
 

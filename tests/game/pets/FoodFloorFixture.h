@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 #include "game/areas/AreaContent.h"
 #include "game/areas/AreaContentLoader.h"
-#include "game/areas/AreaHooks.h"
 #include "game/common/Poolers.h"
 #include "game/core/GameManager.h"
 #include "game/pets/FoodFloorController.h"
@@ -24,17 +23,6 @@ class FoodFloorFixture : public InterfaceFixture {
 protected:
     FoodFloorFixture() {
         game.game().InitData();
-        catnook::AreaHooks::ins = {};
-        auto& h = catnook::AreaHooks::ins;
-        h.isOnEditMode = [] { return catnook::UIEditMode::ins && catnook::UIEditMode::ins->isOnEditMode; };
-        h.isEditFromShop = [] { return catnook::UIEditMode::ins && catnook::UIEditMode::ins->isEditFromShop; };
-        h.editModeSelectItem = [this](int slot) { calls.push_back("edit select " + std::to_string(slot)); };
-        h.getController = [this] { return floor; };
-        h.showCatFood = [this](int slot) {
-            catnook::UIPopup::As<catnook::UICatFoodPopup>(ui->popup->catFoodPop)->OnShow(slot);
-        };
-        h.onPutFood = [this] { calls.push_back("OnPutFood"); };
-
         engine::World& world = harness.GetWorld();
         world.CreateObject("Poolers")->AddComponent<catnook::Poolers>()->OnStart();
         floor = world.CreateObject("FoodFloor")->AddComponent<catnook::FoodFloorController>();
@@ -43,8 +31,6 @@ protected:
         house = floor;
         UseHouse();
     }
-    ~FoodFloorFixture() override { catnook::AreaHooks::ins = {}; }
-
     catnook::UIEditMode* MakeEditBar() {
         engine::World& world = harness.GetWorld();
         auto* bar = world.CreateObject("UIEditMode")->AddComponent<catnook::UIEditMode>();

@@ -6,14 +6,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/pets/FoodFloorFixture.h"
+#include "game/pets/VisitorController.h"
 
 namespace catnook {
 namespace {
 
-// A bowl on slot 3, tapped open.
+// The visitors as the food popup reaches them: published at once, they
+// write "OnPutFood" to `calls` when food goes into a bowl.
+class FoodVisitors : public VisitorController {
+public:
+    explicit FoodVisitors(std::vector<std::string>& calls) : calls_(calls) { Publish(); }
+    void OnPutFood() override { calls_.push_back("OnPutFood"); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// A bowl on slot 3, tapped open, with visitors that may come for the food.
 class CatFoodPopupTest : public testing_support::FoodFloorFixture {
 protected:
     CatFoodPopupTest() {
+        harness.GetWorld().CreateObject("VisitorController")->AddComponent<FoodVisitors>(calls);
         PlaceFromShop(0, 3);
         ShowHud();
         Live(3).item->OnClick();
@@ -27,8 +40,8 @@ protected:
 
 TEST_F(CatFoodPopupTest, ATappedBowlOpensThePopupOverTheHouse) {
     EXPECT_TRUE(Open());
-    EXPECT_TRUE(UICatFoodPopup::isOnShow);
-    EXPECT_TRUE(ui->isOnShowUI);
+    EXPECT_TRUE(popup().isOnShow);
+    EXPECT_TRUE(UI::ins->isOnShowUI);
     EXPECT_EQ(popup().indexOfMap, 3);
     EXPECT_EQ(popup().costTxt->GetText(), std::to_string(Cost(0)));
     EXPECT_EQ(popup().foodIcon->Sprite(), harness.Sprites().Find("foodfloor/foods/food_0_shop"));
@@ -86,7 +99,7 @@ TEST_F(CatFoodPopupTest, ThePopupRemembersTheLastFoodAndStopsAtBothEnds) {
     harness.Tap("closeBtn");
     harness.Advance(0.3);
     EXPECT_FALSE(Open());
-    EXPECT_FALSE(UICatFoodPopup::isOnShow);
+    EXPECT_FALSE(popup().isOnShow);
 
     Live(3).item->OnClick();
     EXPECT_EQ(popup().curFoodIndex, 2);

@@ -265,7 +265,7 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
     const int hearts = g->PlayerHeart();
 
     scene.harness().TapWorld(body);
-    ASSERT_TRUE(catnook::UIVisitorReward::isOnShow);
+    ASSERT_TRUE(catnook::UIVisitorReward::ins->isOnShow);
     EXPECT_TRUE(catnook::UI::ins->isOnShowUI);
     EXPECT_TRUE(reward->rewardGo->ActiveSelf());
     EXPECT_FALSE(reward->visitGo->ActiveSelf());
@@ -274,19 +274,19 @@ TEST_F(Visitors, TappingGivesTheGiftOnceThenOnlySaysHello) {
     // While the window is open, the house does not answer.
     scene.harness().TapWorld(body);
     scene.harness().Tap("gotIt");
-    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_FALSE(catnook::UIVisitorReward::ins->isOnShow);
     EXPECT_FALSE(catnook::UI::ins->isOnShowUI);
     EXPECT_EQ(g->PlayerHeart(), hearts + bear.skin.reward);
     EXPECT_FALSE(Records().at(0).isCanGetLove);
     EXPECT_FALSE(bear.childGo->ActiveSelf());
 
     scene.harness().TapWorld(body);
-    ASSERT_TRUE(catnook::UIVisitorReward::isOnShow);
+    ASSERT_TRUE(catnook::UIVisitorReward::ins->isOnShow);
     EXPECT_FALSE(reward->rewardGo->ActiveSelf());
     EXPECT_TRUE(reward->visitGo->ActiveSelf());
     EXPECT_EQ(reward->visitTxt->GetText(), "Bear visits your home!");
     scene.harness().Tap("okBtn");
-    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_FALSE(catnook::UIVisitorReward::ins->isOnShow);
     EXPECT_EQ(g->PlayerHeart(), hearts + bear.skin.reward);
 }
 
@@ -325,14 +325,14 @@ TEST_F(Visitors, ATapWaitsWhileAnotherWindowIsOpen) {
     const engine::Vec2 body = Shown()[0]->Object().Position() + Shown()[0]->skin.colliderPivot;
     catnook::UIMoreLoves::ins->isOnShow = true;
     scene.harness().TapWorld(body);
-    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_FALSE(catnook::UIVisitorReward::ins->isOnShow);
     catnook::UIMoreLoves::ins->isOnShow = false;
     catnook::UI::ins->isOnShowUI = true;
     scene.harness().TapWorld(body);
-    EXPECT_FALSE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_FALSE(catnook::UIVisitorReward::ins->isOnShow);
     catnook::UI::ins->isOnShowUI = false;
     scene.harness().TapWorld(body);
-    EXPECT_TRUE(catnook::UIVisitorReward::isOnShow);
+    EXPECT_TRUE(catnook::UIVisitorReward::ins->isOnShow);
     EXPECT_TRUE(Records().at(0).isCanGetLove) << "opening the window takes nothing yet";
 }
 

@@ -42,7 +42,7 @@ protected:
                       {AreaType::Garden, AreaState::Lock}, {AreaType::Rooftop, AreaState::Lock},
                       {AreaType::Bedroom, AreaState::Lock}});
         choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
-        choice->OnStart();
+        choice->OnStart(*controller);
     }
 
     void SetGarden(AreaState state) { game().Areas()[static_cast<size_t>(AreaType::Garden)].state = state; }

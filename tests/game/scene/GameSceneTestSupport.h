@@ -11,29 +11,42 @@
 #include "engine/ui/Canvas.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
-#include "game/areas/AreaHooks.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/save/SaveKeys.h"
+#include "game/world/TimeController.h"
 #include "support/GameSceneHarness.h"
 
 namespace testing_support {
 
-// Counts the areas' calls to set the time of day up: each opening of the
-// lounge or the food floor makes one (the tint loop's own are not counted).
+// Counts the areas' calls to set the time of day up: each opening of an
+// area makes one (the tint loop's own are not counted). Once the scene is
+// built it stands in TimeController::ins for the scene's own controller and
+// hands every call on to it.
 class TimeSetUpCounter {
 public:
     explicit TimeSetUpCounter(GameSceneHarness& scene) {
         scene.afterBuild = [this] {
-            auto setUp = catnook::AreaHooks::ins.timeSetUp;
-            catnook::AreaHooks::ins.timeSetUp = [this, setUp] {
-                ++calls_;
-                if (setUp) setUp();
-            };
+            catnook::TimeController& time = *catnook::TimeController::ins;
+            time.GetWorld().CreateObject("TimeSetUpCounter")->AddComponent<Counting>(time, calls_);
         };
     }
     int Calls() const { return calls_; }
 
 private:
+    class Counting : public catnook::TimeController {
+    public:
+        Counting(catnook::TimeController& time, int& calls) : time_(time), calls_(calls) { Publish(); }
+        using TimeController::SetUp;
+        void SetUp() override {
+            ++calls_;
+            time_.SetUp();
+        }
+
+    private:
+        catnook::TimeController& time_;
+        int& calls_;
+    };
+
     int calls_ = 0;
 };
 
