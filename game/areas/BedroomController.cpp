@@ -9,8 +9,6 @@
 
 namespace catnook {
 
-BedroomController* BedroomController::ins = nullptr;
-
 BedroomController::BedroomController()
     : FurnitureAreaController({.area = AreaType::Bedroom,
                                .name = "BedroomController",
@@ -18,12 +16,8 @@ BedroomController::BedroomController()
                                .isFlashOnMove = true,
                                .isPutCompleteOnSpawn = true}) {}
 
-BedroomController::~BedroomController() {
-    if (ins == this) ins = nullptr;
-}
-
 void BedroomController::OnStart() {
-    ins = this;
+    Publish();
     itemInMaps.clear();
     engine::Log::Info("BedroomController started");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneSingleton.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/FurnitureAreaController.h"
 
@@ -11,12 +12,10 @@ class FloorPatternGenerate;
 // wall patterns (the owned patterns are the whole house's) and its curtains
 // in front. A move that unseats someone flashes the screen. Its slots are
 // first built when the player opens it.
-class BedroomController : public FurnitureAreaController<BedroomData> {
+class BedroomController : public FurnitureAreaController<BedroomData>,
+                          public engine::SceneSingleton<BedroomController> {
 public:
-    static BedroomController* ins;
-
     BedroomController();
-    ~BedroomController() override;
 
     // Publishes ins with an empty slot list.
     void OnStart();

@@ -6,14 +6,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/AreaQueries.h"
 #include "game/areas/HintItem.h"
 #include "game/areas/SlotFootprint.h"
 #include "game/common/Extension.h"
 #include "game/core/GameManager.h"
+#include "game/people/HumanController.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
+#include "game/world/TimeController.h"
 
 namespace catnook {
 
@@ -202,7 +203,7 @@ void FurnitureAreaController<AreaData>::SetVisualItem(int posId) {
     ShowItem();
     if (rules_.isHintsBeforeEditStep) editStep();
     if (rules_.isFlashOnMove && flags.Any() && UI::ins) UI::ins->PlayFlash();
-    flags.Replace();
+    flags.Replace(guests);
 }
 
 template <class AreaData>
@@ -250,14 +251,12 @@ void FurnitureAreaController<AreaData>::SetVisualItemFromShop(int posId) {
                                                                    flags = pending.flags, tellOnCommit] {
         WriteFootprint(bearing, type, itemIndex, posId, visual);
         if (tellOnCommit && UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OnCompletePut();
-        flags.Replace();
+        flags.Replace(guests);
     });
 
     HiddenHint();
     ShowItem();
-    if (rules_.isTellingTutorial && GameManager::ins && GameManager::ins->IsOnTutorial &&
-        AreaHooks::ins.editComplete)
-        AreaHooks::ins.editComplete();
+    if (rules_.isTellingTutorial && GameManager::ins && GameManager::ins->IsOnTutorial) onEditComplete.Invoke();
 }
 
 template <class AreaData>
@@ -290,7 +289,7 @@ void FurnitureAreaController<AreaData>::OnMoveMineObject(int index) {
     HiddenHint();
     ShowItem();
     if (flags.Any() && UI::ins) UI::ins->PlayFlash();
-    flags.Replace();
+    flags.Replace(guests);
 }
 
 // --- opening
@@ -298,11 +297,10 @@ void FurnitureAreaController<AreaData>::OnMoveMineObject(int index) {
 template <class AreaData>
 void FurnitureAreaController<AreaData>::OpenFrom(SavedMap& savedMap, bool TutorialCheck::*seen) {
     Init(savedMap);
-    const AreaHooks& hooks = AreaHooks::ins;
-    if (hooks.putVisitor) hooks.putVisitor();
-    if (hooks.putCat) hooks.putCat();
-    if (hooks.timeSetUp) hooks.timeSetUp();
-    if (hooks.updatePositionWithCache) hooks.updatePositionWithCache();
+    guests.onPutVisitor.Invoke();
+    guests.onPutCat.Invoke();
+    if (TimeController::ins) TimeController::ins->SetUp();
+    if (HumanController::ins) HumanController::ins->UpdatePositionWithCache();
     // One help at a time, even when the area opens again within the second.
     const bool waiting = GetWorld().Routines().IsRunning(tutorialRoutine_);
     if (GameManager::ins && !(GameManager::ins->TutorialCheck().*seen) && !waiting)
@@ -312,8 +310,7 @@ void FurnitureAreaController<AreaData>::OpenFrom(SavedMap& savedMap, bool Tutori
 template <class AreaData>
 engine::Routine FurnitureAreaController<AreaData>::ShowTutorialLater(bool TutorialCheck::*seen) {
     co_await engine::WaitSeconds{1.0f};
-    if (!AreaHooks::ins.showAreaTutorial) co_return;
-    AreaHooks::ins.showAreaTutorial(rules_.area, [seen] {
+    onShowAreaTutorial.Invoke(rules_.area, [seen] {
         if (GameManager::ins) GameManager::ins->TutorialCheck().*seen = true;
     });
 }
@@ -460,19 +457,24 @@ void FurnitureAreaController<AreaData>::SeatHuman(HumanItem& human, const Slot& 
     seat.isWinter = IsSnowToday();
     seat.characterIndex = isMain ? 0 : 1;
     seat.isActive = GameManager::ins && GameManager::ins->areaType == rules_.area;
-    if (AreaHooks::ins.seatHuman) AreaHooks::ins.seatHuman(human, seat);
+    onSeatHuman.Invoke(human, seat);
 }
 
 template <class AreaData>
 std::optional<CatPositionInMap> FurnitureAreaController<AreaData>::PutCat() {
     if (IsAreaLocked(rules_.area) || !visualData) return std::nullopt;
-    return AreaQueries::PutCat(SeatingSlots(), *visualData, AreaHooks::ins.isCatOnItem);
+    return AreaQueries::PutCat(SeatingSlots(), *visualData, [this](const VisualItem& visual) {
+        return catSeats && catSeats->IsCatOnItem(visual);
+    });
 }
 
 template <class AreaData>
 std::optional<CatPositionInMap> FurnitureAreaController<AreaData>::PutCat(int itemType, int itemIndex) {
     if (!visualData) return std::nullopt;
-    return AreaQueries::PutCat(SeatingSlots(), *visualData, itemType, itemIndex, AreaHooks::ins.checkHasCatInItem);
+    return AreaQueries::PutCat(SeatingSlots(), *visualData, itemType, itemIndex,
+                               [this](const VisualItem& visual, const CatStatePosition& state) {
+                                   return catSeats && catSeats->CheckHasCatInItem(visual, state);
+                               });
 }
 
 template <class AreaData>

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineRunner.h"
 #include "game/areas/AreaVisualData.h"
+#include "game/areas/GuestSignals.h"
+#include "game/areas/HumanSeat.h"
+#include "game/areas/ICatSeats.h"
 #include "game/core/IController.h"
 #include "game/areas/ItemInMap.h"
 #include "game/areas/Map.h"
@@ -27,8 +32,8 @@ namespace catnook {
 // slots built from the saved map, moving, placing and storing furniture,
 // selection and hints, and the seats they offer to cats, visitors and
 // people. Each area derives from it and adds only its own rules, through
-// the Rules it is built with and the hooks below. Lives on the area's root
-// object; instantiated for the four area assets in the .cpp.
+// the Rules it is built with and the virtual steps below. Lives on the
+// area's root object; instantiated for the four area assets in the .cpp.
 template <class AreaData>
 class FurnitureAreaController : public engine::Behaviour, public IController {
 public:
@@ -95,6 +100,22 @@ public:
     int selectIndex = 0;
     engine::GameObject* snow = nullptr;
     engine::GameObject* heavy = nullptr;
+    // Answers whether cats sit on the area's items; set in the scene. Without
+    // it every seat counts as free.
+    const ICatSeats* catSeats = nullptr;
+
+    // --- what the area tells the parts of the game above it
+    GuestSignals guests;
+    // The person's own side of being seated (parenting, appearance, showing
+    // or hiding, as the seat says). Nobody listens until the people's
+    // figures are built.
+    engine::Event<HumanItem&, const HumanSeat&> onSeatHuman;
+    // A shop placement during the first run (the tutorial's ClickPanel.EditComplete).
+    engine::Event<> onEditComplete;
+    // The area's one-time help dialog ("DialogTutorial" with the area's
+    // DialogType); the action marks it seen once the player has read it. The
+    // tutorial will listen; until then the help stays unseen.
+    engine::Event<AreaType, std::function<void()>> onShowAreaTutorial;
 
 protected:
     // How an area's shared algorithms differ, by area.

@@ -17,8 +17,6 @@ void ShowSprite(engine::SpriteRenderer* renderer, const SpriteName& sprite) {
 
 }  // namespace
 
-GardenController* GardenController::ins = nullptr;
-
 GardenController::GardenController()
     : FurnitureAreaController({.area = AreaType::Garden,
                                .name = "GardenController",
@@ -26,12 +24,8 @@ GardenController::GardenController()
                                .isHintsBeforeEditStep = true,
                                .isPutCompleteOnSpawn = true}) {}
 
-GardenController::~GardenController() {
-    if (ins == this) ins = nullptr;
-}
-
 void GardenController::OnStart() {
-    ins = this;
+    Publish();
     itemInMaps.clear();
     engine::Log::Info("GardenController started");
 }

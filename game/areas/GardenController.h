@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/SceneSingleton.h"
 #include "game/areas/FurnitureAreaController.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace catnook {
 // The garden, bought with hearts: the furnished area without a front layer,
 // patterns or television, whose pieces, lawn and hedge have snow pictures
 // for snowy days. Its slots are first built when the player opens it.
-class GardenController : public FurnitureAreaController<GardenData> {
+class GardenController : public FurnitureAreaController<GardenData>, public engine::SceneSingleton<GardenController> {
 public:
     // Big's variant 4 is a snow-only decoration: on other days it keeps its
     // slots but is not drawn.
@@ -21,10 +22,7 @@ public:
     // Big's variant 2 does not count when the people look for a Big.
     static constexpr int kBigNotForPeople = 2;
 
-    static GardenController* ins;
-
     GardenController();
-    ~GardenController() override;
 
     // Publishes ins with an empty slot list.
     void OnStart();

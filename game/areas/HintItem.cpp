@@ -7,9 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
 #include "game/areas/SpriteBox.h"
+#include "game/core/GameManager.h"
+#include "game/core/IController.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
 
@@ -49,12 +50,12 @@ void HintItem::CreateForMap(Map& map, engine::World& world, engine::GameObject* 
 }
 
 void HintItem::SetVisual() {
-    IController* controller = AreaHooks::ins.Controller();
+    IController* controller = GameManager::ins ? GameManager::ins->GetController() : nullptr;
     if (!controller) {
         engine::Log::Error("HintItem " + std::to_string(index) + " was tapped with no current area");
         return;
     }
-    if (AreaHooks::Ask(AreaHooks::ins.isEditFromShop))
+    if (UIEditMode::isEditFromShop)
         controller->SetVisualItemFromShop(index);
     else
         controller->SetVisualItem(index);

@@ -6,12 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/AreaPatterns.h"
 #include "game/areas/AreaQueries.h"
 #include "game/common/Extension.h"
 #include "game/core/GameManager.h"
+#include "game/people/HumanController.h"
 #include "game/ui/UIEditMode.h"
+#include "game/world/TimeController.h"
 
 namespace catnook {
 
@@ -27,14 +28,8 @@ bool IsSpecialPosition(int posId) {
 
 }  // namespace
 
-LoungeController* LoungeController::ins = nullptr;
-
 LoungeController::LoungeController()
     : FurnitureAreaController({.area = AreaType::Main, .name = "LoungeController", .isTellingTutorial = true}) {}
-
-LoungeController::~LoungeController() {
-    if (ins == this) ins = nullptr;
-}
 
 Prefab LoungeController::TvLoveTemplate() {
     return Prefab::Of<PoolItem>("TvLove", [](engine::GameObject& object, PoolItem&) {
@@ -43,7 +38,7 @@ Prefab LoungeController::TvLoveTemplate() {
 }
 
 void LoungeController::OnStart(PlayerMapData& savedMap) {
-    ins = this;
+    Publish();
     Init(savedMap);
     const auto placed = std::count_if(itemInMaps.begin(), itemInMaps.end(),
                                       [](const ItemInMap& slot) { return AreaQueries::IsDrawn(slot); });
@@ -109,18 +104,17 @@ void LoungeController::OnOpenMap() {
         return;
     }
     Init(GameManager::ins->Map());
-    const AreaHooks& hooks = AreaHooks::ins;
-    if (hooks.timeSetUp) hooks.timeSetUp();
-    if (hooks.putVisitor) hooks.putVisitor();
-    if (hooks.putCat) hooks.putCat();
-    if (hooks.updatePositionWithCache) hooks.updatePositionWithCache();
+    if (TimeController::ins) TimeController::ins->SetUp();
+    guests.onPutVisitor.Invoke();
+    guests.onPutCat.Invoke();
+    if (HumanController::ins) HumanController::ins->UpdatePositionWithCache();
     UpdateTelevision();
 }
 
 void LoungeController::UpdateTelevision() {
     const GameManager* game = GameManager::ins;
     if (!game || game->areaType != AreaType::Main) return;
-    UpdateTv(!game->IsGotRewardTv(), AreaHooks::Ask(AreaHooks::ins.checkOnSofa));
+    UpdateTv(!game->IsGotRewardTv(), HumanController::ins && HumanController::ins->CheckOnSofa());
 }
 
 void LoungeController::UpdateTv(bool isCanGetLove, bool isShowTv) {
@@ -141,7 +135,7 @@ void LoungeController::UpdateTv(bool isCanGetLove, bool isShowTv) {
     }
     if (visual.sr) visual.sr->SetSprite(televisions[2]);
     visual.AutoFillingCollider();
-    if (AreaHooks::ins.setCanEdit) AreaHooks::ins.setCanEdit(true);
+    if (GameManager::ins) GameManager::ins->isCanEdit = true;
     visual.ShowColliderTv();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/scene/SceneSingleton.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/FurnitureAreaController.h"
 
@@ -13,7 +14,7 @@ class FloorPatternGenerate;
 // start, with its own rules: the door and the door mat in front, two special
 // positions with their own clearing rule, floor and wall patterns, and the
 // television with its once-only heart reward. Lives on the lounge's root object.
-class LoungeController : public FurnitureAreaController<MainHomeData> {
+class LoungeController : public FurnitureAreaController<MainHomeData>, public engine::SceneSingleton<LoungeController> {
 public:
     // The door and the door mat stand in front, under mainContent, this much lower.
     static constexpr float kFrontItemDrop = 0.6f;
@@ -26,10 +27,7 @@ public:
     static constexpr int kSpecialPosB = 3;
     static constexpr int kSlotCleared = 3;
 
-    static LoungeController* ins;
-
     LoungeController();
-    ~LoungeController() override;
 
     // Publishes ins and builds the slots from the saved map.
     void OnStart(PlayerMapData& savedMap);
@@ -45,7 +43,8 @@ public:
     void OnPutFromMine(int renoType, int index) override;
 
     // The television's picture and reward, while the lounge is shown.
-    void UpdateTelevision();
+    // Virtual so that a test can see the television's visual call it.
+    virtual void UpdateTelevision();
     void UpdateTv(bool isCanGetLove, bool isShowTv);
 
     engine::GameObject* mainContent = nullptr;

@@ -1,14 +1,13 @@
 #include "game/areas/OccupantFlags.h"
 
-#include "game/areas/AreaHooks.h"
+#include "game/people/HumanController.h"
 
 namespace catnook {
 
-void OccupantFlags::Replace() const {
-    const AreaHooks& hooks = AreaHooks::ins;
-    if (visitor && hooks.putVisitor) hooks.putVisitor();
-    if (cat && hooks.putCat) hooks.putCat();
-    if (people && hooks.updatePosition) hooks.updatePosition();
+void OccupantFlags::Replace(const GuestSignals& guests) const {
+    if (visitor) guests.onPutVisitor.Invoke();
+    if (cat) guests.onPutCat.Invoke();
+    if (people && HumanController::ins) HumanController::ins->UpdatePosition();
 }
 
 }  // namespace catnook

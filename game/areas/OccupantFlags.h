@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/areas/GuestSignals.h"
 #include "game/areas/VisualItem.h"
 
 namespace catnook {
@@ -17,9 +18,9 @@ struct OccupantFlags {
         people = people || visual.isHasHuman1 || visual.isHasHuman2;
     }
     bool Any() const { return visitor || cat || people; }
-    // VisitorController.PutVisitor, CatController.PutCat,
-    // HumanController.UpdatePosition, in this order, for whoever lost a seat.
-    void Replace() const;
+    // The visitors, the cats (through the area's signals) and the people
+    // (HumanController.UpdatePosition), in this order, for whoever lost a seat.
+    void Replace(const GuestSignals& guests) const;
 };
 
 }  // namespace catnook

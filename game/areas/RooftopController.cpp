@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/AreaPatterns.h"
 #include "game/areas/AreaQueries.h"
 #include "game/areas/RooftopDrawMaskGo.h"
@@ -21,8 +20,6 @@ constexpr int kBoard = static_cast<int>(RooftopItemType::Ten);
 
 }  // namespace
 
-RooftopController* RooftopController::ins = nullptr;
-
 RooftopController::RooftopController()
     : FurnitureAreaController({.area = AreaType::Rooftop,
                                .name = "RooftopController",
@@ -30,12 +27,8 @@ RooftopController::RooftopController()
                                .isFlashOnMove = true,
                                .isPutCompleteOnSpawn = true}) {}
 
-RooftopController::~RooftopController() {
-    if (ins == this) ins = nullptr;
-}
-
 void RooftopController::OnStart() {
-    ins = this;
+    Publish();
     itemInMaps.clear();
     engine::Log::Info("RooftopController started");
 }
@@ -112,13 +105,13 @@ void RooftopController::OnShowDrawImage(engine::ui::Image& board, engine::ui::Im
 void RooftopController::OnShowDrawBoard(bool isHasChange) {
     engine::Log::Info("AAAAAAAAAAAAAAAAAAAAAAAAAAAA: " + std::string(isHasChange ? "True" : "False"));
     const RooftopItemInMap* slot = FirstBoard();
-    const AreaHooks& hooks = AreaHooks::ins;
+    GameManager* game = GameManager::ins;
     if (!slot) {
-        if (hooks.setCanEdit) hooks.setCanEdit(false);
+        if (game) game->isCanEdit = false;
         if (drawGo) drawGo->Object().SetActive(false);
         return;
     }
-    if (hooks.setCanEdit) hooks.setCanEdit(true);
+    if (game) game->isCanEdit = true;
     if (drawGo) drawGo->SetUp(slot->itemIndex, isHasChange, slot->item->Object());
     slot->item->ShowColliderDraw();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/SceneSingleton.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/FurnitureAreaController.h"
 #include "game/drawing/IDrawBoard.h"
@@ -15,12 +16,11 @@ class RooftopDrawMaskGo;
 // (no wall), the climbing plants and name boards in front, and the name
 // board showing the player's drawing. Outside edit mode a tap on the board
 // opens the drawing screen. A move that unseats someone flashes the screen.
-class RooftopController : public FurnitureAreaController<RooftopData>, public IDrawBoard {
+class RooftopController : public FurnitureAreaController<RooftopData>,
+                          public IDrawBoard,
+                          public engine::SceneSingleton<RooftopController> {
 public:
-    static RooftopController* ins;
-
     RooftopController();
-    ~RooftopController() override;
 
     // Publishes ins with an empty slot list.
     void OnStart();

@@ -5,12 +5,29 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/areas/AreaHooks.h"
-#include "game/core/IController.h"
+#include "game/areas/LoungeController.h"
 #include "game/areas/SpriteBox.h"
 #include "game/core/GameManager.h"
+#include "game/core/IController.h"
+#include "game/drawing/UIDraw.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
+
+namespace {
+
+bool IsCanEdit() { return GameManager::ins && GameManager::ins->isCanEdit; }
+
+void SetCanEdit(bool canEdit) {
+    if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
+}
+
+bool IsDrawOnShow() { return UIDraw::ins && UIDraw::ins->isOnShow; }
+
+}  // namespace
 
 Prefab VisualItem::Template() {
     return Prefab::Of<VisualItem>("VisualItem", [](engine::GameObject& object, VisualItem& visual) {
@@ -96,7 +113,7 @@ void VisualItem::ShowColliderTv() {
 
 void VisualItem::HideColliderTv() {
     isRewardTv = false;
-    if (!AreaHooks::Ask(AreaHooks::ins.isCanEdit)) SetColliderOn(false);
+    if (!IsCanEdit()) SetColliderOn(false);
 }
 
 void VisualItem::ShowColliderDraw() {
@@ -106,40 +123,38 @@ void VisualItem::ShowColliderDraw() {
 
 void VisualItem::HideColliderDraw() {
     isDrawable = false;
-    if (!AreaHooks::Ask(AreaHooks::ins.isCanEdit)) SetColliderOn(false);
+    if (!IsCanEdit()) SetColliderOn(false);
 }
 
 void VisualItem::OnClick() {
-    const AreaHooks& hooks = AreaHooks::ins;
     if (isRewardTv) {
         OpenTvReward();
         return;
     }
-    if (!isDrawable || AreaHooks::Ask(hooks.isOnEditMode)) {
-        if (IController* controller = hooks.Controller()) controller->OnSelectItem(indexOfMap);
-        if (hooks.editModeSelectItem) hooks.editModeSelectItem(indexOfMap);
+    if (!isDrawable || UIEditMode::isOnEditMode) {
+        if (IController* controller = GameManager::ins ? GameManager::ins->GetController() : nullptr)
+            controller->OnSelectItem(indexOfMap);
+        if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(indexOfMap);
         return;
     }
-    if (AreaHooks::Ask(hooks.isMoreLovesOnShow) || AreaHooks::Ask(hooks.isDrawOnShow)) return;
-    if (hooks.openDrawing) hooks.openDrawing();
+    if (UIMoreLoves::isOnShow || IsDrawOnShow()) return;
+    if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
 }
 
 void VisualItem::OpenTvReward() {
-    const AreaHooks& hooks = AreaHooks::ins;
-    if (AreaHooks::Ask(hooks.isMoreLovesOnShow)) return;
+    if (UIMoreLoves::isOnShow) return;
     engine::Log::Info("Reward Loves");
-    if (hooks.setCanEdit) hooks.setCanEdit(false);
-    if (!hooks.showTvReward) return;
+    SetCanEdit(false);
+    if (!UI::ins || !UI::ins->tvReward) return;
     // The window may outlive this visual: find it again by id when the reward comes.
     engine::World& world = GetWorld();
     const int id = Object().InstanceId();
-    hooks.showTvReward([&world, id] {
-        const AreaHooks& h = AreaHooks::ins;
-        if (AreaHooks::Ask(h.isOnEditMode) && h.setCanEdit) h.setCanEdit(true);
+    UI::ins->tvReward->OnShow([&world, id] {
+        if (UIEditMode::isOnEditMode) SetCanEdit(true);
         if (GameManager::ins) GameManager::ins->IsGotRewardTv(true);
         if (engine::GameObject* object = world.FindById(id))
             if (auto* tv = object->GetComponent<VisualItem>()) tv->HideColliderTv();
-        if (h.updateTelevision) h.updateTelevision();
+        if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
     });
 }
 

@@ -4,14 +4,8 @@
 
 namespace catnook {
 
-HumanController* HumanController::ins = nullptr;
-
-HumanController::~HumanController() {
-    if (ins == this) ins = nullptr;
-}
-
 void HumanController::OnStart() {
-    ins = this;
+    Publish();
     engine::Log::Info("HumanController started (stand-in)");
 }
 

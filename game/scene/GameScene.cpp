@@ -1,6 +1,5 @@
 #include "game/scene/GameScene.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "game/menus/Ads.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/menus/UIReward.h"
+#include "game/menus/ManagerAds.h"
 #include "game/scene/GameController.h"
 #include "game/scene/GameSceneSystems.h"
 #include "game/drawing/UIDraw.h"
@@ -44,7 +44,6 @@
 #include "game/scene/InterfaceBuilder.h"
 #include "game/ui/UI.h"
 #include "game/pets/UICatFoodPopup.h"
-#include "game/ui/UIEditMode.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/pets/UIVisitorReward.h"
@@ -158,62 +157,22 @@ void WirePeople(UI& ui) {
     });
 }
 
-// What the house's tappable objects reach through the areas' hooks.
+// What the edit bar and the shop still reach through the areas' hooks.
 void WireAreaHooks() {
     AreaHooks::ins = {};
     AreaHooks::ins.getController = [] { return CurrentArea(); };
-    AreaHooks::ins.isCanEdit = [] { return GameManager::ins && GameManager::ins->isCanEdit; };
     AreaHooks::ins.setCanEdit = [](bool canEdit) {
         if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
     };
-    AreaHooks::ins.isOnEditMode = [] { return UIEditMode::ins && UIEditMode::ins->isOnEditMode; };
-    AreaHooks::ins.isEditFromShop = [] { return UIEditMode::ins && UIEditMode::ins->isEditFromShop; };
-    AreaHooks::ins.editModeSelectItem = [](int index) {
-        if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(index);
-    };
-    AreaHooks::ins.isMoreLovesOnShow = [] { return UIMoreLoves::ins && UIMoreLoves::ins->isOnShow; };
-    AreaHooks::ins.showTvReward = [](std::function<void()> onTaken) {
-        if (UI::ins && UI::ins->tvReward) UI::ins->tvReward->OnShow(std::move(onTaken));
-    };
-    AreaHooks::ins.updateTelevision = [] {
-        if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
-    };
-    AreaHooks::ins.putCat = [] {
-        if (CatController::ins) CatController::ins->PutCat();
-    };
-    AreaHooks::ins.putVisitor = [] {
-        if (VisitorController::ins) VisitorController::ins->PutVisitor();
-    };
-    AreaHooks::ins.onPutFood = [] {
-        if (VisitorController::ins) VisitorController::ins->OnPutFood();
-    };
-    AreaHooks::ins.isCatOnItem = [](const VisualItem& item) {
-        return CatController::ins && CatController::ins->IsCatOnItem(item);
-    };
-    AreaHooks::ins.checkHasCatInItem = [](const VisualItem& item, const CatStatePosition& state) {
-        return CatController::ins && CatController::ins->CheckHasCatInItem(item, state);
-    };
-    AreaHooks::ins.updatePosition = [] {
-        if (HumanController::ins) HumanController::ins->UpdatePosition();
-    };
-    AreaHooks::ins.timeSetUp = [] {
-        if (TimeController::ins) TimeController::ins->SetUp();
-    };
-    AreaHooks::ins.putCatOnlyEating = [] {
-        if (CatController::ins) CatController::ins->PutCatOnlyEating();
-    };
-    AreaHooks::ins.showCatFood = [](int slot) {
-        auto* pop = UI::ins ? UIPopup::As<UICatFoodPopup>(UI::ins->popup->catFoodPop) : nullptr;
-        if (pop) pop->OnShow(slot);
-    };
-    AreaHooks::ins.refillCatFood = [] {
-        auto* pop = UI::ins ? UIPopup::As<UICatFoodPopup>(UI::ins->popup->catFoodPop) : nullptr;
-        if (pop) pop->Refill();
-    };
-    AreaHooks::ins.isDrawOnShow = [] { return UIDraw::ins && UIDraw::ins->isOnShow; };
-    AreaHooks::ins.openDrawing = [] {
-        if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
-    };
+}
+
+// A furnished area asks the cats about its seats and tells its guests when
+// the seats change.
+template <class Area>
+void SeatGuests(Area& area, CatController& cats, VisitorController& visitors) {
+    area.catSeats = &cats;
+    area.guests.onPutVisitor.AddListener([&visitors] { visitors.PutVisitor(); });
+    area.guests.onPutCat.AddListener([&cats] { cats.PutCat(); });
 }
 
 }  // namespace
@@ -242,6 +201,10 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     WireCats(*catController, world, app.GetInput(), content, lounge->Object(),
              {*lounge, *foodFloor, *garden, *bedroom, *rooftop});
     WireVisitors(*visitorController, world, app.GetInput(), content, *lounge, *foodFloor, *garden, *bedroom);
+    SeatGuests(*lounge, *catController, *visitorController);
+    SeatGuests(*garden, *catController, *visitorController);
+    SeatGuests(*bedroom, *catController, *visitorController);
+    SeatGuests(*rooftop, *catController, *visitorController);
 
     GameObject* screen = world.CreateObject("MultiResolution");
     screen->SetActive(false);

@@ -10,11 +10,11 @@
 
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/FootprintCheck.h"
 #include "game/areas/HintItem.h"
 #include "game/common/Poolers.h"
 #include "game/ui/UIEditMode.h"
+#include "support/RecordingSystems.h"
 #include "support/TestGame.h"
 
 namespace catnook::test {
@@ -36,7 +36,8 @@ struct Placed {
 // An area bought with hearts, its controller on a root object in a world
 // with pools, hint markers, an edit bar and a game state whose saved map and
 // owned items the tests fill; the area is unlocked and current, the day
-// sunny, and every hook records what it was asked.
+// sunny, and the guests, the time of day and the people record what the
+// area asks of them.
 template <class Controller>
 class FurnishedAreaFixture : public engine::test::SceneFixture {
 protected:
@@ -64,20 +65,16 @@ protected:
         game.Weathers({WeatherType::Sunny});
         game.areaType = here;
 
-        AreaHooks::ins = {};
-        auto& h = AreaHooks::ins;
-        h.putVisitor = [this] { calls.push_back("PutVisitor"); };
-        h.putCat = [this] { calls.push_back("PutCat"); };
-        h.updatePosition = [this] { calls.push_back("UpdatePosition"); };
-        h.updatePositionWithCache = [this] { calls.push_back("UpdatePositionWithCache"); };
-        h.timeSetUp = [this] { calls.push_back("TimeSetUp"); };
-        h.seatHuman = [this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); };
+        area->guests.onPutVisitor.AddListener([this] { calls.push_back("PutVisitor"); });
+        area->guests.onPutCat.AddListener([this] { calls.push_back("PutCat"); });
+        area->onSeatHuman.AddListener([this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); });
+        world.CreateObject("TimeController")->AddComponent<testing_support::RecordingTime>(calls);
+        world.CreateObject("HumanController")->AddComponent<testing_support::RecordingPeople>(calls);
         editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
         editMode->OnStart();
         editMode->hasMoveMine = world.CreateObject("hasMoveMine");
         editMode->hasMoveMine->SetActive(false);
     }
-    ~FurnishedAreaFixture() override { AreaHooks::ins = {}; }
 
     // The bar closed, with no handlers left, between two placements of one test.
     void ResetEditMode() {

@@ -240,10 +240,10 @@ TEST_F(GardenControllerTest, PatternCallsDoNothingButAnOwnedPatternSetsTheLounge
 TEST_F(GardenControllerTest, OpeningAsksEveryoneInOrderAndShowsTheHelpOnceAfterASecond) {
     std::vector<AreaType> helps;
     std::function<void()> done;
-    AreaHooks::ins.showAreaTutorial = [&](AreaType where, std::function<void()> onDone) {
+    area->onShowAreaTutorial.AddListener([&](AreaType where, std::function<void()> onDone) {
         helps.push_back(where);
         done = std::move(onDone);
-    };
+    });
     Build({{kBig, 0, 1}});
     area->OnOpenMap();
     EXPECT_EQ(calls, (std::vector<std::string>{"PutVisitor", "PutCat", "TimeSetUp", "UpdatePositionWithCache"}));

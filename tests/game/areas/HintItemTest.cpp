@@ -6,9 +6,10 @@
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
-#include "game/areas/AreaHooks.h"
+#include "game/ui/UIEditMode.h"
 #include "support/LogLines.h"
 #include "support/RecordingController.h"
+#include "support/TestGame.h"
 
 namespace catnook {
 namespace {
@@ -24,11 +25,9 @@ protected:
             info.size = {80, 40};
             sprites.Register(info);
         }
-        AreaHooks::ins = {};
-        AreaHooks::ins.getController = [this] { return &controller; };
-        AreaHooks::ins.isEditFromShop = [this] { return isEditFromShop; };
+        t.game().controller = &controller;
+        world.CreateObject("UIEditMode")->AddComponent<UIEditMode>()->OnStart();
     }
-    ~HintItemTest() override { AreaHooks::ins = {}; }
 
     HintItem* Make(int index, engine::Vec2 at) {
         return HintItem::Create(world, nullptr, index, at, "lounge/markers/hint", "lounge/markers/hint_arrow", 50);
@@ -41,8 +40,10 @@ protected:
         ADD_FAILURE() << "no hint at (" << at.x << ", " << at.y << ")";
     }
 
+    testing_support::TestGame t;
     testing_support::RecordingController controller;
-    bool isEditFromShop = false;
+    // The edit bar's flag, as the hints read it; the bar resets it when it goes.
+    bool& isEditFromShop = UIEditMode::isEditFromShop;
 };
 
 TEST_F(HintItemTest, AMarkerIsAHiddenPlatformWithItsArrowAbove) {
@@ -77,7 +78,7 @@ TEST_F(HintItemTest, AHiddenMarkerCannotBeTapped) {
 }
 
 TEST_F(HintItemTest, WithNoCurrentAreaATapIsLogged) {
-    AreaHooks::ins.getController = [] { return nullptr; };
+    t.game().controller = nullptr;
     testing_support::LogLines log;
     Make(3, {0, 0})->SetVisual();
     EXPECT_TRUE(log.HasError("HintItem 3 was tapped with no current area"));

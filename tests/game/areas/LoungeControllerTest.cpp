@@ -9,13 +9,13 @@
 
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/FloorPatternGenerate.h"
 #include "game/areas/FootprintCheck.h"
 #include "game/areas/HintItem.h"
 #include "game/common/Poolers.h"
 #include "game/ui/UIEditMode.h"
 #include "support/LogLines.h"
+#include "support/RecordingSystems.h"
 #include "support/TestGame.h"
 #include "TinyLounge.h"
 
@@ -42,7 +42,8 @@ struct Placed {
 };
 
 // The tiny lounge in a world with pools, hint markers and a game state
-// whose saved map and owned items the tests fill; every hook records.
+// whose saved map and owned items the tests fill; the guests, the time of
+// day and the people record what the lounge asks of them.
 class LoungeControllerTest : public engine::test::SceneFixture {
 protected:
     LoungeControllerTest() {
@@ -56,19 +57,13 @@ protected:
         game.Weathers({WeatherType::Sunny});
         game.areaType = AreaType::Main;
 
-        AreaHooks::ins = {};
-        auto& h = AreaHooks::ins;
-        h.putVisitor = [this] { calls.push_back("PutVisitor"); };
-        h.putCat = [this] { calls.push_back("PutCat"); };
-        h.updatePosition = [this] { calls.push_back("UpdatePosition"); };
-        h.updatePositionWithCache = [this] { calls.push_back("UpdatePositionWithCache"); };
-        h.timeSetUp = [this] { calls.push_back("TimeSetUp"); };
-        h.checkOnSofa = [this] { return someoneOnSofa; };
-        h.setCanEdit = [this](bool on) { canEdit = on; };
-        h.seatHuman = [this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); };
+        world.CreateObject("TimeController")->AddComponent<testing_support::RecordingTime>(calls);
 
         root = world.CreateObject("Lounge");
         lounge = root->AddComponent<LoungeController>();
+        lounge->guests.onPutVisitor.AddListener([this] { calls.push_back("PutVisitor"); });
+        lounge->guests.onPutCat.AddListener([this] { calls.push_back("PutCat"); });
+        lounge->onSeatHuman.AddListener([this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); });
         lounge->map = test::TinyLoungeMap();
         lounge->visualData = &data;
         lounge->parent = world.CreateObject("Items", root);
@@ -80,7 +75,6 @@ protected:
         editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
         editMode->OnStart();
     }
-    ~LoungeControllerTest() override { AreaHooks::ins = {}; }
 
     static void Run(std::vector<UIEditMode::OnPutComplete>& handlers) {
         for (const auto& handler : handlers) handler();
@@ -170,8 +164,11 @@ protected:
     UIEditMode* editMode = nullptr;
     std::vector<std::string> calls;
     std::vector<HumanSeat> seats;
-    bool someoneOnSofa = false;
-    bool canEdit = false;
+    testing_support::RecordingPeople* people =
+        world.CreateObject("HumanController")->AddComponent<testing_support::RecordingPeople>(calls);
+    bool& someoneOnSofa = people->onSofa;
+    // Whether taps reach the house, as the lounge sets it.
+    bool& canEdit = game.isCanEdit;
 };
 
 // --- placing and moving
@@ -485,10 +482,18 @@ TEST_F(LoungeControllerTest, CatsGetASeatOnFurnitureThatHasOne) {
     }
     EXPECT_EQ(poses, (std::set<int>{0, 1}));
 
-    AreaHooks::ins.isCatOnItem = [sofa](const VisualItem& item) { return &item == sofa; };
+    // A cat on the sofa, in its first seat.
+    struct CatOnSofa : ICatSeats {
+        const VisualItem* sofa = nullptr;
+        bool IsCatOnItem(const VisualItem& item) const override { return &item == sofa; }
+        bool CheckHasCatInItem(const VisualItem&, const CatStatePosition& s) const override {
+            return s.stateIndex == 0;
+        }
+    } cats;
+    cats.sofa = sofa;
+    lounge->catSeats = &cats;
     EXPECT_FALSE(lounge->PutCat()) << "variant 0 takes one cat at a time";
 
-    AreaHooks::ins.checkHasCatInItem = [](const VisualItem&, const CatStatePosition& s) { return s.stateIndex == 0; };
     const auto wild = lounge->PutCat(kSofa, 0);
     ASSERT_TRUE(wild);
     EXPECT_EQ(wild->state.stateIndex, 1) << "the first seat no cat has taken";
@@ -514,15 +519,11 @@ TEST_F(LoungeControllerTest, VisitorsGetTheirOwnPlaceAndItemsWithVisitorsAreTake
 
 TEST_F(LoungeControllerTest, PeopleAreSeatedOnTheFirstItemOfTheirType) {
     Build({{kSofa, 1, 10}});
-    // The people come later; the lounge only hands the person on to the seating hook.
+    // The people come later; the lounge only hands the person on to those who seat people.
     alignas(std::max_align_t) unsigned char person[16] = {};
     auto& human = *reinterpret_cast<HumanItem*>(person);
     const HumanItem* handedOn = nullptr;
-    const auto record = AreaHooks::ins.seatHuman;
-    AreaHooks::ins.seatHuman = [&](HumanItem& h, const HumanSeat& seat) {
-        handedOn = &h;
-        record(h, seat);
-    };
+    lounge->onSeatHuman.AddListener([&](HumanItem& h, const HumanSeat&) { handedOn = &h; });
     EXPECT_FALSE(lounge->PutHumanPosition(human, kTiVi, true));
     EXPECT_EQ(lounge->PutHumanPosition(human, kSofa, true), 1);
     lounge->PutHumanPosition(human, kSofa, 1, false);

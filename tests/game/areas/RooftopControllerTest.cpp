@@ -81,11 +81,7 @@ protected:
         drawGo->sprites = &sprites;
         area->drawGo = drawGo;
 
-        auto& h = AreaHooks::ins;
-        h.setCanEdit = [this](bool on) { canEdit.push_back(on); };
-        h.isOnEditMode = [this] { return editMode->isOnEditMode; };
-        h.openDrawing = [this] { ++drawingOpened; };
-        h.getController = [this]() -> IController* { return area; };
+        game.controller = area;
     }
 
     void SavePicture(const engine::Image& picture) {
@@ -103,8 +99,7 @@ protected:
 
     PatternData floors, walls;
     RooftopDrawMaskGo* drawGo = nullptr;
-    std::vector<bool> canEdit;
-    int drawingOpened = 0;
+    int& drawingOpened = testing_support::CountingDraw::Create(world).opened;
 };
 
 TEST_F(RooftopControllerTest, PlantsAndBoardsStandInFrontTheRestAmongTheFurniture) {
@@ -127,9 +122,10 @@ TEST_F(RooftopControllerTest, PlantsAndBoardsStandInFrontTheRestAmongTheFurnitur
 }
 
 TEST_F(RooftopControllerTest, WithoutANameBoardTheRooftopTakesNoTapsAndHidesThePicture) {
+    game.isCanEdit = true;
     Build({{kPlant, 0, 0}, {kTable, 0, 3}});
     EXPECT_FALSE(drawGo->Object().ActiveSelf());
-    EXPECT_EQ(canEdit, (std::vector<bool>{false}));
+    EXPECT_FALSE(game.isCanEdit);
     EXPECT_FALSE(At(0).isDrawable);
 }
 
@@ -153,10 +149,10 @@ TEST_F(RooftopControllerTest, ThePictureFollowsTheBoardThroughEveryChange) {
     EXPECT_TRUE(BoardShownOver(2, 1)) << "another variant: its own writing area";
     EXPECT_EQ(Owned(kBoard, 0), ItemState::Unlock);
 
-    canEdit.clear();
+    game.isCanEdit = true;
     area->OnMoveMineObject(2);
     EXPECT_FALSE(drawGo->Object().ActiveSelf()) << "taken back";
-    EXPECT_EQ(canEdit, (std::vector<bool>{false}));
+    EXPECT_FALSE(game.isCanEdit);
     EXPECT_EQ(Layout(), "0=0@0");
 }
 

@@ -4,11 +4,18 @@
 
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
-#include "game/areas/AreaHooks.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/areas/LoungeController.h"
 #include "game/common/Extension.h"
 #include "game/common/Poolers.h"
+#include "game/menus/UIMoreLoves.h"
+#include "game/menus/UIReward.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIEditMode.h"
 #include "support/LogLines.h"
 #include "support/RecordingController.h"
+#include "support/RecordingSystems.h"
 #include "support/TestGame.h"
 
 namespace catnook {
@@ -16,8 +23,17 @@ namespace {
 
 using engine::test::VecNear;
 
+// The lounge as its television's visual reaches it: it counts the updates.
+class CountingLounge : public LoungeController {
+public:
+    CountingLounge() { Publish(); }
+    void UpdateTelevision() override { ++updates; }
+    int updates = 0;
+};
+
 // A visual in a world with a 200x100 px sofa sprite standing on its bottom
-// edge, and every hook of the house recording what it is asked.
+// edge, a recording area as the current one, the edit bar, the interface's
+// television reward window, a counting drawing screen and a counting lounge.
 class VisualItemTest : public engine::test::SceneFixture {
 protected:
     VisualItemTest() {
@@ -27,23 +43,31 @@ protected:
         sofa.pivot = {0.5f, 0.0f};
         sprites.Register(sofa);
 
-        AreaHooks::ins = {};
-        auto& h = AreaHooks::ins;
-        h.getController = [this] { return &controller; };
-        h.isOnEditMode = [this] { return isOnEditMode; };
-        h.editModeSelectItem = [this](int slot) { editSelections.push_back(slot); };
-        h.isCanEdit = [this] { return isCanEdit; };
-        h.setCanEdit = [this](bool on) { isCanEdit = on; };
-        h.isMoreLovesOnShow = [this] { return isMoreLovesOnShow; };
-        h.showTvReward = [this](std::function<void()> onReward) { rewardWindow = std::move(onReward); };
-        h.updateTelevision = [this] { ++televisionUpdates; };
-        h.isDrawOnShow = [this] { return isDrawOnShow; };
-        h.openDrawing = [this] { ++drawingsOpened; };
+        t.game().controller = &controller;
+        editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
+        editMode->OnStart();
+        editMode->hasMoveMine = world.CreateObject("hasMoveMine");
+        editMode->hasMoveMine->SetActive(false);
 
         visual = Extension::Cast<VisualItem>(pools->GetObject(visualTemplate));
         visual->OnSpawn("lounge/sofa_0", 40, 17);
     }
-    ~VisualItemTest() override { AreaHooks::ins = {}; }
+    // The more-hearts window's flag outlives any window.
+    ~VisualItemTest() override { UIMoreLoves::isOnShow = false; }
+
+    // The interface root with only its white flash and the television reward window.
+    UIReward& MakeRewardWindow() {
+        engine::GameObject* root = world.CreateUiObject("UI");
+        auto* ui = root->AddComponent<UI>(0.6f);
+        ui->flashIm = world.CreateUiObject("flashIm", root)->AddComponent<engine::ui::Image>();
+        engine::GameObject* window = world.CreateUiObject("tvReward", root);
+        window->SetActive(false);
+        ui->tvReward = window->AddComponent<UIReward>();
+        ui->tvReward->btn = world.CreateUiObject("btn", window)->AddComponent<engine::ui::Button>();
+        ui->tvReward->xRewardBtn = world.CreateUiObject("xRewardBtn", window)->AddComponent<engine::ui::Button>();
+        ui->OnStart(AreaType::Main);
+        return *ui->tvReward;
+    }
 
     // What a tap at the sofa's middle reaches, as the tap handler finds it.
     IClick* TapTarget() {
@@ -60,10 +84,18 @@ protected:
     }();
     Prefab visualTemplate = VisualItem::Template();
     testing_support::RecordingController controller;
-    bool isOnEditMode = false, isCanEdit = false, isMoreLovesOnShow = false, isDrawOnShow = false;
-    std::vector<int> editSelections;
-    std::function<void()> rewardWindow;
-    int televisionUpdates = 0, drawingsOpened = 0;
+    UIEditMode* editMode = nullptr;
+    testing_support::CountingDraw& draw = testing_support::CountingDraw::Create(world);
+    CountingLounge& lounge = *world.CreateObject("Lounge")->AddComponent<CountingLounge>();
+    // What the visual reads and writes, where it lives.
+    bool& isOnEditMode = UIEditMode::isOnEditMode;
+    bool& isCanEdit = t.game().isCanEdit;
+    bool& isMoreLovesOnShow = UIMoreLoves::isOnShow;
+    bool& isDrawOnShow = draw.isOnShow;
+    // What the reward window runs once the reward is taken.
+    std::function<void()>& rewardWindow = MakeRewardWindow().a;
+    int& televisionUpdates = lounge.updates;
+    int& drawingsOpened = draw.opened;
     VisualItem* visual = nullptr;
 };
 
@@ -175,19 +207,21 @@ TEST_F(VisualItemTest, TappingAnItemSelectsItForEditing) {
     ASSERT_EQ(target, visual);
     target->OnClick();
     EXPECT_EQ(controller.calls, std::vector<std::string>{"OnSelectItem(17)"});
-    EXPECT_EQ(editSelections, std::vector<int>{17});
+    EXPECT_EQ(editMode->selectIndex, 17);
+    EXPECT_TRUE(editMode->hasMoveMine->ActiveSelf()) << "the edit bar offers to move it";
 }
 
 TEST_F(VisualItemTest, TappingTheWaitingTvOpensTheRewardEvenInEditMode) {
     testing_support::LogLines log;
     isOnEditMode = true;
     isCanEdit = true;
+    editMode->selectIndex = -1;
     StepSeconds(0.3f);
     visual->ShowColliderTv();
     ASSERT_EQ(TapTarget(), visual);
     TapTarget()->OnClick();
     EXPECT_TRUE(controller.calls.empty());
-    EXPECT_TRUE(editSelections.empty());
+    EXPECT_EQ(editMode->selectIndex, -1) << "nothing selected on the edit bar";
     EXPECT_FALSE(isCanEdit);
     EXPECT_TRUE(log.HasInfo("Reward Loves"));
     ASSERT_TRUE(rewardWindow);
@@ -240,7 +274,12 @@ TEST_F(VisualItemTest, TheSignboardDrawsOutsideEditModeAndIsSelectedInIt) {
 }
 
 TEST_F(VisualItemTest, ATapWithNoAreaOrWindowsWiredDoesNoHarm) {
-    AreaHooks::ins = {};
+    t.game().controller = nullptr;
+    for (engine::GameObject* o : {&editMode->Object(), &draw.Object(), &lounge.Object(), &UI::ins->Object()})
+        world.Destroy(o);
+    StepSeconds(0.02f);
+    ASSERT_EQ(UI::ins, nullptr);
+    ASSERT_EQ(UIDraw::ins, nullptr);
     visual->OnClick();
     visual->ShowColliderTv();
     visual->OnClick();

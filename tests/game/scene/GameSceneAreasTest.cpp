@@ -6,6 +6,8 @@
 #include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/RooftopController.h"
+#include "game/scene/GameController.h"
+#include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
 #include "game/world/TimeController.h"
@@ -53,6 +55,16 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
         EXPECT_EQ(opened(expected), before + 1);
         for (auto* a : areas) EXPECT_EQ(object(a).ActiveSelf(), a == expected) << object(a).Name();
     }
+}
+
+TEST(GameSceneAreas, OpeningAnAreaSeatsTheCatsAtOnce) {
+    GameSceneHarness scene;
+    GameManager& g = testing_support::StartWithCharacters(scene);
+    scene.harness().Frames(1);
+    g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
+    ASSERT_EQ(catnook::CatController::ins->FindFigure(0), nullptr);
+    g.SetController(AreaType::Main);
+    EXPECT_NE(catnook::CatController::ins->FindFigure(0), nullptr) << "the lounge told the cats to take their seats";
 }
 
 TEST(GameSceneAreas, AValueOutsideTheAreasIsRefusedNamingAreaType) {
