@@ -55,7 +55,7 @@ void HintItem::SetVisual() {
         engine::Log::Error("HintItem " + std::to_string(index) + " was tapped with no current area");
         return;
     }
-    if (UIEditMode::isEditFromShop)
+    if ((UIEditMode::ins && UIEditMode::ins->isEditFromShop))
         controller->SetVisualItemFromShop(index);
     else
         controller->SetVisualItem(index);

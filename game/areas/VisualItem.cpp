@@ -131,18 +131,18 @@ void VisualItem::OnClick() {
         OpenTvReward();
         return;
     }
-    if (!isDrawable || UIEditMode::isOnEditMode) {
+    if (!isDrawable || (UIEditMode::ins && UIEditMode::ins->isOnEditMode)) {
         if (IController* controller = GameManager::ins ? GameManager::ins->GetController() : nullptr)
             controller->OnSelectItem(indexOfMap);
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(indexOfMap);
         return;
     }
-    if (UIMoreLoves::isOnShow || IsDrawOnShow()) return;
+    if ((UIMoreLoves::ins && UIMoreLoves::ins->isOnShow) || IsDrawOnShow()) return;
     if (UIDraw* draw = UIDraw::Ins()) draw->OnShow();
 }
 
 void VisualItem::OpenTvReward() {
-    if (UIMoreLoves::isOnShow) return;
+    if ((UIMoreLoves::ins && UIMoreLoves::ins->isOnShow)) return;
     engine::Log::Info("Reward Loves");
     SetCanEdit(false);
     if (!UI::ins || !UI::ins->tvReward) return;
@@ -150,7 +150,7 @@ void VisualItem::OpenTvReward() {
     engine::World& world = GetWorld();
     const int id = Object().InstanceId();
     UI::ins->tvReward->OnShow([&world, id] {
-        if (UIEditMode::isOnEditMode) SetCanEdit(true);
+        if ((UIEditMode::ins && UIEditMode::ins->isOnEditMode)) SetCanEdit(true);
         if (GameManager::ins) GameManager::ins->IsGotRewardTv(true);
         if (engine::GameObject* object = world.FindById(id))
             if (auto* tv = object->GetComponent<VisualItem>()) tv->HideColliderTv();

@@ -108,7 +108,7 @@ void BowlItem::ShowCollider2D() { col->SetEnabled(true); }
 void BowlItem::HiddenCollider2D() { col->SetEnabled(false); }
 
 void BowlItem::OnClick() {
-    const bool freeEditing = UIEditMode::isOnEditMode && !UIEditMode::isEditFromShop;
+    const bool freeEditing = (UIEditMode::ins && UIEditMode::ins->isOnEditMode) && !(UIEditMode::ins && UIEditMode::ins->isEditFromShop);
     if (freeEditing) {
         // Food would be lost on the way: only an empty bowl moves.
         if (isHasFood) return;
@@ -117,7 +117,7 @@ void BowlItem::OnClick() {
         if (UIEditMode::ins) UIEditMode::ins->OnSelectItem(indexOfMap);
         return;
     }
-    if (UI::isOnShowUI) return;
+    if ((UI::ins && UI::ins->isOnShowUI)) return;
     if (UICatFoodPopup::ins) UICatFoodPopup::ins->OnShow(indexOfMap);
     if (GameManager::ins && GameManager::ins->IsOnTutorial && FoodFloorController::ins)
         FoodFloorController::ins->onClickBowl.Invoke([] {

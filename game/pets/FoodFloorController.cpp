@@ -30,8 +30,8 @@ constexpr int kHintOrder = 40;  // in front of the bowls it stands for
 bool IsOnEditMode() { return UIEditMode::ins && UIEditMode::ins->isOnEditMode; }
 bool IsOnTutorial() { return GameManager::ins && GameManager::ins->IsOnTutorial; }
 
-void AddPutComplete(std::function<void()> action) { UIEditMode::onPutComplete.push_back(std::move(action)); }
-void AddPutCancel(std::function<void()> action) { UIEditMode::onPutCancel.push_back(std::move(action)); }
+void AddPutComplete(std::function<void()> action) { if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back(std::move(action)); }
+void AddPutCancel(std::function<void()> action) { if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back(std::move(action)); }
 }  // namespace
 
 void FoodFloorController::SetUp(const FoodFloorContent& content, const CatBowlData& bowlKinds,

@@ -321,7 +321,7 @@ void VisitorController::OnPutFood() {
 
 void VisitorController::OnClickVisitor(VisitorItem& item) {
     UIVisitorReward* reward = UIVisitorReward::ins;
-    if (UI::isOnShowUI || (reward && reward->isOnShow) || UIMoreLoves::isOnShow) return;
+    if ((UI::ins && UI::ins->isOnShowUI) || (reward && reward->isOnShow) || (UIMoreLoves::ins && UIMoreLoves::ins->isOnShow)) return;
     if (item.clip.isHasClip && AudioManager::ins) AudioManager::ins->PlayAudio(item.clip.clipType);
     if (!reward) return;
     const VisitorType type = item.type;

@@ -26,7 +26,7 @@ protected:
             sprites.Register(info);
         }
         t.game().controller = &controller;
-        world.CreateObject("UIEditMode")->AddComponent<UIEditMode>()->OnStart();
+        editMode.OnStart();
     }
 
     HintItem* Make(int index, engine::Vec2 at) {
@@ -42,8 +42,9 @@ protected:
 
     testing_support::TestGame t;
     testing_support::RecordingController controller;
-    // The edit bar's flag, as the hints read it; the bar resets it when it goes.
-    bool& isEditFromShop = UIEditMode::isEditFromShop;
+    // The edit bar's flag, as the hints read it.
+    UIEditMode& editMode = *world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
+    bool& isEditFromShop = editMode.isEditFromShop;
 };
 
 TEST_F(HintItemTest, AMarkerIsAHiddenPlatformWithItsArrowAbove) {

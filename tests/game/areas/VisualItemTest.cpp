@@ -44,17 +44,10 @@ protected:
         sprites.Register(sofa);
 
         t.game().controller = &controller;
-        editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
-        editMode->OnStart();
-        editMode->hasMoveMine = world.CreateObject("hasMoveMine");
-        editMode->hasMoveMine->SetActive(false);
 
         visual = Extension::Cast<VisualItem>(pools->GetObject(visualTemplate));
         visual->OnSpawn("lounge/sofa_0", 40, 17);
     }
-    // The more-hearts window's flag outlives any window.
-    ~VisualItemTest() override { UIMoreLoves::isOnShow = false; }
-
     // The interface root with only its white flash and the television reward window.
     UIReward& MakeRewardWindow() {
         engine::GameObject* root = world.CreateUiObject("UI");
@@ -84,13 +77,25 @@ protected:
     }();
     Prefab visualTemplate = VisualItem::Template();
     testing_support::RecordingController controller;
-    UIEditMode* editMode = nullptr;
+    UIEditMode* editMode = [this] {
+        auto* bar = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
+        bar->OnStart();
+        bar->hasMoveMine = world.CreateObject("hasMoveMine");
+        bar->hasMoveMine->SetActive(false);
+        return bar;
+    }();
+    // Only its flag is read here: the window itself never wakes.
+    UIMoreLoves& moreLoves = [this]() -> UIMoreLoves& {
+        engine::GameObject* window = world.CreateObject("UIMoreLoves");
+        window->SetActive(false);
+        return *window->AddComponent<UIMoreLoves>();
+    }();
     testing_support::CountingDraw& draw = testing_support::CountingDraw::Create(world);
     CountingLounge& lounge = *world.CreateObject("Lounge")->AddComponent<CountingLounge>();
     // What the visual reads and writes, where it lives.
-    bool& isOnEditMode = UIEditMode::isOnEditMode;
+    bool& isOnEditMode = editMode->isOnEditMode;
     bool& isCanEdit = t.game().isCanEdit;
-    bool& isMoreLovesOnShow = UIMoreLoves::isOnShow;
+    bool& isMoreLovesOnShow = moreLoves.isOnShow;
     bool& isDrawOnShow = draw.isOnShow;
     // What the reward window runs once the reward is taken.
     std::function<void()>& rewardWindow = MakeRewardWindow().a;

@@ -16,7 +16,6 @@
 #include "game/common/MultiResolution.h"
 #include "game/common/Poolers.h"
 #include "game/drawing/UIDraw.h"
-#include "game/drawing/UIPickColor.h"
 #include "game/menus/ManagerAds.h"
 #include "game/menus/UIMenu.h"
 #include "game/menus/UIMoreLoves.h"
@@ -69,6 +68,8 @@ std::vector<std::pair<const char*, const engine::Component*>> Published() {
         {"RooftopController", RooftopController::ins},
         {"UISelectMinigame", UISelectMinigame::ins},
         {"UIVisitorReward", UIVisitorReward::ins},
+        {"UICatFoodPopup", UICatFoodPopup::ins},
+        {"UIMoreLoves", UIMoreLoves::ins},
         {"ManagerAds", ManagerAds::Ins},
     };
 }
@@ -80,20 +81,10 @@ const catnook::UISettingPopup* SettingPopup() {
     return menu ? menu->setting : nullptr;
 }
 
-// The flags that still live outside a window's own object.
-void ExpectNoStaticFlagSet() {
-    using namespace catnook;
-    EXPECT_FALSE(UIDraw::isOnShow);
-    EXPECT_FALSE(UIPickColor::isOnShow);
-    EXPECT_FALSE(UIVisitorReward::isOnShow);
-    EXPECT_FALSE(UICatFoodPopup::isOnShow);
-}
-
 // The new scene's own flags and lists that say a window is open or an edit
 // is under way.
 void ExpectNothingOpen() {
     using namespace catnook;
-    ExpectNoStaticFlagSet();
     ASSERT_NE(UI::ins, nullptr);
     EXPECT_FALSE(UI::ins->isOnShowUI);
     ASSERT_NE(UIEditMode::ins, nullptr);
@@ -107,6 +98,11 @@ void ExpectNothingOpen() {
     const UISettingPopup* setting = SettingPopup();
     ASSERT_NE(setting, nullptr);
     EXPECT_FALSE(setting->isOnShow);
+    ASSERT_NE(UIVisitorReward::ins, nullptr);
+    EXPECT_FALSE(UIVisitorReward::ins->isOnShow);
+    ASSERT_NE(UICatFoodPopup::ins, nullptr);
+    EXPECT_FALSE(UICatFoodPopup::ins->isOnShow);
+    if (UIDraw::ins) EXPECT_FALSE(UIDraw::ins->isOnShow);
 }
 
 // A house saved by another player in the current data folder: a few
@@ -172,7 +168,6 @@ TEST(GameSceneReload, ASecondLoadOnAnotherDataFolderStartsFromNothingOfTheFirst)
     // The app leaves the scene: nothing of it is published any more.
     scene.LeaveScene();
     for (const auto& [name, published] : Published()) EXPECT_EQ(published, nullptr) << name;
-    ExpectNoStaticFlagSet();
 
     // Another player's data folder, and the same app loads the game again.
     scene.SwitchFolder();
