@@ -21,6 +21,7 @@
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayer.h"
 #include "game/save/OfflineProgress.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
 
 namespace catnook {

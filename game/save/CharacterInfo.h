@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -15,6 +15,5 @@ struct CharacterInfo {
 
     bool operator==(const CharacterInfo&) const = default;
 };
-CATNOOK_JSON_RECORD(CharacterInfo, playerName, type, index, skinColorIndex)
 
 }  // namespace catnook

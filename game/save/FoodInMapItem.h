@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -16,6 +16,5 @@ struct FoodInMapItem {
 
     bool operator==(const FoodInMapItem&) const = default;
 };
-CATNOOK_JSON_RECORD(FoodInMapItem, isHasBowl, isHasFood, bowlIndex, foodIndex, putIndex, foodCount, timeExistFood)
 
 }  // namespace catnook

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -14,6 +14,5 @@ struct GameCat {
 
     bool operator==(const GameCat&) const = default;
 };
-CATNOOK_JSON_RECORD(GameCat, miniGameIndexs, timeCounts)
 
 }  // namespace catnook

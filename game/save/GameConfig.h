@@ -29,8 +29,5 @@ struct GameConfig {
 
     bool operator==(const GameConfig&) const = default;
 };
-CATNOOK_JSON_RECORD(GameConfig, isSoundOn, isMusicOn, isGotWeatherLove, isGotTvLove, bentoIndex, videoCount,
-                    playerFloorIndex, playerWallIndex, playerBedroomFloorIndex, playerBedroomWallIndex,
-                    playerRooftopFloorIndex, timeConfigWeather, weathers, check, openBento)
 
 }  // namespace catnook

@@ -11,6 +11,7 @@
 #include "game/save/EncryptHelper.h"
 #include "game/save/JsonHelper.h"
 #include "game/save/NewPlayer.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SavedMapFit.h"
 #include "game/save/SaveKeys.h"
 

@@ -19,6 +19,5 @@ struct MapConfig {
 
     bool operator==(const MapConfig&) const = default;
 };
-CATNOOK_JSON_RECORD(MapConfig, areas, loungeMapData, foodFloorData, gardenData, bedroomData, rooftopData)
 
 }  // namespace catnook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -16,25 +16,6 @@ struct MapItem {
 
     bool operator==(const MapItem&) const = default;
 };
-
-template <class BasicJson, class ItemType>
-void to_json(BasicJson& json, const MapItem<ItemType>& record) {
-    json = BasicJson::object();
-    json["isHasItem"] = record.isHasItem;
-    json["type"] = record.type;
-    json["itemIndex"] = record.itemIndex;
-    json["putIndex"] = record.putIndex;
-}
-
-template <class BasicJson, class ItemType>
-void from_json(const BasicJson& json, MapItem<ItemType>& record) {
-    using engine::json_read::Field;
-    using engine::json_read::Read;
-    Read(Field(json, "isHasItem"), record.isHasItem);
-    Read(Field(json, "type"), record.type);
-    Read(Field(json, "itemIndex"), record.itemIndex);
-    Read(Field(json, "putIndex"), record.putIndex);
-}
 
 using LoungeMapItem = MapItem<LoungeItemType>;
 using GardenMapItem = MapItem<GardenItemType>;

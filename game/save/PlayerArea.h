@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -11,6 +11,5 @@ struct PlayerArea {
 
     bool operator==(const PlayerArea&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerArea, type, state)
 
 }  // namespace catnook

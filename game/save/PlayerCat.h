@@ -18,6 +18,5 @@ struct PlayerCat {
 
     bool operator==(const PlayerCat&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerCat, catIndex, timeCount, state, putIndex, foodIndex, game, isKhoO)
 
 }  // namespace catnook

@@ -12,6 +12,5 @@ struct PlayerCharacterInfo {
 
     bool operator==(const PlayerCharacterInfo&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerCharacterInfo, characterInfos)
 
 }  // namespace catnook

@@ -30,8 +30,5 @@ struct PlayerData {
 
     bool operator==(const PlayerData&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerData, loungeItems, gardenItems, bedroomItems, rooftopItems, bowlFoodItems, playerUnlockCat,
-                    playerFoods, playerUnlockBowl, playerUnlockWalls, playerUnlockFloors, playerWildCatData,
-                    playerVisitorData, bentoConfig)
 
 }  // namespace catnook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -11,6 +11,5 @@ struct PlayerFood {
 
     bool operator==(const PlayerFood&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerFood, type, foodIndex)
 
 }  // namespace catnook

@@ -12,6 +12,5 @@ struct PlayerFoodFloorData {
 
     bool operator==(const PlayerFoodFloorData&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerFoodFloorData, items)
 
 }  // namespace catnook

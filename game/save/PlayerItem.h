@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -13,23 +13,6 @@ struct PlayerItem {
 
     bool operator==(const PlayerItem&) const = default;
 };
-
-template <class BasicJson, class ItemType>
-void to_json(BasicJson& json, const PlayerItem<ItemType>& record) {
-    json = BasicJson::object();
-    json["type"] = record.type;
-    json["itemIndex"] = record.itemIndex;
-    json["state"] = record.state;
-}
-
-template <class BasicJson, class ItemType>
-void from_json(const BasicJson& json, PlayerItem<ItemType>& record) {
-    using engine::json_read::Field;
-    using engine::json_read::Read;
-    Read(Field(json, "type"), record.type);
-    Read(Field(json, "itemIndex"), record.itemIndex);
-    Read(Field(json, "state"), record.state);
-}
 
 using PlayerLoungeItem = PlayerItem<LoungeItemType>;
 using PlayerGardenItem = PlayerItem<GardenItemType>;

@@ -11,6 +11,5 @@ struct PlayerVisitorData {
 
     bool operator==(const PlayerVisitorData&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerVisitorData, data)
 
 }  // namespace catnook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -19,7 +19,5 @@ struct PlayerVisitorInfo {
 
     bool operator==(const PlayerVisitorInfo&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerVisitorInfo, type, timeCount, areaType, isOnItem, itemType, itemIndex, isCanGetLove,
-                    isStealOnLeave)
 
 }  // namespace catnook

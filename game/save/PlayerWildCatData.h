@@ -11,6 +11,5 @@ struct PlayerWildCatData {
 
     bool operator==(const PlayerWildCatData&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerWildCatData, data)
 
 }  // namespace catnook

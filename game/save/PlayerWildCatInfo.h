@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -16,6 +16,5 @@ struct PlayerWildCatInfo {
 
     bool operator==(const PlayerWildCatInfo&) const = default;
 };
-CATNOOK_JSON_RECORD(PlayerWildCatInfo, catIndex, timeCount, areaType, itemType, itemIndex, miniGameIndex)
 
 }  // namespace catnook

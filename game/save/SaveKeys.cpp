@@ -14,6 +14,7 @@
 #include "game/save/PlayerItem.h"
 #include "game/save/PlayerVisitorData.h"
 #include "game/save/PlayerWildCatData.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SetupBento.h"
 #include "game/save/TutorialCheck.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -26,6 +26,5 @@ struct SetupBento {
 
     bool operator==(const SetupBento&) const = default;
 };
-CATNOOK_JSON_RECORD(SetupBento, foodIndex, year, month, day, isRewardLoveYet, isHuman2Leave, timeLeave)
 
 }  // namespace catnook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/save/EnumJson.h"
+#include "game/common/Enums.h"
 
 namespace catnook {
 
@@ -13,6 +13,5 @@ struct TutorialCheck {
 
     bool operator==(const TutorialCheck&) const = default;
 };
-CATNOOK_JSON_RECORD(TutorialCheck, isTutBento, isTutGarden, isTutBedroom, isTutRooftop)
 
 }  // namespace catnook

@@ -3,6 +3,7 @@
 #include "engine/storage/Json.h"
 #include "game/common/GameHelper.h"
 #include "game/core/GameManager.h"
+#include "game/save/RecordJson.h"
 
 namespace testing_support {
 

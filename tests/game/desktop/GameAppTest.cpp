@@ -13,6 +13,7 @@
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
 #include "game/save/PlayerItem.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
 #include "engine/time/Clock.h"
 #include "support/LogLines.h"

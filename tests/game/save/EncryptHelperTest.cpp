@@ -4,6 +4,7 @@
 
 #include "engine/storage/Commit.h"
 #include "game/save/PlayerFood.h"
+#include "game/save/RecordJson.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/save/EncryptHelper.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
 #include "support/FullHouse.h"
 #include "support/GameState.h"

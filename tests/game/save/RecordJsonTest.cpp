@@ -6,6 +6,7 @@
 #include "game/save/MapConfig.h"
 #include "game/save/PlayerCharacterInfo.h"
 #include "game/save/PlayerData.h"
+#include "game/save/RecordJson.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
 #include "game/people/UIChooseCharacter.h"
+#include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
 #include "game/world/TimeController.h"
 #include "support/GameSceneHarness.h"
