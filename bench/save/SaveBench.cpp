@@ -33,7 +33,7 @@ void Save(benchmark::State& state) {
     engine::Storage storage(folder.path(), WithSyncs(state.range(0) != 0));
     catnook::GameManager game(storage, ShippedSettings());
     game.Init();
-    testing_support::FurnishFullHouse(game);
+    testing_support::FurnishFullHouse(game.state());
     for (auto _ : state) {
         if (!game.SaveLocalData()) state.SkipWithError("the save failed");
     }
@@ -48,7 +48,7 @@ void Load(benchmark::State& state) {
     {
         catnook::GameManager game(storage, ShippedSettings());
         game.Init();
-        testing_support::FurnishFullHouse(game);
+        testing_support::FurnishFullHouse(game.state());
         game.SaveLocalData();
     }
     for (auto _ : state) {

@@ -7,9 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Commit.h"
 #include "engine/storage/Json.h"
-#include "engine/storage/StorageError.h"
 #include "engine/time/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "game/account/DataManager.h"
@@ -18,6 +16,7 @@
 #include "game/core/IController.h"
 #include "game/core/IGameScene.h"
 #include "game/common/Config.h"
+#include "game/save/GuestRecords.h"
 #include "game/save/LocalSave.h"
 #include "game/save/NewPlayer.h"
 #include "game/save/OfflineProgress.h"
@@ -104,7 +103,7 @@ void GameManager::LoadDataFromCache(std::function<void()> onComplete) {
 }
 
 void GameManager::InitializeGame() {
-    if (scene) scene->StartControllers(Map_);
+    if (scene) scene->StartControllers(Map());
 }
 
 void GameManager::Start() {
@@ -132,10 +131,17 @@ void GameManager::Start() {
     StartRoutine(PutCatNextFrame());
 }
 
+namespace {
+// The local save of the manager's user, on the slots of its scene's maps.
+LocalSave LocalSaveOf(GameManager& game) {
+    const GameManager::Settings& s = game.settings();
+    return LocalSave(game.storage(), s.userName, {s.loungeSlots, s.gardenSlots, s.bedroomSlots, s.rooftopSlots});
+}
+}  // namespace
+
 void GameManager::ReadPlayerCharacter() {
-    playerCharacterInfo_ = LocalSave::ReadPlayerCharacter(*this, storage_);
-    isConfigCharacter = storage_.HasKey(UserKey(SaveKeys::IsConfigCharacter));
-    engine::Log::Info(std::to_string(playerCharacterInfo_.characterInfos.size()) + " characters chosen");
+    LocalSaveOf(*this).ReadNow(state_, {SaveKeys::PlayerCharacter, SaveKeys::IsConfigCharacter});
+    engine::Log::Info(std::to_string(state_.playerCharacterInfo.characterInfos.size()) + " characters chosen");
 }
 
 engine::Routine GameManager::PutCatNextFrame() {
@@ -168,78 +174,31 @@ void GameManager::WaitForEndOfFrame(std::function<void()> action) {
 std::string GameManager::UserKey(std::string_view key) const { return catnook::UserKey(key, settings_.userName); }
 
 void GameManager::Init() {
-    if (storage_.HasKey(UserKey(SaveKeys::IsFirstPlay)))
+    if (LocalSaveOf(*this).HasSave())
         LoadDataOffline();
     else
         InitData();
 }
 
 void GameManager::InitData() {
-    storage_.SetInt(UserKey(SaveKeys::IsFirstPlay), 1);
-    engine::Log::Info("New player \"" + settings_.userName + "\"");
-
-    PlayerHeart(0);
-    PlayerBedroomFloorIndex_ = 0;
-    PlayerBedroomWallIndex_ = 0;
-    PlayerCurFloorIndex_ = 0;
-    PlayerCurWallIndex_ = 0;
-
-    PlayerUnlockFloors_ = NewPlayer::UnlockFloors();
-    PlayerUnlockWalls_ = NewPlayer::UnlockWalls();
-    PlayerUnlockCat_.clear();
-    PlayerUnlockBowl_ = NewPlayer::UnlockBowl();
-
-    LastTimeQuit_ = engine::Clock::Instance().Now();
-    BentoIndex_ = 0;
-    IsSoundOn_ = true;
-    IsMusicOn_ = true;
-    VideoCount_ = 0;
-    bentoOpens = NewPlayer::BentoOpens();
-
-    bentoConfig = NewPlayer::Bento(LastTimeQuit_);
-    TutorialCheck(catnook::TutorialCheck{});
-
-    Map_ = NewPlayer::LoungeMap(settings_.loungeSlots);
-    FoodFloor_ = NewPlayer::FoodFloor();
-    Garden_ = NewPlayer::EmptyMap<GardenItemType>(settings_.gardenSlots);
-    Bedroom_ = NewPlayer::EmptyMap<BedroomItemType>(settings_.bedroomSlots);
-    Areas_ = NewPlayer::Areas();
-    Rooftop_ = NewPlayer::EmptyMap<RooftopItemType>(settings_.rooftopSlots);
-
-    LoungeItems_ = NewPlayer::LoungeItems();
-    GardenItems_.clear();
-    BowlFoodItems_.clear();
-    BedroomItems_.clear();
-    RooftopItems_ = NewPlayer::RooftopItems();
-
-    InitWeather();
-
-    PlayerFoods_.clear();
-    PlayerWildCatData_.data.clear();
-    PlayerVisitorData_.data.clear();
-
+    LocalSaveOf(*this).StartNewPlayer(state_);
+    // What the setters do besides: the heart counter, and the tutorial record
+    // written at once.
+    PlayerHeart(state_.playerHeart);
+    TutorialCheck(state_.tutorialCheck);
     UpdateGameStateAfterOffline();
 }
 
 void GameManager::LoadDataOffline() {
-    engine::Log::Info("Loading the save of \"" + settings_.userName + "\"");
-    LocalSave::Load(*this, storage_);
+    LocalSaveOf(*this).Load(state_);
+    PlayerHeart(state_.playerHeart);
+    TutorialCheck(state_.tutorialCheck);
+    ValidateBentoConfig();
+    CheckWeatherGot();
+    UpdateGameStateAfterOffline();
 }
 
-bool GameManager::SaveLocalData() {
-    if (Map_.items.empty()) return false;
-    LastTimeQuit_ = engine::Clock::Instance().Now();
-    try {
-        engine::Commit commit = storage_.BeginCommit();
-        LocalSave::Write(*this, commit);
-        commit.Apply();
-        engine::Log::Info("Saved the game of \"" + settings_.userName + "\"");
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("The save was not written: ") + e.what());
-        return false;
-    }
-}
+bool GameManager::SaveLocalData() { return LocalSaveOf(*this).Save(state_); }
 
 void GameManager::SaveOnQuit() {
     SaveLocalData();
@@ -247,10 +206,10 @@ void GameManager::SaveOnQuit() {
 }
 
 void GameManager::InitWeather() {
-    TimeConfigWeather_ = engine::Clock::Instance().Now();
-    Weathers_ = NewPlayer::Weathers();
-    IsGotWeatherLove_ = false;
-    IsGotRewardTv_ = false;
+    state_.timeConfigWeather = engine::Clock::Instance().Now();
+    state_.weathers = NewPlayer::Weathers();
+    state_.isGotWeatherLove = false;
+    state_.isGotRewardTv = false;
 }
 
 namespace {
@@ -272,44 +231,51 @@ int LocalDaysBetween(std::chrono::system_clock::time_point from, std::chrono::sy
 void GameManager::CheckWeatherGot() {
     auto& random = engine::Random::Instance();
     const auto newDay = [&random] { return static_cast<WeatherType>(random.Range(0, kWeatherTypeCount)); };
+    std::vector<WeatherType>& weathers = state_.weathers;
     // A saved forecast of another length (an edited or damaged save) would
     // leave the window without days: it keeps what it has and is filled up.
-    if (Weathers_.size() != kForecastDays) {
-        engine::Log::Info("The saved forecast had " + std::to_string(Weathers_.size()) + " days instead of " +
+    if (weathers.size() != kForecastDays) {
+        engine::Log::Info("The saved forecast had " + std::to_string(weathers.size()) + " days instead of " +
                           std::to_string(kForecastDays) + ": it is filled up with new days or cut");
-        if (Weathers_.size() > kForecastDays) Weathers_.resize(kForecastDays);
-        while (Weathers_.size() < kForecastDays) Weathers_.push_back(newDay());
+        if (weathers.size() > kForecastDays) weathers.resize(kForecastDays);
+        while (weathers.size() < kForecastDays) weathers.push_back(newDay());
     }
+    // The same day, or the clock went back: the last roll and the rewards
+    // taken, as loaded, stand, so a clock turned back and forth cannot pay
+    // today's rewards twice; the forecast rolls again once the date passes
+    // that of the last roll.
     const TimePoint now = engine::Clock::Instance().Now();
-    const int days = LocalDaysBetween(TimeConfigWeather_, now);
-    if (days > 0) {
-        VideoCount_ = 0;
-        IsGotWeatherLove_ = false;
-        IsGotRewardTv_ = false;
-        const auto dropped = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(days), kForecastDays));
-        Weathers_.erase(Weathers_.begin(), Weathers_.begin() + dropped);
-        while (Weathers_.size() < kForecastDays) Weathers_.push_back(newDay());
-        TimeConfigWeather_ = now;
-        for (PlayerCat& cat : PlayerUnlockCat_) {
-            cat.game.miniGameIndexs = DrawHouseCatMiniGames();
-        }
-        return;
+    const int days = LocalDaysBetween(state_.timeConfigWeather, now);
+    if (days <= 0) return;
+    state_.videoCount = 0;
+    state_.isGotWeatherLove = false;
+    state_.isGotRewardTv = false;
+    const auto dropped = static_cast<std::ptrdiff_t>(std::min<size_t>(static_cast<size_t>(days), kForecastDays));
+    weathers.erase(weathers.begin(), weathers.begin() + dropped);
+    while (weathers.size() < kForecastDays) weathers.push_back(newDay());
+    state_.timeConfigWeather = now;
+    for (PlayerCat& cat : state_.playerUnlockCat) {
+        cat.game.miniGameIndexs = DrawHouseCatMiniGames();
     }
-    // The same day, or the clock went back: the last roll stands, so a clock
-    // turned back and forth cannot pay today's rewards twice; the forecast
-    // rolls again once the date passes that of the last roll.
-    IsGotWeatherLove_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotWeatherLove, false);
-    const std::string tvKey = UserKey(SaveKeys::IsGotTvReward);
-    if (storage_.HasKey(tvKey)) IsGotRewardTv_ = LocalSave::ReadFlag(*this, storage_, SaveKeys::IsGotTvReward, false);
 }
 
 void GameManager::ValidateBentoConfig() { onValidateBentoConfig.Invoke(); }
 
+namespace {
+// The visitor places as the save's records ask for them.
+VisitorPlaceCheck VisitorPlaceCheckOf(const VisitorPlaces& places) {
+    return [&places](AreaType area, int itemType, int itemIndex, VisitorType visitor) {
+        return places.CheckHasStateForVisitor(area, itemType, itemIndex, visitor);
+    };
+}
+}  // namespace
+
 void GameManager::UpdateGameStateAfterOffline() {
     OfflineProgress::Sources sources;
     if (scene) sources = scene->OfflineSources();
+    sources.checkHasStateForVisitor = VisitorPlaceCheckOf(settings_.visitorPlaces);
     try {
-        OfflineProgress::Run(*this, OfflineProgress::ElapsedSeconds(LastTimeQuit_, engine::Clock::Instance().Now()),
+        OfflineProgress::Run(state_, OfflineProgress::ElapsedSeconds(state_.lastTimeQuit, engine::Clock::Instance().Now()),
                              sources);
     } catch (const std::out_of_range& e) {
         engine::Log::Error(std::string("The time away was not worked out, the house stays as it was saved: ") +
@@ -318,8 +284,8 @@ void GameManager::UpdateGameStateAfterOffline() {
 }
 
 void GameManager::AddLoungeItem(LoungeItemType type, int index, int putIndex) {
-    LoungeItems_.push_back({type, index, ItemState::Equipped});
-    Map_.items.at(static_cast<size_t>(putIndex)) = LoungeMapItem{true, type, index, putIndex};
+    state_.loungeItems.push_back({type, index, ItemState::Equipped});
+    state_.map.items.at(static_cast<size_t>(putIndex)) = LoungeMapItem{true, type, index, putIndex};
 }
 
 void GameManager::AddOnFirst() {
@@ -340,110 +306,62 @@ void GameManager::AddFirstCat() {
     cat.isKhoO = false;
     cat.game.timeCounts = {480, 480, 480};
     cat.game.miniGameIndexs = DrawHouseCatMiniGames();
-    PlayerUnlockCat_.push_back(std::move(cat));
+    state_.playerUnlockCat.push_back(std::move(cat));
 }
 
 void GameManager::AddVisitor(VisitorType visitorType) {
-    const auto offersPlace = [&](AreaType area, const auto& slot) {
-        return slot.isHasItem &&
-               settings_.visitorPlaces.CheckHasStateForVisitor(area, static_cast<int>(slot.type), slot.itemIndex,
-                                                               visitorType) &&
-               IsDuplicateItemVisitor(static_cast<int>(slot.type), slot.itemIndex);
-    };
-    const auto addOn = [&](AreaType area, const auto& slot) {
-        PlayerVisitorInfo visitor;
-        visitor.type = visitorType;
-        visitor.areaType = area;
-        visitor.itemType = static_cast<int>(slot.type);
-        visitor.itemIndex = slot.itemIndex;
-        visitor.timeCount = Config::VisitorTime;
-        visitor.isOnItem = true;
-        visitor.isCanGetLove = false;
-        visitor.isStealOnLeave = false;
-        PlayerVisitorData_.data.push_back(visitor);
-    };
-    const auto tryArea = [&](AreaType area, const auto& map) {
-        for (const auto& slot : map.items) {
-            if (offersPlace(area, slot)) {
-                addOn(area, slot);
-                return true;
-            }
-        }
-        return false;
-    };
-    // The rooftop is not searched.
-    if (tryArea(AreaType::Main, Map_)) return;
-    if (tryArea(AreaType::Garden, Garden_)) return;
-    tryArea(AreaType::Bedroom, Bedroom_);
+    GuestRecords::AddVisitor(state_, visitorType, VisitorPlaceCheckOf(settings_.visitorPlaces));
 }
-
-namespace {
-template <class Record>
-bool IsAt(const Record& record, AreaType areaType, int itemType, int itemIndex) {
-    return record.areaType == areaType && record.itemType == itemType && record.itemIndex == itemIndex;
-}
-}  // namespace
 
 void GameManager::RemoveVisitor(AreaType areaType, int itemType, int itemIndex) {
-    std::erase_if(PlayerVisitorData_.data, [&](const PlayerVisitorInfo& v) { return IsAt(v, areaType, itemType, itemIndex); });
+    GuestRecords::RemoveVisitor(state_, areaType, itemType, itemIndex);
 }
 
-void GameManager::RemoveVisitor(VisitorType visitorType) {
-    auto& list = PlayerVisitorData_.data;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const PlayerVisitorInfo& v) { return v.type == visitorType; });
-    if (it != list.end()) list.erase(it);
-}
+void GameManager::RemoveVisitor(VisitorType visitorType) { GuestRecords::RemoveVisitor(state_, visitorType); }
 
 void GameManager::RemoveWildCat(AreaType areaType, int itemType, int itemIndex) {
-    std::erase_if(PlayerWildCatData_.data, [&](const PlayerWildCatInfo& c) { return IsAt(c, areaType, itemType, itemIndex); });
+    GuestRecords::RemoveWildCat(state_, areaType, itemType, itemIndex);
 }
 
 bool GameManager::IsVisitorInHere(AreaType areaType, int itemType, int itemIndex) const {
-    return std::any_of(PlayerVisitorData_.data.begin(), PlayerVisitorData_.data.end(),
-                       [&](const PlayerVisitorInfo& v) { return IsAt(v, areaType, itemType, itemIndex); });
+    return GuestRecords::IsVisitorInHere(state_, areaType, itemType, itemIndex);
 }
 
 bool GameManager::IsWildCatInHere(AreaType areaType, int itemType, int itemIndex) const {
-    return IsVisitorInHere(areaType, itemType, itemIndex) ||
-           std::any_of(PlayerWildCatData_.data.begin(), PlayerWildCatData_.data.end(),
-                       [&](const PlayerWildCatInfo& c) { return IsAt(c, areaType, itemType, itemIndex); });
+    return GuestRecords::IsWildCatInHere(state_, areaType, itemType, itemIndex);
 }
 
 bool GameManager::IsDuplicateItemVisitor(int itemType, int itemIndex) const {
-    return std::none_of(PlayerVisitorData_.data.begin(), PlayerVisitorData_.data.end(),
-                        [&](const PlayerVisitorInfo& v) { return v.itemType == itemType && v.itemIndex == itemIndex; });
+    return GuestRecords::IsDuplicateItemVisitor(state_, itemType, itemIndex);
 }
 
 void GameManager::PlayerHeart(int value) {
-    playerHeart_ = value;
+    state_.playerHeart = value;
     onHeartChanged.Invoke(value);
 }
 
 void GameManager::TutorialCheck(catnook::TutorialCheck value) {
-    tutorialCheck_ = value;
+    state_.tutorialCheck = value;
     try {
-        storage_.SetString(UserKey(SaveKeys::IsTutCheck), engine::DumpJson(engine::Json(tutorialCheck_)));
+        LocalSaveOf(*this).WriteNow(state_, {SaveKeys::IsTutCheck});
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("IsTutCheck was not written: ") + e.what());
     }
 }
 
 void GameManager::PlayerCharacterInfo(catnook::PlayerCharacterInfo value) {
-    playerCharacterInfo_ = std::move(value);
-    isConfigCharacter = true;
-    const std::string json = engine::DumpJson(engine::Json(playerCharacterInfo_));
+    state_.playerCharacterInfo = std::move(value);
+    state_.isConfigCharacter = true;
     try {
         // Both keys or neither: a choice without its characters would not load.
-        engine::Commit commit = storage_.BeginCommit();
-        commit.SetInt(UserKey(SaveKeys::IsConfigCharacter), 1);
-        commit.SetString(UserKey(SaveKeys::PlayerCharacter), json);
-        commit.Apply();
+        LocalSaveOf(*this).WriteNow(state_, {SaveKeys::IsConfigCharacter, SaveKeys::PlayerCharacter});
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PlayerCharacter was not written: ") + e.what());
     }
     if (IsLoginComplete())
-        onPostEntries.Invoke(
-            {{std::string(SaveKeys::IsConfigCharacter), "1"}, {std::string(SaveKeys::PlayerCharacter), json}});
+        onPostEntries.Invoke({{std::string(SaveKeys::IsConfigCharacter), "1"},
+                              {std::string(SaveKeys::PlayerCharacter),
+                               engine::DumpJson(engine::Json(state_.playerCharacterInfo))}});
 }
 
 }  // namespace catnook

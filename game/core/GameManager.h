@@ -15,29 +15,15 @@
 #include "engine/time/Routine.h"
 #include "game/common/Enums.h"
 #include "game/common/VisitorPlaces.h"
-#include "game/save/PlayerArea.h"
-#include "game/save/PlayerAreaMap.h"
-#include "game/save/PlayerBowlFoodItem.h"
-#include "game/save/PlayerCat.h"
-#include "game/save/PlayerCharacterInfo.h"
-#include "game/save/PlayerFood.h"
-#include "game/save/PlayerFoodFloorData.h"
-#include "game/save/PlayerItem.h"
-#include "game/save/PlayerVisitorData.h"
-#include "game/save/PlayerWildCatData.h"
-#include "game/save/SetupBento.h"
-#include "game/save/TutorialCheck.h"
+#include "game/save/PlayerState.h"
 
-// A player-state property: a getter and a setter of the same name, and a
-// mutable getter for the lists and records that controllers change in place.
-#define CATNOOK_PROPERTY(Type, Name)                    \
-public:                                                 \
-    const Type& Name() const { return Name##_; }        \
-    Type& Name() { return Name##_; }                    \
-    void Name(Type value) { Name##_ = std::move(value); } \
-                                                        \
-private:                                                \
-    Type Name##_{};
+// A player-state property: a getter and a setter of the same name over a
+// field of the state, and a mutable getter for the lists and records that
+// controllers change in place.
+#define CATNOOK_PROPERTY(Type, Name, field)             \
+    const Type& Name() const { return state_.field; }   \
+    Type& Name() { return state_.field; }                \
+    void Name(Type value) { state_.field = std::move(value); }
 
 namespace engine {
 class App;
@@ -51,7 +37,8 @@ class IController;
 class IGameScene;
 struct WeatherData;
 
-// Owns every piece of player state for the life of the game scene, loads it
+// Owns every piece of player state (a PlayerState) for the life of the game
+// scene and names it through the properties of the game's design, loads it
 // or makes a new player, saves it, and keeps the visitor and wild-cat
 // records consistent. Published in `ins` while it lives.
 //
@@ -84,13 +71,6 @@ public:
 
     // Entries for the account's user data, in the order they are sent.
     using CloudEntries = std::vector<std::pair<std::string, std::string>>;
-
-    // The candidate place of a wild cat while the offline update picks one.
-    struct Temp {
-        int areaType = 0;
-        int itemType = 0;
-        int itemIndex = 0;
-    };
 
     static constexpr int kTargetFrameRate = 300;
 
@@ -157,7 +137,7 @@ public:
     void InitWeather();
     void CheckWeatherGot();
     // Today's weather is the first of the list.
-    bool IsSnowToday() const { return !Weathers_.empty() && Weathers_.front() == WeatherType::Snow; }
+    bool IsSnowToday() const { return !state_.weathers.empty() && state_.weathers.front() == WeatherType::Snow; }
     void ValidateBentoConfig();
     // Works out what happened in the house since LastTimeQuit (without moving
     // it). A cat in an unknown state stops it with a logged error and the
@@ -182,57 +162,65 @@ public:
     // True when no visitor sits on this item in any area.
     bool IsDuplicateItemVisitor(int itemType, int itemIndex) const;
 
+    // The whole player state, for what works on it as plain data.
+    PlayerState& state() { return state_; }
+    const PlayerState& state() const { return state_; }
+
     // Setters with side effects.
-    int PlayerHeart() const { return playerHeart_; }
+    int PlayerHeart() const { return state_.playerHeart; }
     void PlayerHeart(int value);
-    const catnook::TutorialCheck& TutorialCheck() const { return tutorialCheck_; }
-    catnook::TutorialCheck& TutorialCheck() { return tutorialCheck_; }
+    const catnook::TutorialCheck& TutorialCheck() const { return state_.tutorialCheck; }
+    catnook::TutorialCheck& TutorialCheck() { return state_.tutorialCheck; }
     void TutorialCheck(catnook::TutorialCheck value);
-    const catnook::PlayerCharacterInfo& PlayerCharacterInfo() const { return playerCharacterInfo_; }
+    const catnook::PlayerCharacterInfo& PlayerCharacterInfo() const { return state_.playerCharacterInfo; }
     void PlayerCharacterInfo(catnook::PlayerCharacterInfo value);
 
-    CATNOOK_PROPERTY(TimePoint, LastTimeQuit)
-    CATNOOK_PROPERTY(bool, IsSoundOn)
-    CATNOOK_PROPERTY(bool, IsMusicOn)
-    CATNOOK_PROPERTY(int, VideoCount)
-    CATNOOK_PROPERTY(int, BentoIndex)
-    CATNOOK_PROPERTY(bool, IsGotWeatherLove)
-    CATNOOK_PROPERTY(bool, IsGotRewardTv)
-    CATNOOK_PROPERTY(TimePoint, TimeConfigWeather)
-    CATNOOK_PROPERTY(std::vector<WeatherType>, Weathers)
-    CATNOOK_PROPERTY(int, PlayerCurFloorIndex)
-    CATNOOK_PROPERTY(int, PlayerCurWallIndex)
-    CATNOOK_PROPERTY(int, PlayerBedroomFloorIndex)
-    CATNOOK_PROPERTY(int, PlayerBedroomWallIndex)
-    CATNOOK_PROPERTY(int, PlayerRooftopFloorIndex)
-    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockFloors)
-    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockWalls)
-    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockBowl)
-    CATNOOK_PROPERTY(std::vector<PlayerCat>, PlayerUnlockCat)
-    CATNOOK_PROPERTY(std::vector<PlayerFood>, PlayerFoods)
-    CATNOOK_PROPERTY(std::vector<PlayerArea>, Areas)
-    CATNOOK_PROPERTY(std::vector<PlayerLoungeItem>, LoungeItems)
-    CATNOOK_PROPERTY(std::vector<PlayerGardenItem>, GardenItems)
-    CATNOOK_PROPERTY(std::vector<PlayerBedroomItem>, BedroomItems)
-    CATNOOK_PROPERTY(std::vector<PlayerRooftopItem>, RooftopItems)
-    CATNOOK_PROPERTY(std::vector<PlayerBowlFoodItem>, BowlFoodItems)
-    CATNOOK_PROPERTY(PlayerMapData, Map)
-    CATNOOK_PROPERTY(PlayerFoodFloorData, FoodFloor)
-    CATNOOK_PROPERTY(PlayerGardenData, Garden)
-    CATNOOK_PROPERTY(PlayerBedroomData, Bedroom)
-    CATNOOK_PROPERTY(PlayerRooftopData, Rooftop)
-    CATNOOK_PROPERTY(::catnook::PlayerWildCatData, PlayerWildCatData)
-    CATNOOK_PROPERTY(::catnook::PlayerVisitorData, PlayerVisitorData)
+    CATNOOK_PROPERTY(TimePoint, LastTimeQuit, lastTimeQuit)
+    CATNOOK_PROPERTY(bool, IsSoundOn, isSoundOn)
+    CATNOOK_PROPERTY(bool, IsMusicOn, isMusicOn)
+    CATNOOK_PROPERTY(int, VideoCount, videoCount)
+    CATNOOK_PROPERTY(int, BentoIndex, bentoIndex)
+    CATNOOK_PROPERTY(bool, IsGotWeatherLove, isGotWeatherLove)
+    CATNOOK_PROPERTY(bool, IsGotRewardTv, isGotRewardTv)
+    CATNOOK_PROPERTY(TimePoint, TimeConfigWeather, timeConfigWeather)
+    CATNOOK_PROPERTY(std::vector<WeatherType>, Weathers, weathers)
+    CATNOOK_PROPERTY(int, PlayerCurFloorIndex, playerCurFloorIndex)
+    CATNOOK_PROPERTY(int, PlayerCurWallIndex, playerCurWallIndex)
+    CATNOOK_PROPERTY(int, PlayerBedroomFloorIndex, playerBedroomFloorIndex)
+    CATNOOK_PROPERTY(int, PlayerBedroomWallIndex, playerBedroomWallIndex)
+    CATNOOK_PROPERTY(int, PlayerRooftopFloorIndex, playerRooftopFloorIndex)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockFloors, playerUnlockFloors)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockWalls, playerUnlockWalls)
+    CATNOOK_PROPERTY(std::vector<int>, PlayerUnlockBowl, playerUnlockBowl)
+    CATNOOK_PROPERTY(std::vector<PlayerCat>, PlayerUnlockCat, playerUnlockCat)
+    CATNOOK_PROPERTY(std::vector<PlayerFood>, PlayerFoods, playerFoods)
+    CATNOOK_PROPERTY(std::vector<PlayerArea>, Areas, areas)
+    CATNOOK_PROPERTY(std::vector<PlayerLoungeItem>, LoungeItems, loungeItems)
+    CATNOOK_PROPERTY(std::vector<PlayerGardenItem>, GardenItems, gardenItems)
+    CATNOOK_PROPERTY(std::vector<PlayerBedroomItem>, BedroomItems, bedroomItems)
+    CATNOOK_PROPERTY(std::vector<PlayerRooftopItem>, RooftopItems, rooftopItems)
+    CATNOOK_PROPERTY(std::vector<PlayerBowlFoodItem>, BowlFoodItems, bowlFoodItems)
+    CATNOOK_PROPERTY(PlayerMapData, Map, map)
+    CATNOOK_PROPERTY(PlayerFoodFloorData, FoodFloor, foodFloor)
+    CATNOOK_PROPERTY(PlayerGardenData, Garden, garden)
+    CATNOOK_PROPERTY(PlayerBedroomData, Bedroom, bedroom)
+    CATNOOK_PROPERTY(PlayerRooftopData, Rooftop, rooftop)
+    CATNOOK_PROPERTY(::catnook::PlayerWildCatData, PlayerWildCatData, playerWildCatData)
+    CATNOOK_PROPERTY(::catnook::PlayerVisitorData, PlayerVisitorData, playerVisitorData)
+
+private:
+    // First, so the fields below can name parts of it.
+    PlayerState state_;
 
 public:
-    SetupBento bentoConfig;
-    std::vector<int> bentoOpens;
-    bool isConfigCharacter = false;
+    // Fields of the state the game's design names as fields.
+    SetupBento& bentoConfig = state_.bentoConfig;
+    std::vector<int>& bentoOpens = state_.bentoOpens;
+    bool& isConfigCharacter = state_.isConfigCharacter;
     bool IsOnTutorial = false;
     bool isCanRewardBento = false;
     AreaType areaType = AreaType::Main;
     bool isSkipTutorial = true;
-    Temp temp;
 
     // Taps on the house are handled only while set: per area by
     // SetController, and by the edit mode and some area operations. It lives
@@ -271,9 +259,6 @@ private:
 
     engine::Storage& storage_;
     Settings settings_;
-    int playerHeart_ = 0;
-    catnook::TutorialCheck tutorialCheck_;
-    catnook::PlayerCharacterInfo playerCharacterInfo_;
     int lifecycleListener_ = 0;
 };
 

@@ -1,28 +1,52 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageWriter.h"
-#include "game/save/PlayerCharacterInfo.h"
+#include "game/save/MapSlots.h"
 
 namespace catnook {
 
-class GameManager;
+struct PlayerState;
+struct SaveItem;
 
-// The local save of the whole player state: every key written in one go,
-// and a load that never fails. Whatever cannot be read is logged by key,
-// kept aside if it is a file, and replaced by the new player's value.
+// The local save of one user's player state: every key of the save table
+// written in one go, and a load that never fails. Whatever cannot be read is
+// logged by key, kept aside, and replaced as the table says.
 class LocalSave {
 public:
-    static void Write(const GameManager& game, engine::StorageWriter& out);
-    static void Load(GameManager& game, engine::Storage& in);
-    // A scrambled 1-or-0 flag under the user's key: false when missing, the
-    // new player's value (logged) when unreadable.
-    static bool ReadFlag(const GameManager& game, engine::Storage& in, std::string_view key, bool newPlayer);
-    // The chosen characters (plain JSON under the user's key): none when
-    // missing, none (logged, kept aside) when unreadable.
-    static PlayerCharacterInfo ReadPlayerCharacter(const GameManager& game, engine::Storage& in);
+    LocalSave(engine::Storage& storage, std::string userName, MapSlots slots);
+
+    // The key an item is stored under: its name, followed by the user name
+    // unless it is device-wide.
+    std::string KeyOf(const SaveItem& item) const;
+
+    // This user has a save ("IsFirstPlay").
+    bool HasSave() const;
+    // Makes a new player's state and marks that this user has a save.
+    void StartNewPlayer(PlayerState& state) const;
+    // Every item of every save, as the table says, then the maps fitted to
+    // the areas' slot counts.
+    void Load(PlayerState& state) const;
+    // LastTimeQuit = now, then one all-or-nothing commit of every item. False
+    // (logged) when the disk refused it, and also when nothing is loaded yet
+    // (a lounge without slots), so an early pause cannot overwrite a save.
+    bool Save(PlayerState& state) const;
+    void Write(const PlayerState& state, engine::StorageWriter& out) const;
+
+    // The named items, written now, together or not at all (the items the
+    // game writes the moment they change). Throws when the disk refuses.
+    void WriteNow(const PlayerState& state, std::initializer_list<std::string_view> names) const;
+    // The named items, read now as a load reads them.
+    void ReadNow(PlayerState& state, std::initializer_list<std::string_view> names) const;
+
+private:
+    engine::Storage& storage_;
+    std::string userName_;
+    MapSlots slots_;
 };
 
 }  // namespace catnook

@@ -3,8 +3,15 @@
 #include <ctime>
 
 #include "engine/core/Random.h"
+#include "game/save/PlayerState.h"
+#include "game/save/SaveTable.h"
 
 namespace catnook::NewPlayer {
+
+void Make(PlayerState& state, const Context& context) {
+    for (const SaveItem& item : SaveTable())
+        if (item.setNewPlayer) item.setNewPlayer(state, context);
+}
 
 std::vector<int> UnlockFloors() { return {0}; }
 std::vector<int> UnlockWalls() { return {0}; }

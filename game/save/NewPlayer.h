@@ -3,21 +3,34 @@
 #include <chrono>
 #include <vector>
 
+#include "game/save/MapSlots.h"
 #include "game/save/PlayerArea.h"
 #include "game/save/PlayerAreaMap.h"
-#include "game/save/PlayerCat.h"
 #include "game/save/PlayerFoodFloorData.h"
 #include "game/save/PlayerItem.h"
 #include "game/save/SetupBento.h"
 
 namespace catnook {
 
+struct PlayerState;
+
 // What a new player starts with, item by item. A new house uses all of it;
-// a load uses one piece in place of a saved item it cannot read.
+// a load uses one piece in place of a saved item it cannot read. The save
+// table says which piece goes to which field.
 namespace NewPlayer {
 
 inline constexpr int kStaircaseSlot = 20;
 inline constexpr int kFoodFloorSlots = 11;
+
+// What a new player's state depends on: the sizes of the maps and the moment.
+struct Context {
+    MapSlots slots;
+    std::chrono::system_clock::time_point now;
+};
+
+// Every field the save table gives a new-player value. The chosen characters
+// come later and are left as they are.
+void Make(PlayerState& state, const Context& context);
 
 std::vector<int> UnlockFloors();
 std::vector<int> UnlockWalls();

@@ -9,8 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/common/Config.h"
-#include "game/core/GameManager.h"
-#include "game/pets/CatFoodData.h"
+#include "game/save/PlayerState.h"
 
 namespace catnook {
 
@@ -35,9 +34,9 @@ void BecomeHungry(PlayerCat& cat) {
     }
 }
 
-int FullTime(const PlayerCat& cat, const CatFoodData* foodData) {
-    if (foodData && cat.foodIndex >= 0 && cat.foodIndex < static_cast<int>(foodData->data.size()))
-        return foodData->data[static_cast<size_t>(cat.foodIndex)].fullTime;
+int FullTime(const PlayerCat& cat, const std::vector<int>& foodFullTimes) {
+    if (cat.foodIndex >= 0 && cat.foodIndex < static_cast<int>(foodFullTimes.size()))
+        return foodFullTimes[static_cast<size_t>(cat.foodIndex)];
     engine::Log::Error("OfflineProgress: cat " + std::to_string(cat.catIndex) + " ate the unknown food " +
                        std::to_string(cat.foodIndex) + "; it stays full for the time of a new cat");
     return Config::BaseFirstTimeBuy;
@@ -57,12 +56,13 @@ void EatPortion(std::vector<FoodInMapItem>& bowls, const PlayerCat& cat) {
 // Every slot of an area whose piece draws the wild cat and has nobody on it;
 // a piece over several slots is a candidate once per slot.
 template <class ItemType>
-void AddPlaces(std::vector<GameManager::Temp>& places, const GameManager& game, AreaType area,
-               const std::vector<MapItem<ItemType>>& slots, const WildCatCondition<ItemType>& condition) {
-    if (condition.itemTypes.empty()) return;
+void AddPlaces(std::vector<OfflineProgress::Temp>& places, const PlayerState& state, AreaType area,
+               const std::vector<MapItem<ItemType>>& slots, const std::vector<ItemType>& liked) {
+    if (liked.empty()) return;
     for (const MapItem<ItemType>& slot : slots) {
         const int type = static_cast<int>(slot.type);
-        if (slot.isHasItem && condition.Has(type) && !game.IsWildCatInHere(area, type, slot.itemIndex))
+        const bool isLiked = std::find(liked.begin(), liked.end(), slot.type) != liked.end();
+        if (slot.isHasItem && isLiked && !GuestRecords::IsWildCatInHere(state, area, type, slot.itemIndex))
             places.push_back({static_cast<int>(area), type, slot.itemIndex});
     }
 }
@@ -82,7 +82,7 @@ void OfflineProgress::UpdateBowls(std::vector<FoodInMapItem>& bowls, int seconds
     }
 }
 
-void OfflineProgress::UpdateCat(PlayerCat& cat, int seconds, const CatFoodData* foodData,
+void OfflineProgress::UpdateCat(PlayerCat& cat, int seconds, const std::vector<int>& foodFullTimes,
                                 std::vector<FoodInMapItem>& bowls) {
     // Away, cats grow hungry five times more slowly, stay hungry ten times
     // longer, and none walks away.
@@ -105,7 +105,7 @@ void OfflineProgress::UpdateCat(PlayerCat& cat, int seconds, const CatFoodData* 
                 return;
             }
             // The meal ended while away; the rest of the time it was full.
-            cat.timeCount = ClampToInt(FullTime(cat, foodData) - (-left) / 5);
+            cat.timeCount = ClampToInt(FullTime(cat, foodFullTimes) - (-left) / 5);
             cat.state = PlayerCatState::Full;
             EatPortion(bowls, cat);
             // Exactly 0 stays full: the running game takes it from there.
@@ -128,7 +128,7 @@ void OfflineProgress::AgeGuests(std::vector<Record>& guests, int seconds) {
 template void OfflineProgress::AgeGuests(std::vector<PlayerVisitorInfo>&, int);
 template void OfflineProgress::AgeGuests(std::vector<PlayerWildCatInfo>&, int);
 
-void OfflineProgress::Run(GameManager& game, int seconds, const Sources& sources) {
+void OfflineProgress::Run(PlayerState& state, int seconds, const Sources& sources) {
     if (seconds < 0) {
         engine::Log::Info("OfflineProgress: the clock went back " + std::to_string(-static_cast<int64_t>(seconds)) +
                           " s since the last save; no time has passed");
@@ -138,27 +138,27 @@ void OfflineProgress::Run(GameManager& game, int seconds, const Sources& sources
 
     // Bowls and cats on copies: a cat in an unknown state stops the update
     // before anything in the house has changed.
-    std::vector<FoodInMapItem> bowls = game.FoodFloor().items;
-    std::vector<PlayerCat> cats = game.PlayerUnlockCat();
+    std::vector<FoodInMapItem> bowls = state.foodFloor.items;
+    std::vector<PlayerCat> cats = state.playerUnlockCat;
     UpdateBowls(bowls, seconds);
-    for (PlayerCat& cat : cats) UpdateCat(cat, seconds, sources.foodData, bowls);
-    game.FoodFloor().items = std::move(bowls);
-    game.PlayerUnlockCat() = std::move(cats);
+    for (PlayerCat& cat : cats) UpdateCat(cat, seconds, sources.foodFullTimes, bowls);
+    state.foodFloor.items = std::move(bowls);
+    state.playerUnlockCat = std::move(cats);
 
-    AgeGuests(game.PlayerVisitorData().data, seconds);
-    AgeGuests(game.PlayerWildCatData().data, seconds);
-    for (PlayerCat& cat : game.PlayerUnlockCat())
+    AgeGuests(state.playerVisitorData.data, seconds);
+    AgeGuests(state.playerWildCatData.data, seconds);
+    for (PlayerCat& cat : state.playerUnlockCat)
         for (int& cooldown : cat.game.timeCounts) cooldown = Minus(cooldown, seconds);
 
     const auto garden = static_cast<size_t>(AreaType::Garden);
-    const bool isGardenUnlocked = garden < game.Areas().size() && game.Areas()[garden].state == AreaState::Unlock;
+    const bool isGardenUnlocked = garden < state.areas.size() && state.areas[garden].state == AreaState::Unlock;
     // One chance per guest, however long the absence.
     if (!isGardenUnlocked || seconds < kArrivalSeconds) return;
-    AddVisitors(game, sources);
-    AddWildCats(game, sources);
+    AddVisitors(state, sources);
+    AddWildCats(state, sources);
 }
 
-void OfflineProgress::AddVisitors(GameManager& game, const Sources& sources) {
+void OfflineProgress::AddVisitors(PlayerState& state, const Sources& sources) {
     if (!sources.getNoHasInMap) return;
     for (VisitorType type : sources.getNoHasInMap()) {
         if (type == VisitorType::Monkey && engine::Random::Instance().Value() < kMonkeyAtDoorChance) {
@@ -167,38 +167,38 @@ void OfflineProgress::AddVisitors(GameManager& game, const Sources& sources) {
             monkey.areaType = AreaType::Main;
             monkey.isOnItem = false;
             monkey.timeCount = Config::VisitorTime;
-            game.PlayerVisitorData().data.push_back(monkey);
+            state.playerVisitorData.data.push_back(monkey);
             continue;
         }
-        game.AddVisitor(type);
+        GuestRecords::AddVisitor(state, type, sources.checkHasStateForVisitor);
     }
 }
 
-void OfflineProgress::AddWildCats(GameManager& game, const Sources& sources) {
+void OfflineProgress::AddWildCats(PlayerState& state, const Sources& sources) {
     if (!sources.getNotHasWildCat) return;
     auto& random = engine::Random::Instance();
-    for (const WildCatInfo& wildCat : sources.getNotHasWildCat()) {
+    for (const WildCatChance& wildCat : sources.getNotHasWildCat()) {
         if (random.Value() >= wildCat.probabilityExist) continue;
-        std::vector<GameManager::Temp> places;
-        AddPlaces(places, game, AreaType::Main, game.Map().items, wildCat.loungeCondition);
-        AddPlaces(places, game, AreaType::Garden, game.Garden().items, wildCat.gardenCondition);
-        AddPlaces(places, game, AreaType::Bedroom, game.Bedroom().items, wildCat.bedroomCondition);
-        AddPlaces(places, game, AreaType::Rooftop, game.Rooftop().items, wildCat.rooftopCondition);
+        std::vector<Temp> places;
+        AddPlaces(places, state, AreaType::Main, state.map.items, wildCat.loungeItemTypes);
+        AddPlaces(places, state, AreaType::Garden, state.garden.items, wildCat.gardenItemTypes);
+        AddPlaces(places, state, AreaType::Bedroom, state.bedroom.items, wildCat.bedroomItemTypes);
+        AddPlaces(places, state, AreaType::Rooftop, state.rooftop.items, wildCat.rooftopItemTypes);
         if (places.empty()) continue;
         const int pick = random.Range(0, static_cast<int>(places.size()));
         engine::Log::Info("OfflineProgress: wild cat " + std::to_string(wildCat.index) + " takes place " +
                           std::to_string(pick) + " of " + std::to_string(places.size()));
-        game.temp = places[static_cast<size_t>(pick)];
+        const Temp& place = places[static_cast<size_t>(pick)];
         PlayerWildCatInfo record;
         record.catIndex = wildCat.index;
         record.timeCount = Config::BaseTimeWildCatMove;
-        record.areaType = static_cast<AreaType>(game.temp.areaType);
-        record.itemType = game.temp.itemType;
-        record.itemIndex = game.temp.itemIndex;
+        record.areaType = static_cast<AreaType>(place.areaType);
+        record.itemType = place.itemType;
+        record.itemIndex = place.itemIndex;
         const auto& games = Config::MiniGameForWildCat;
         record.miniGameIndex = games[static_cast<size_t>(random.Range(0, static_cast<int>(games.size())))];
         // In the list at once, so the next wild cat finds this place taken.
-        game.PlayerWildCatData().data.push_back(record);
+        state.playerWildCatData.data.push_back(record);
     }
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/Json.h"
-
 namespace catnook {
 
-// The key strings of the save. Per-user keys get the user name appended.
+// The key strings of the save; the save table says what each holds. Per-user
+// keys get the user name appended.
 namespace SaveKeys {
 inline constexpr std::string_view PlayerHeart = "PlayerHeart";
 inline constexpr std::string_view LastTimeQuit = "LastTimeQuit";
@@ -55,32 +53,6 @@ inline constexpr std::string_view DontShowAgain = "DontShowAgain";
 // Followed by the minigame index in decimal.
 inline constexpr std::string_view MiniGame = "MiniGame";
 }  // namespace SaveKeys
-
-// How a key's value is kept.
-enum class SaveKeyKind {
-    ScrambledInt,   // preference: scrambled decimal text
-    ScrambledDate,  // preference: scrambled date text
-    ScrambledFile,  // file: scrambled JSON
-    PlainInt,       // preference: integer
-    PlainJson,      // preference: JSON text
-    Picture,        // file: PNG
-};
-
-struct SaveKeyInfo {
-    std::string_view name;
-    SaveKeyKind kind;
-    bool perUser;
-    // For JSON kinds: reads the value as its record and says what is wrong
-    // (empty when it is one). Null for the other kinds.
-    std::string (*checkJson)(const engine::Json&);
-};
-
-std::span<const SaveKeyInfo> AllSaveKeys();
-
-// The entry a stored key belongs to: the known key it starts with (longest
-// first), the user name being the rest. Device-wide keys must match whole
-// ("MiniGame" takes decimal digits). Null for a key the game does not know.
-const SaveKeyInfo* FindSaveKey(std::string_view storedKey);
 
 // The key text with the user-name suffix.
 inline std::string UserKey(std::string_view key, std::string_view userName) {

@@ -11,6 +11,8 @@
 #include "game/pets/CatController.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/VisitorController.h"
+#include "game/pets/CatFoodData.h"
+#include "game/pets/WildCatInfo.h"
 #include "game/scene/GameController.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
@@ -50,11 +52,24 @@ void GameSceneSystems::StartLoop() { gameController->OnStart(); }
 
 void GameSceneSystems::PutCats() { catController->PutCat(); }
 
+namespace {
+// What the offline update reads of the strays the cat controller offers.
+std::vector<OfflineProgress::WildCatChance> WildCatChances(const std::vector<WildCatInfo>& strays) {
+    std::vector<OfflineProgress::WildCatChance> chances;
+    for (const WildCatInfo& stray : strays)
+        chances.push_back({stray.index, stray.probabilityExist, stray.loungeCondition.itemTypes,
+                           stray.gardenCondition.itemTypes, stray.bedroomCondition.itemTypes,
+                           stray.rooftopCondition.itemTypes});
+    return chances;
+}
+}  // namespace
+
 OfflineProgress::Sources GameSceneSystems::OfflineSources() const {
     OfflineProgress::Sources sources;
-    sources.foodData = foodFloorController->foodData;
+    if (foodFloorController->foodData)
+        for (const CatFoodInfo& food : foodFloorController->foodData->data) sources.foodFullTimes.push_back(food.fullTime);
     sources.getNoHasInMap = [visitors = visitorController] { return visitors->GetNoHasInMap(); };
-    sources.getNotHasWildCat = [cats = catController] { return cats->GetNotHasWildCat(); };
+    sources.getNotHasWildCat = [cats = catController] { return WildCatChances(cats->GetNotHasWildCat()); };
     return sources;
 }
 

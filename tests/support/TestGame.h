@@ -9,18 +9,9 @@
 #include "engine/time/Clock.h"
 #include "game/core/GameManager.h"
 #include "support/TempFolder.h"
+#include "support/TestSave.h"
 
 namespace testing_support {
-
-inline constexpr int kLoungeSlots = 24;
-inline constexpr int kGardenSlots = 16;
-inline constexpr int kBedroomSlots = 18;
-inline constexpr int kRooftopSlots = 20;
-
-// A whole second, so date texts read back exactly.
-inline std::chrono::system_clock::time_point FixedNow() {
-    return std::chrono::system_clock::from_time_t(1718900000);  // a June afternoon in 2024
-}
 
 inline catnook::GameManager::Settings TestSettings(std::string userName = "") {
     catnook::GameManager::Settings settings;

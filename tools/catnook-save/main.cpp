@@ -17,12 +17,12 @@
 #include "engine/storage/Storage.h"
 #include "game/common/GameHelper.h"
 #include "game/save/EncryptHelper.h"
-#include "game/save/SaveKeys.h"
+#include "game/save/SaveTable.h"
 
 namespace {
 
 using catnook::EncryptHelper;
-using catnook::SaveKeyInfo;
+using catnook::SaveItem;
 using catnook::SaveKeyKind;
 
 // A refusal: the message goes to the user, nothing is changed.
@@ -42,8 +42,8 @@ const char* KindName(SaveKeyKind kind) {
     return "?";
 }
 
-const SaveKeyInfo& KindOf(const std::string& key) {
-    const SaveKeyInfo* info = catnook::FindSaveKey(key);
+const SaveItem& KindOf(const std::string& key) {
+    const SaveItem* info = catnook::FindSaveKey(key);
     if (!info) throw Refused{"unknown key \"" + key + "\": not a key of the save (see list)"};
     return *info;
 }
@@ -56,10 +56,10 @@ std::optional<int> ParseInt(const std::string& text) {
 }
 
 // JSON text checked against the key's record.
-engine::Json CheckedJson(const SaveKeyInfo& info, const std::string& key, const std::string& text) {
+engine::Json CheckedJson(const SaveItem& info, const std::string& key, const std::string& text) {
     const std::optional<engine::Json> json = engine::ParseJson(text);
     if (!json) throw Refused{"invalid JSON for " + key};
-    if (const std::string problem = info.checkJson(*json); !problem.empty())
+    if (const std::string problem = info.checkJson(text); !problem.empty())
         throw Refused{"not a record of " + key + ": " + problem};
     return *json;
 }
@@ -71,18 +71,18 @@ std::string Pretty(const std::string& text) {
 
 int List(const engine::Storage& storage) {
     for (const std::string& key : storage.PreferenceKeys()) {
-        const SaveKeyInfo* info = catnook::FindSaveKey(key);
+        const SaveItem* info = catnook::FindSaveKey(key);
         std::cout << key << "\tpreference\t" << (info ? KindName(info->kind) : "unknown") << "\n";
     }
     for (const std::string& key : storage.FileKeys()) {
-        const SaveKeyInfo* info = catnook::FindSaveKey(key);
+        const SaveItem* info = catnook::FindSaveKey(key);
         std::cout << key << "\tfile\t" << (info ? KindName(info->kind) : "unknown") << "\n";
     }
     return 0;
 }
 
 int Get(const engine::Storage& storage, const std::string& key) {
-    const SaveKeyInfo& info = KindOf(key);
+    const SaveItem& info = KindOf(key);
     switch (info.kind) {
         case SaveKeyKind::ScrambledInt:
         case SaveKeyKind::ScrambledDate: {
@@ -116,7 +116,7 @@ int Get(const engine::Storage& storage, const std::string& key) {
 }
 
 int Set(engine::Storage& storage, const std::string& key, const std::string& value) {
-    const SaveKeyInfo& info = KindOf(key);
+    const SaveItem& info = KindOf(key);
     engine::Commit commit = storage.BeginCommit();
     switch (info.kind) {
         case SaveKeyKind::ScrambledInt:
@@ -145,7 +145,7 @@ int Set(engine::Storage& storage, const std::string& key, const std::string& val
 }
 
 int SetFile(engine::Storage& storage, const std::string& key, const std::string& path) {
-    const SaveKeyInfo& info = KindOf(key);
+    const SaveItem& info = KindOf(key);
     if (info.kind != SaveKeyKind::ScrambledFile && info.kind != SaveKeyKind::PlainJson)
         throw Refused{key + " is a " + KindName(info.kind) + ", not JSON: use set"};
     std::ifstream in(path, std::ios::binary);

@@ -75,7 +75,7 @@ std::map<std::string, Contents> PlayThrough() {
     EXPECT_TRUE(first.SaveLocalData());
     stages["1 new player"] = ContentsOf(t.storage());
 
-    testing_support::FurnishFullHouse(first);
+    testing_support::FurnishFullHouse(first.state());
     first.PlayerCharacterInfo({{{"Mai", HumanType::Female, 2, 1}, {"B\xe1\xba\xa3o", HumanType::Male, 0, 3}}});
     first.TutorialCheck({true, false, true, false});
     EXPECT_TRUE(first.SaveLocalData());

@@ -9,10 +9,10 @@
 #include <thread>
 
 #include "engine/core/Log.h"
-#include "game/core/GameManager.h"
+#include "game/save/LocalSave.h"
+#include "game/save/PlayerState.h"
 #include "support/FullHouse.h"
-#include "support/GameState.h"
-#include "support/TestGame.h"
+#include "support/TestSave.h"
 
 namespace {
 
@@ -44,15 +44,16 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
 void LoadChangeAndSave(const fs::path& folder, std::function<void()> stepObserver) {
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     engine::Storage storage(folder, testing_support::FastStorage());
-    GameManager game(storage, testing_support::TestSettings("ann"));
-    game.Init();
+    const LocalSave save(storage, "ann", testing_support::TestSlots());
+    PlayerState game;
+    save.Load(game);
     storage.SetStepObserver(std::move(stepObserver));
     engine::Clock::Instance().Advance(std::chrono::hours(2));
-    game.PlayerHeart(game.PlayerHeart() + 500);
-    game.PlayerUnlockCat().pop_back();
-    game.Map().items[3].isHasItem = false;
-    game.PlayerVisitorData().data.clear();
-    game.SaveLocalData();
+    game.playerHeart += 500;
+    game.playerUnlockCat.pop_back();
+    game.map.items[3].isHasItem = false;
+    game.playerVisitorData.data.clear();
+    save.Save(game);
 }
 
 // Runs the saving process in a child; `killAtStep` > 0 kills it at that
@@ -107,10 +108,11 @@ TEST(CrashSave, AKilledSaveLeavesTheWholeOldOrTheWholeNewSave) {
     engine::Clock::Instance().Set(testing_support::FixedNow());
     {
         engine::Storage storage(before);
-        GameManager game(storage, testing_support::TestSettings("ann"));
-        game.Init();
+        const LocalSave save(storage, "ann", testing_support::TestSlots());
+        PlayerState game;
+        save.StartNewPlayer(game);
         testing_support::FurnishFullHouse(game);
-        ASSERT_TRUE(game.SaveLocalData());
+        ASSERT_TRUE(save.Save(game));
     }
     const Contents oldSave = ContentsOf(before);
 
@@ -156,9 +158,9 @@ TEST(CrashSave, AKilledSaveLeavesTheWholeOldOrTheWholeNewSave) {
 
     // And the game reads what is there.
     engine::Storage storage(trial);
-    GameManager game(storage, testing_support::TestSettings("ann"));
-    game.Init();
-    EXPECT_TRUE(game.PlayerHeart() == 123456 || game.PlayerHeart() == 123956);
+    PlayerState game;
+    LocalSave(storage, "ann", testing_support::TestSlots()).Load(game);
+    EXPECT_TRUE(game.playerHeart == 123456 || game.playerHeart == 123956);
     engine::Clock::Instance().Reset();
 }
 

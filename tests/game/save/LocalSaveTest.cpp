@@ -3,36 +3,37 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/common/GameHelper.h"
 #include "game/save/EncryptHelper.h"
 #include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
+#include "game/save/SaveTable.h"
 #include "support/FullHouse.h"
-#include "support/GameState.h"
-#include "support/TestGame.h"
+#include "support/LogLines.h"
+#include "support/PlayerStateJson.h"
+#include "support/TestSave.h"
 
 namespace {
 
 using namespace catnook;
-using testing_support::TestGame;
+using testing_support::TestSave;
 
 TEST(LocalSave, EveryPropertySurvivesASaveAndALoad) {
-    TestGame t("ann");
-    t.game().Init();
-    testing_support::FurnishFullHouse(t.game());
-    ASSERT_TRUE(t.game().SaveLocalData());
-    const engine::Json saved = testing_support::StateOf(t.game());
+    TestSave t("ann");
+    testing_support::FurnishFullHouse(t.StartNewPlayer());
+    ASSERT_TRUE(t.Save());
+    const engine::Json saved = testing_support::StateOf(t.state());
 
-    GameManager& loaded = t.Reopen();
-    loaded.Init();
-    const engine::Json read = testing_support::StateOf(loaded);
+    t.Reopen();
+    const engine::Json read = testing_support::StateOf(t.Load());
     for (const auto& [name, value] : saved.items()) EXPECT_EQ(read[name], value) << name;
 }
 
 TEST(LocalSave, WritesEveryKeyOfTheSave) {
-    TestGame t("ann");
-    t.game().Init();
-    ASSERT_TRUE(t.game().SaveLocalData());
-    for (const SaveKeyInfo& info : AllSaveKeys()) {
+    TestSave t("ann");
+    t.StartNewPlayer();
+    ASSERT_TRUE(t.Save());
+    for (const SaveItem& info : SaveTable()) {
         const bool written = info.kind != SaveKeyKind::Picture && info.name != SaveKeys::PlayerCharacter &&
                              info.name != SaveKeys::IsConfigCharacter && info.name != SaveKeys::Tutorial &&
                              info.perUser;
@@ -47,66 +48,47 @@ TEST(LocalSave, WritesEveryKeyOfTheSave) {
 }
 
 TEST(LocalSave, NothingIsWrittenBeforeTheMapIsLoaded) {
-    TestGame t;
-    EXPECT_FALSE(t.game().SaveLocalData());
+    TestSave t;
+    EXPECT_FALSE(t.Save());
     EXPECT_TRUE(t.storage().PreferenceKeys().empty());
     EXPECT_TRUE(t.storage().FileKeys().empty());
 }
 
 TEST(LocalSave, UsersAreKeptApart) {
-    TestGame t;
-    t.game().Init();
-    t.game().PlayerHeart(10);
-    t.game().SaveLocalData();
+    TestSave t;
+    t.StartNewPlayer().playerHeart = 10;
+    t.Save();
     EXPECT_TRUE(t.storage().FileExists("MapData"));
 
     t.SwitchUser("bob");
-    t.game().Init();  // no save for bob yet: a new player
-    EXPECT_EQ(t.game().PlayerHeart(), 0);
-    t.game().PlayerHeart(20);
-    t.game().SaveLocalData();
+    ASSERT_FALSE(t.save().HasSave());  // no save for bob yet: a new player
+    EXPECT_EQ(t.StartNewPlayer().playerHeart, 0);
+    t.state().playerHeart = 20;
+    t.Save();
     EXPECT_TRUE(t.storage().FileExists("MapDatabob"));
 
     t.SwitchUser("");
-    t.game().Init();
-    EXPECT_EQ(t.game().PlayerHeart(), 10);
+    ASSERT_TRUE(t.save().HasSave());
+    EXPECT_EQ(t.Load().playerHeart, 10);
     t.SwitchUser("bob");
-    t.game().Init();
-    EXPECT_EQ(t.game().PlayerHeart(), 20);
+    EXPECT_EQ(t.Load().playerHeart, 20);
 }
 
 TEST(LocalSave, AUserNameCannotReachOutsideTheFolder) {
-    TestGame t("../../x/.y");
-    t.game().Init();
-    ASSERT_TRUE(t.game().SaveLocalData());
+    TestSave t("../../x/.y");
+    t.StartNewPlayer();
+    ASSERT_TRUE(t.Save());
     for (const auto& entry : std::filesystem::directory_iterator(t.folder()))
         EXPECT_EQ(entry.path().parent_path(), t.folder());
     EXPECT_TRUE(t.storage().FileExists("MapData../../x/.y"));
     EXPECT_TRUE(std::filesystem::exists(t.folder() / "MapData..%2F..%2Fx%2F.y"));
-    t.Restart().Init();
-    EXPECT_EQ(t.game().Map().items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
+    EXPECT_EQ(t.Load().map.items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
 }
 
-// Collects log lines for the length of a test.
-class LogLines {
-public:
-    LogLines() {
-        engine::Log::SetSink([this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogLines() { engine::Log::SetSink({}); }
-    bool Mentions(std::string_view text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
-
 TEST(LocalSave, MissingValuesTakeTheirDefaults) {
-    TestGame t;
-    t.game().Init();
-    testing_support::FurnishFullHouse(t.game());
-    t.game().SaveLocalData();
+    TestSave t;
+    testing_support::FurnishFullHouse(t.StartNewPlayer());
+    t.Save();
     for (const char* key : {"IsSoundOn", "IsMusicOn", "PlayerHeart", "LastTimeQuit", "FirstTimeConfigWeather",
                             "BentoOpen", "IsTutCheck"})
         t.storage().DeleteKey(key);
@@ -115,27 +97,62 @@ TEST(LocalSave, MissingValuesTakeTheirDefaults) {
     std::filesystem::remove(t.folder() / "PlayerUnlockCat");
 
     engine::Clock::Instance().Advance(std::chrono::hours(1));
-    LogLines log;
-    GameManager& g = t.Restart();
-    g.Init();
-    EXPECT_FALSE(g.IsSoundOn());  // a missing flag reads as off
-    EXPECT_FALSE(g.IsMusicOn());
-    EXPECT_EQ(g.PlayerHeart(), 0);
-    EXPECT_EQ(g.LastTimeQuit(), engine::Clock::Instance().Now());
-    EXPECT_EQ(g.TimeConfigWeather(), engine::Clock::Instance().Now());
+    testing_support::LogLines log;
+    const PlayerState& g = t.Load();
+    EXPECT_FALSE(g.isSoundOn);  // a missing flag reads as off
+    EXPECT_FALSE(g.isMusicOn);
+    EXPECT_EQ(g.playerHeart, 0);
+    EXPECT_EQ(g.lastTimeQuit, engine::Clock::Instance().Now());
+    EXPECT_EQ(g.timeConfigWeather, engine::Clock::Instance().Now());
     EXPECT_EQ(g.bentoOpens, std::vector<int>{0});
-    EXPECT_EQ(g.TutorialCheck(), TutorialCheck{});
-    EXPECT_EQ(t.storage().GetString("IsTutCheck"), engine::DumpJson(engine::Json(TutorialCheck{})));
+    EXPECT_EQ(g.tutorialCheck, TutorialCheck{});
     // Saves from before the rooftop: an empty rooftop, said nothing about.
-    ASSERT_EQ(g.Rooftop().items.size(), static_cast<size_t>(testing_support::kRooftopSlots));
-    for (const auto& slot : g.Rooftop().items) EXPECT_FALSE(slot.isHasItem);
-    EXPECT_TRUE(g.RooftopItems().empty());
-    EXPECT_FALSE(log.Mentions("RooftopData"));
+    ASSERT_EQ(g.rooftop.items.size(), static_cast<size_t>(testing_support::kRooftopSlots));
+    for (const auto& slot : g.rooftop.items) EXPECT_FALSE(slot.isHasItem);
+    EXPECT_TRUE(g.rooftopItems.empty());
+    EXPECT_FALSE(log.HasInfo("RooftopData"));
     // Any other missing file: the new player's value, logged by key.
-    EXPECT_TRUE(g.PlayerUnlockCat().empty());
-    EXPECT_TRUE(log.Mentions("PlayerUnlockCat"));
-    EXPECT_EQ(g.Map().items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
-    EXPECT_EQ(g.Map().items[5].isHasItem, true);  // the rest is the saved house
+    EXPECT_TRUE(g.playerUnlockCat.empty());
+    EXPECT_TRUE(log.HasInfo("PlayerUnlockCat"));
+    EXPECT_EQ(g.map.items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
+    EXPECT_EQ(g.map.items[5].isHasItem, true);  // the rest is the saved house
+}
+
+TEST(LocalSave, TheTodaysRewardFlagsAreReadWithTheRest) {
+    // Both were once read apart from the load; a missing TV flag is off.
+    TestSave t("ann");
+    PlayerState& first = t.StartNewPlayer();
+    first.isGotWeatherLove = true;
+    first.isGotRewardTv = true;
+    ASSERT_TRUE(t.Save());
+    EXPECT_TRUE(t.Load().isGotWeatherLove);
+    EXPECT_TRUE(t.state().isGotRewardTv);
+    t.storage().DeleteKey("IsGotTvRewardann");
+    EXPECT_FALSE(t.Load().isGotRewardTv);
+}
+
+TEST(LocalSave, ItemsWrittenAtOnceLandTogetherAndReadBack) {
+    TestSave t("ann");
+    PlayerState chosen;
+    chosen.playerCharacterInfo = {{{"Mai", HumanType::Female, 2, 1}}};
+    chosen.isConfigCharacter = true;
+    t.save().WriteNow(chosen, {SaveKeys::IsConfigCharacter, SaveKeys::PlayerCharacter});
+    EXPECT_EQ(t.storage().GetInt("IsConfigCharacterann"), 1);
+    EXPECT_EQ(t.storage().GetString("PlayerCharacterann"),
+              R"({"characterInfos":[{"playerName":"Mai","type":0,"index":2,"skinColorIndex":1}]})");
+
+    PlayerState read;
+    t.save().ReadNow(read, {SaveKeys::PlayerCharacter, SaveKeys::IsConfigCharacter});
+    EXPECT_EQ(read.playerCharacterInfo, chosen.playerCharacterInfo);
+    EXPECT_TRUE(read.isConfigCharacter);
+    // A load leaves them alone: they are not part of every save.
+    PlayerState loaded;
+    t.StartNewPlayer();
+    ASSERT_TRUE(t.Save());
+    loaded.playerCharacterInfo = chosen.playerCharacterInfo;
+    t.save().Load(loaded);
+    EXPECT_EQ(loaded.playerCharacterInfo, chosen.playerCharacterInfo);
+    EXPECT_THROW(t.save().WriteNow(chosen, {SaveKeys::Tutorial}), std::logic_error);
 }
 
 }  // namespace

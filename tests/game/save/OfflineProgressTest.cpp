@@ -9,12 +9,10 @@
 #include "engine/core/Random.h"
 #include "engine/time/Clock.h"
 #include "game/common/Config.h"
-#include "game/core/GameManager.h"
-#include "game/pets/CatFoodData.h"
-#include "game/pets/WildCatInfo.h"
 #include "game/save/OfflineProgress.h"
+#include "game/save/PlayerState.h"
 #include "support/LogLines.h"
-#include "support/TestGame.h"
+#include "support/TestSave.h"
 
 namespace {
 
@@ -22,19 +20,13 @@ using namespace catnook;
 using std::chrono::seconds;
 using testing_support::FixedNow;
 using testing_support::LogLines;
-using testing_support::TestGame;
+using testing_support::TestSave;
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
 // Food 0 keeps a cat full for 2000 s, food 1 for 4000 s.
-CatFoodData TwoFoods() {
-    CatFoodData foods;
-    foods.data.resize(2);
-    foods.data[0].fullTime = 2000;
-    foods.data[1].fullTime = 4000;
-    return foods;
-}
+std::vector<int> TwoFoods() { return {2000, 4000}; }
 
 PlayerCat CatIn(PlayerCatState state, int timeCount, int foodIndex = 0, int putIndex = 0) {
     PlayerCat cat;
@@ -99,7 +91,7 @@ TEST(OfflineProgressBowls, FoodGoesOffButThePortionsStay) {
 
 TEST(OfflineProgressCats, EachStateAgesAtItsOwnRate) {
     using S = PlayerCatState;
-    const CatFoodData foods = TwoFoods();
+    const std::vector<int> foods = TwoFoods();
     const struct {
         PlayerCatState state;
         int timeCount;
@@ -139,14 +131,14 @@ TEST(OfflineProgressCats, EachStateAgesAtItsOwnRate) {
     for (const auto& c : cases) {
         PlayerCat cat = CatIn(c.state, c.timeCount, c.foodIndex);
         std::vector<FoodInMapItem> bowls{BowlWithFood(9000)};
-        OfflineProgress::UpdateCat(cat, c.seconds, &foods, bowls);
+        OfflineProgress::UpdateCat(cat, c.seconds, foods, bowls);
         EXPECT_EQ(cat.state, c.expectedState) << static_cast<int>(c.state) << " " << c.timeCount << " after " << c.seconds;
         EXPECT_EQ(cat.timeCount, c.expectedTime) << static_cast<int>(c.state) << " " << c.timeCount << " after " << c.seconds;
     }
 }
 
 TEST(OfflineProgressCats, AMealThatEndedTakesAPortionFromItsBowl) {
-    const CatFoodData foods = TwoFoods();
+    const std::vector<int> foods = TwoFoods();
     const struct {
         int foodCount;
         int seconds;
@@ -161,7 +153,7 @@ TEST(OfflineProgressCats, AMealThatEndedTakesAPortionFromItsBowl) {
     for (const auto& c : cases) {
         std::vector<FoodInMapItem> bowls{BowlWithFood(9000, 3, 0), BowlWithFood(9000, c.foodCount, 1)};
         PlayerCat cat = CatIn(PlayerCatState::Eating, 300, 0, 1);
-        OfflineProgress::UpdateCat(cat, c.seconds, &foods, bowls);
+        OfflineProgress::UpdateCat(cat, c.seconds, foods, bowls);
         EXPECT_EQ(bowls[1].foodCount, c.expectedCount) << c.foodCount << " after " << c.seconds;
         EXPECT_EQ(bowls[1].isHasFood, c.isHasFood) << c.foodCount << " after " << c.seconds;
         EXPECT_EQ(bowls[0], BowlWithFood(9000, 3, 0));
@@ -169,11 +161,11 @@ TEST(OfflineProgressCats, AMealThatEndedTakesAPortionFromItsBowl) {
 }
 
 TEST(OfflineProgressCats, AnUnknownFoodOrBowlSlotIsLoggedNotFatal) {
-    const CatFoodData foods = TwoFoods();
+    const std::vector<int> foods = TwoFoods();
     LogLines log;
     std::vector<FoodInMapItem> bowls{BowlWithFood(9000)};
     PlayerCat cat = CatIn(PlayerCatState::Eating, 10, 9, 11);
-    OfflineProgress::UpdateCat(cat, 10, &foods, bowls);
+    OfflineProgress::UpdateCat(cat, 10, foods, bowls);
     EXPECT_EQ(cat.state, PlayerCatState::Full);
     EXPECT_EQ(cat.timeCount, Config::BaseFirstTimeBuy);
     EXPECT_TRUE(log.HasError("unknown food 9"));
@@ -182,7 +174,7 @@ TEST(OfflineProgressCats, AnUnknownFoodOrBowlSlotIsLoggedNotFatal) {
 
     // No food data at all (a manager without a scene): the same stand-in time.
     PlayerCat other = CatIn(PlayerCatState::Eating, 10, 0, 0);
-    OfflineProgress::UpdateCat(other, 10, nullptr, bowls);
+    OfflineProgress::UpdateCat(other, 10, {}, bowls);
     EXPECT_EQ(other.timeCount, Config::BaseFirstTimeBuy);
     EXPECT_EQ(bowls[0].foodCount, 2);
 }
@@ -191,7 +183,7 @@ TEST(OfflineProgressCats, AStateOutsideTheEnumIsOutOfRange) {
     PlayerCat cat = CatIn(static_cast<PlayerCatState>(7), 100);
     std::vector<FoodInMapItem> bowls;
     try {
-        OfflineProgress::UpdateCat(cat, 10, nullptr, bowls);
+        OfflineProgress::UpdateCat(cat, 10, {}, bowls);
         FAIL() << "no error for state 7";
     } catch (const std::out_of_range& e) {
         EXPECT_EQ(std::string(e.what()).rfind("state", 0), 0u) << e.what();
@@ -234,41 +226,34 @@ TEST(OfflineProgressGuests, EveryGuestAgesAndThoseWhoseTimeIsUpLeave) {
 class OfflineRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Both sofas seat any visitor.
-        VisitorPlaces places;
-        for (int visitor = 0; visitor < kVisitorTypeCount; ++visitor) {
-            for (int variant : {1, 2}) {
-                places.Add(AreaType::Main, static_cast<int>(LoungeItemType::Sofa), variant,
-                           static_cast<VisitorType>(visitor));
-            }
-        }
-        game = &t.Restart(std::move(places));
-        game->InitData();
-        game->Map().items[3] = {true, LoungeItemType::Sofa, 1, 3};
-        game->Map().items[4] = {true, LoungeItemType::Sofa, 2, 4};
-        sources.foodData = &foods;
+        sources.checkHasStateForVisitor = [](AreaType area, int itemType, int, VisitorType) {
+            return area == AreaType::Main && itemType == static_cast<int>(LoungeItemType::Sofa);
+        };
+        game = &t.StartNewPlayer();
+        game->map.items[3] = {true, LoungeItemType::Sofa, 1, 3};
+        game->map.items[4] = {true, LoungeItemType::Sofa, 2, 4};
+        sources.foodFullTimes = TwoFoods();
         sources.getNoHasInMap = [this] {
             ++visitorDraws;
             return arriving;
         };
     }
 
-    void UnlockGarden() { game->Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock; }
+    void UnlockGarden() { game->areas[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock; }
 
     // Cats, bowls and guests in every state, for the whole-update checks.
     void FillHouse() {
-        game->FoodFloor().items[0] = BowlWithFood(5000);
-        game->FoodFloor().items[2] = BowlWithFood(9000, 1, 2);
-        game->PlayerUnlockCat() = {CatIn(PlayerCatState::Full, 3000), CatIn(PlayerCatState::Hungry, 500),
+        game->foodFloor.items[0] = BowlWithFood(5000);
+        game->foodFloor.items[2] = BowlWithFood(9000, 1, 2);
+        game->playerUnlockCat = {CatIn(PlayerCatState::Full, 3000), CatIn(PlayerCatState::Hungry, 500),
                                    CatIn(PlayerCatState::Eating, 300, 0, 2),
                                    CatIn(PlayerCatState::WaitToWalkAway, 600)};
-        game->PlayerVisitorData().data = {{VisitorType::Bee, 900, AreaType::Main, true, 1, 1}};
-        game->PlayerWildCatData().data = {{2, 500, AreaType::Garden, 2, 0, 1}};
+        game->playerVisitorData.data = {{VisitorType::Bee, 900, AreaType::Main, true, 1, 1}};
+        game->playerWildCatData.data = {{2, 500, AreaType::Garden, 2, 0, 1}};
     }
 
-    TestGame t;
-    GameManager* game = nullptr;
-    CatFoodData foods = TwoFoods();
+    TestSave t;
+    PlayerState* game = nullptr;
     OfflineProgress::Sources sources;
     std::vector<VisitorType> arriving;
     int visitorDraws = 0;
@@ -278,13 +263,13 @@ TEST_F(OfflineRun, SixHoursAwayAgeTheWholeHouse) {
     FillHouse();
     OfflineProgress::Run(*game, 6 * 3600, sources);
 
-    EXPECT_FALSE(game->FoodFloor().items[0].isHasFood);
-    EXPECT_EQ(game->FoodFloor().items[0].timeExistFood, 5000 - 21600);
+    EXPECT_FALSE(game->foodFloor.items[0].isHasFood);
+    EXPECT_EQ(game->foodFloor.items[0].timeExistFood, 5000 - 21600);
     // The eating cat finished its meal from bowl 2, the last portion.
-    EXPECT_EQ(game->FoodFloor().items[2].foodCount, 0);
-    EXPECT_FALSE(game->FoodFloor().items[2].isHasFood);
+    EXPECT_EQ(game->foodFloor.items[2].foodCount, 0);
+    EXPECT_FALSE(game->foodFloor.items[2].isHasFood);
 
-    const auto& cats = game->PlayerUnlockCat();
+    const auto& cats = game->playerUnlockCat;
     ASSERT_EQ(cats.size(), 4u);
     EXPECT_EQ(cats[0].state, PlayerCatState::Hungry);
     EXPECT_EQ(cats[0].timeCount, 3000 - 4320 + 10800);
@@ -296,36 +281,36 @@ TEST_F(OfflineRun, SixHoursAwayAgeTheWholeHouse) {
     EXPECT_EQ(cats[3].timeCount, 600);
     for (const PlayerCat& cat : cats) EXPECT_EQ(cat.game.timeCounts, (std::vector<int>{480 - 21600, -20 - 21600, 10800 - 21600}));
 
-    EXPECT_TRUE(game->PlayerVisitorData().data.empty());
-    EXPECT_TRUE(game->PlayerWildCatData().data.empty());
+    EXPECT_TRUE(game->playerVisitorData.data.empty());
+    EXPECT_TRUE(game->playerWildCatData.data.empty());
     // The garden is locked: nobody new.
     EXPECT_EQ(visitorDraws, 0);
 }
 
 TEST_F(OfflineRun, CooldownsHaveNoLowerBoundButStayWithinInt) {
     FillHouse();
-    game->PlayerUnlockCat()[0].game.timeCounts = {kMin + 5, 0, 100};
+    game->playerUnlockCat[0].game.timeCounts = {kMin + 5, 0, 100};
     OfflineProgress::Run(*game, 10, sources);
-    EXPECT_EQ(game->PlayerUnlockCat()[0].game.timeCounts, (std::vector<int>{kMin, -10, 90}));
+    EXPECT_EQ(game->playerUnlockCat[0].game.timeCounts, (std::vector<int>{kMin, -10, 90}));
 }
 
 TEST_F(OfflineRun, TimeThatRanBackwardsCountsAsNone) {
     FillHouse();
     UnlockGarden();
     arriving = {VisitorType::Rabbit};
-    const GameManager& g = *game;
-    const auto bowls = g.FoodFloor().items;
-    const auto cats = g.PlayerUnlockCat();
-    const auto visitors = g.PlayerVisitorData().data;
-    const auto wildCats = g.PlayerWildCatData().data;
+    const PlayerState& g = *game;
+    const auto bowls = g.foodFloor.items;
+    const auto cats = g.playerUnlockCat;
+    const auto visitors = g.playerVisitorData.data;
+    const auto wildCats = g.playerWildCatData.data;
     // Nothing in the house is at its limit, so no time at all changes nothing.
     for (int back : {0, -1, -5000, kMin}) {
         LogLines log;
         OfflineProgress::Run(*game, back, sources);
-        EXPECT_EQ(g.FoodFloor().items, bowls) << back;
-        EXPECT_EQ(g.PlayerUnlockCat(), cats) << back;
-        EXPECT_EQ(g.PlayerVisitorData().data, visitors) << back;
-        EXPECT_EQ(g.PlayerWildCatData().data, wildCats) << back;
+        EXPECT_EQ(g.foodFloor.items, bowls) << back;
+        EXPECT_EQ(g.playerUnlockCat, cats) << back;
+        EXPECT_EQ(g.playerVisitorData.data, visitors) << back;
+        EXPECT_EQ(g.playerWildCatData.data, wildCats) << back;
         EXPECT_EQ(log.HasInfo("the clock went back"), back < 0) << back;
     }
     EXPECT_EQ(visitorDraws, 0);
@@ -333,14 +318,14 @@ TEST_F(OfflineRun, TimeThatRanBackwardsCountsAsNone) {
 
 TEST_F(OfflineRun, AnUnknownCatStateStopsTheUpdateBeforeAnythingChanges) {
     FillHouse();
-    game->PlayerUnlockCat().push_back(CatIn(static_cast<PlayerCatState>(4), 100));
-    const auto bowls = game->FoodFloor().items;
-    const auto cats = game->PlayerUnlockCat();
-    const auto visitors = game->PlayerVisitorData().data;
+    game->playerUnlockCat.push_back(CatIn(static_cast<PlayerCatState>(4), 100));
+    const auto bowls = game->foodFloor.items;
+    const auto cats = game->playerUnlockCat;
+    const auto visitors = game->playerVisitorData.data;
     EXPECT_THROW(OfflineProgress::Run(*game, 6 * 3600, sources), std::out_of_range);
-    EXPECT_EQ(game->FoodFloor().items, bowls);
-    EXPECT_EQ(game->PlayerUnlockCat(), cats);
-    EXPECT_EQ(game->PlayerVisitorData().data, visitors);
+    EXPECT_EQ(game->foodFloor.items, bowls);
+    EXPECT_EQ(game->playerUnlockCat, cats);
+    EXPECT_EQ(game->playerVisitorData.data, visitors);
 }
 
 TEST_F(OfflineRun, ArrivalsNeedTheGardenAndAQuarterHourAway) {
@@ -355,11 +340,11 @@ TEST_F(OfflineRun, ArrivalsNeedTheGardenAndAQuarterHourAway) {
         {true, 900, 1},
     };
     for (const auto& c : cases) {
-        game->PlayerVisitorData().data.clear();
-        game->Areas()[static_cast<size_t>(AreaType::Garden)].state = c.garden ? AreaState::Unlock : AreaState::Lock;
+        game->playerVisitorData.data.clear();
+        game->areas[static_cast<size_t>(AreaType::Garden)].state = c.garden ? AreaState::Unlock : AreaState::Lock;
         visitorDraws = 0;
         OfflineProgress::Run(*game, c.seconds, sources);
-        EXPECT_EQ(game->PlayerVisitorData().data.size(), c.visitors) << c.garden << " " << c.seconds;
+        EXPECT_EQ(game->playerVisitorData.data.size(), c.visitors) << c.garden << " " << c.seconds;
         EXPECT_EQ(visitorDraws, c.visitors > 0 ? 1 : 0) << c.garden << " " << c.seconds;
     }
 }
@@ -368,7 +353,7 @@ TEST_F(OfflineRun, VisitorsTakeTheFirstFreePlaceOnceWhateverTheAbsence) {
     UnlockGarden();
     arriving = {VisitorType::Rabbit, VisitorType::Bee, VisitorType::Swan};
     OfflineProgress::Run(*game, kMax, sources);
-    const auto& visitors = game->PlayerVisitorData().data;
+    const auto& visitors = game->playerVisitorData.data;
     // Two sofas: the third visitor finds no place.
     ASSERT_EQ(visitors.size(), 2u);
     EXPECT_EQ(visitors[0], (PlayerVisitorInfo{VisitorType::Rabbit, 900, AreaType::Main, true,
@@ -386,10 +371,10 @@ TEST_F(OfflineRun, AMonkeyMostlyWaitsAtTheDoor) {
         engine::Random::Instance().Seed(seed);
         const bool expectAtDoor = engine::Random::Instance().Value() < OfflineProgress::kMonkeyAtDoorChance;
         engine::Random::Instance().Seed(seed);
-        game->PlayerVisitorData().data.clear();
+        game->playerVisitorData.data.clear();
         OfflineProgress::Run(*game, 900, sources);
-        ASSERT_EQ(game->PlayerVisitorData().data.size(), 1u) << seed;
-        const PlayerVisitorInfo& monkey = game->PlayerVisitorData().data[0];
+        ASSERT_EQ(game->playerVisitorData.data.size(), 1u) << seed;
+        const PlayerVisitorInfo& monkey = game->playerVisitorData.data[0];
         EXPECT_EQ(monkey.type, VisitorType::Monkey);
         EXPECT_EQ(monkey.timeCount, Config::VisitorTime);
         EXPECT_EQ(monkey.areaType, AreaType::Main);
@@ -406,33 +391,26 @@ TEST_F(OfflineRun, AMonkeyMostlyWaitsAtTheDoor) {
     EXPECT_GT(onSofa, 0);
 }
 
-WildCatInfo WildCat(int index, float chance, std::vector<LoungeItemType> lounge, std::vector<GardenItemType> garden = {},
+OfflineProgress::WildCatChance WildCat(int index, float chance, std::vector<LoungeItemType> lounge, std::vector<GardenItemType> garden = {},
                     std::vector<BedroomItemType> bedroom = {}, std::vector<RooftopItemType> rooftop = {}) {
-    WildCatInfo info;
-    info.index = index;
-    info.probabilityExist = chance;
-    info.loungeCondition.itemTypes = std::move(lounge);
-    info.gardenCondition.itemTypes = std::move(garden);
-    info.bedroomCondition.itemTypes = std::move(bedroom);
-    info.rooftopCondition.itemTypes = std::move(rooftop);
-    return info;
+    return {index, chance, std::move(lounge), std::move(garden), std::move(bedroom), std::move(rooftop)};
 }
 
 TEST_F(OfflineRun, WildCatsSitOnlyOnFreePiecesTheyLike) {
     UnlockGarden();
     int wildCatDraws = 0;
-    std::vector<WildCatInfo> strays;
+    std::vector<OfflineProgress::WildCatChance> strays;
     sources.getNotHasWildCat = [&] {
         ++wildCatDraws;
         return strays;
     };
     // Two sofas, one of them taken by a visitor: one free place.
-    game->PlayerVisitorData().data = {{VisitorType::Bear, 2000, AreaType::Main, true,
+    game->playerVisitorData.data = {{VisitorType::Bear, 2000, AreaType::Main, true,
                                        static_cast<int>(LoungeItemType::Sofa), 2}};
     strays = {WildCat(20, 1.0f, {LoungeItemType::Sofa}), WildCat(21, 1.0f, {LoungeItemType::Sofa}),
               WildCat(22, 0.0f, {LoungeItemType::Sofa}), WildCat(23, 1.0f, {})};
     OfflineProgress::Run(*game, 900, sources);
-    const auto& wildCats = game->PlayerWildCatData().data;
+    const auto& wildCats = game->playerWildCatData.data;
     // The first takes the free sofa; the second finds it taken, the third
     // lost its chance and the fourth likes nothing.
     ASSERT_EQ(wildCats.size(), 1u);
@@ -444,30 +422,30 @@ TEST_F(OfflineRun, WildCatsSitOnlyOnFreePiecesTheyLike) {
     EXPECT_EQ(wildCatDraws, 1);
 
     // Blocked with the visitors: a locked garden or a short absence.
-    game->PlayerWildCatData().data.clear();
-    game->Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Lock;
+    game->playerWildCatData.data.clear();
+    game->areas[static_cast<size_t>(AreaType::Garden)].state = AreaState::Lock;
     OfflineProgress::Run(*game, kMax, sources);
-    game->Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock;
+    game->areas[static_cast<size_t>(AreaType::Garden)].state = AreaState::Unlock;
     OfflineProgress::Run(*game, 899, sources);
-    EXPECT_TRUE(game->PlayerWildCatData().data.empty());
+    EXPECT_TRUE(game->playerWildCatData.data.empty());
     EXPECT_EQ(wildCatDraws, 1);
 }
 
 TEST_F(OfflineRun, AWildCatPicksAmongThePlacesOfEveryAreaWithTheSeededRandom) {
     UnlockGarden();
-    game->Garden().items[2] = {true, GardenItemType::GheDoi, 0, 2};
-    game->Bedroom().items[5] = {true, BedroomItemType::Bed, 2, 5};
-    game->Rooftop().items[1] = {true, RooftopItemType::Pool, 0, 1};
+    game->garden.items[2] = {true, GardenItemType::GheDoi, 0, 2};
+    game->bedroom.items[5] = {true, BedroomItemType::Bed, 2, 5};
+    game->rooftop.items[1] = {true, RooftopItemType::Pool, 0, 1};
     // The second sofa covers two slots: two candidates.
-    game->Map().items[5] = {true, LoungeItemType::Sofa, 2, 4};
-    const std::vector<GameManager::Temp> places{{0, static_cast<int>(LoungeItemType::Sofa), 1},
+    game->map.items[5] = {true, LoungeItemType::Sofa, 2, 4};
+    const std::vector<OfflineProgress::Temp> places{{0, static_cast<int>(LoungeItemType::Sofa), 1},
                                                 {0, static_cast<int>(LoungeItemType::Sofa), 2},
                                                 {0, static_cast<int>(LoungeItemType::Sofa), 2},
                                                 {2, static_cast<int>(GardenItemType::GheDoi), 0},
                                                 {4, static_cast<int>(BedroomItemType::Bed), 2},
                                                 {3, static_cast<int>(RooftopItemType::Pool), 0}};
     sources.getNotHasWildCat = [] {
-        return std::vector<WildCatInfo>{WildCat(20, 0.999f, {LoungeItemType::Sofa}, {GardenItemType::GheDoi},
+        return std::vector<OfflineProgress::WildCatChance>{WildCat(20, 0.999f, {LoungeItemType::Sofa}, {GardenItemType::GheDoi},
                                                 {BedroomItemType::Bed}, {RooftopItemType::Pool})};
     };
     std::set<int> picked;
@@ -478,16 +456,16 @@ TEST_F(OfflineRun, AWildCatPicksAmongThePlacesOfEveryAreaWithTheSeededRandom) {
         const int pick = random.Range(0, static_cast<int>(places.size()));
         const int miniGame = Config::MiniGameForWildCat[static_cast<size_t>(random.Range(0, 7))];
         random.Seed(seed);
-        game->PlayerWildCatData().data.clear();
+        game->playerWildCatData.data.clear();
         LogLines log;
         OfflineProgress::Run(*game, 3600, sources);
         if (!comes) {
-            EXPECT_TRUE(game->PlayerWildCatData().data.empty()) << seed;
+            EXPECT_TRUE(game->playerWildCatData.data.empty()) << seed;
             continue;
         }
-        ASSERT_EQ(game->PlayerWildCatData().data.size(), 1u) << seed;
-        const GameManager::Temp& place = places[static_cast<size_t>(pick)];
-        EXPECT_EQ(game->PlayerWildCatData().data[0],
+        ASSERT_EQ(game->playerWildCatData.data.size(), 1u) << seed;
+        const OfflineProgress::Temp& place = places[static_cast<size_t>(pick)];
+        EXPECT_EQ(game->playerWildCatData.data[0],
                   (PlayerWildCatInfo{20, 900, static_cast<AreaType>(place.areaType), place.itemType, place.itemIndex,
                                      miniGame}))
             << seed;
@@ -496,40 +474,6 @@ TEST_F(OfflineRun, AWildCatPicksAmongThePlacesOfEveryAreaWithTheSeededRandom) {
     }
     // Every area had its turn.
     EXPECT_EQ(picked, (std::set<int>{0, 2, 3, 4}));
-}
-
-TEST(OfflineProgressGameManager, ASaveAgesByTheTimeSinceItWasWritten) {
-    TestGame t;
-    GameManager& first = t.game();
-    first.Init();
-    first.PlayerUnlockCat() = {CatIn(PlayerCatState::Full, 3000)};
-    first.PlayerVisitorData().data = {{VisitorType::Bee, 900, AreaType::Main, true, 1, 1}};
-    ASSERT_TRUE(first.SaveLocalData());
-
-    engine::Clock::Instance().Advance(seconds(6 * 3600));
-    GameManager& again = t.Restart();
-    again.Init();
-    ASSERT_EQ(again.PlayerUnlockCat().size(), 1u);
-    EXPECT_EQ(again.PlayerUnlockCat()[0].state, PlayerCatState::Hungry);
-    EXPECT_EQ(again.PlayerUnlockCat()[0].timeCount, 3000 - 21600 / 5 + 10800);
-    EXPECT_TRUE(again.PlayerVisitorData().data.empty());
-    // The last save's moment is kept; the next save moves it.
-    EXPECT_EQ(again.LastTimeQuit(), FixedNow());
-}
-
-TEST(OfflineProgressGameManager, AnUnknownCatStateIsLoggedAndTheHouseKept) {
-    TestGame t;
-    GameManager& g = t.game();
-    g.Init();
-    g.PlayerUnlockCat() = {CatIn(PlayerCatState::Full, 3000), CatIn(static_cast<PlayerCatState>(9), 3000)};
-    g.PlayerVisitorData().data = {{VisitorType::Bee, 900, AreaType::Main, true, 1, 1}};
-    const auto cats = g.PlayerUnlockCat();
-    engine::Clock::Instance().Advance(seconds(3600));
-    LogLines log;
-    EXPECT_NO_THROW(g.UpdateGameStateAfterOffline());
-    EXPECT_TRUE(log.HasError("unknown state 9"));
-    EXPECT_EQ(g.PlayerUnlockCat(), cats);
-    EXPECT_EQ(g.PlayerVisitorData().data.size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogLines.h"
-#include "support/TestGame.h"
+#include "support/TestSave.h"
 
 namespace catnook {
 namespace {
@@ -51,26 +51,24 @@ TEST(SavedMapFit, ItemsReachingPastTheEndGoBackToStorageWhole) {
 }
 
 TEST(SavedMapFit, LoadingASaveFitsEveryMapToTheAreas) {
-    testing_support::TestGame t;
-    GameManager& game = t.game();
-    game.Init();
+    testing_support::TestSave t;
+    PlayerState& game = t.StartNewPlayer();
     // A save from a content with two more garden slots, a bench on them.
-    game.Garden().items.resize(testing_support::kGardenSlots + 2);
+    game.garden.items.resize(testing_support::kGardenSlots + 2);
     const Slot bench{true, GardenItemType::GheDoi, 0, testing_support::kGardenSlots};
-    game.Garden().items[testing_support::kGardenSlots] = bench;
-    game.Garden().items[testing_support::kGardenSlots + 1] = bench;
-    game.GardenItems().push_back({GardenItemType::GheDoi, 0, ItemState::Equipped});
+    game.garden.items[testing_support::kGardenSlots] = bench;
+    game.garden.items[testing_support::kGardenSlots + 1] = bench;
+    game.gardenItems.push_back({GardenItemType::GheDoi, 0, ItemState::Equipped});
     // And one from a content with fewer bedroom slots.
-    game.Bedroom().items.resize(testing_support::kBedroomSlots - 3);
-    ASSERT_TRUE(game.SaveLocalData());
+    game.bedroom.items.resize(testing_support::kBedroomSlots - 3);
+    ASSERT_TRUE(t.Save());
 
     testing_support::LogLines log;
-    GameManager& loaded = t.Restart();
-    loaded.Init();
-    EXPECT_EQ(loaded.Garden().items.size(), static_cast<size_t>(testing_support::kGardenSlots));
-    EXPECT_EQ(loaded.GardenItems().at(0).state, ItemState::Unlock);
-    EXPECT_EQ(loaded.Bedroom().items.size(), static_cast<size_t>(testing_support::kBedroomSlots));
-    EXPECT_EQ(loaded.Map().items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
+    const PlayerState& loaded = t.Load();
+    EXPECT_EQ(loaded.garden.items.size(), static_cast<size_t>(testing_support::kGardenSlots));
+    EXPECT_EQ(loaded.gardenItems.at(0).state, ItemState::Unlock);
+    EXPECT_EQ(loaded.bedroom.items.size(), static_cast<size_t>(testing_support::kBedroomSlots));
+    EXPECT_EQ(loaded.map.items.size(), static_cast<size_t>(testing_support::kLoungeSlots));
     EXPECT_TRUE(log.HasInfo("Garden map"));
     EXPECT_TRUE(log.HasInfo("Bedroom map"));
 }

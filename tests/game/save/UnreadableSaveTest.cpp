@@ -6,13 +6,13 @@
 #include "game/save/EncryptHelper.h"
 #include "game/save/NewPlayer.h"
 #include "support/FullHouse.h"
-#include "support/GameState.h"
-#include "support/TestGame.h"
+#include "support/PlayerStateJson.h"
+#include "support/TestSave.h"
 
 namespace {
 
 using namespace catnook;
-using testing_support::TestGame;
+using testing_support::TestSave;
 
 class LogLines {
 public:
@@ -82,24 +82,21 @@ TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
     for (const Target& target : kTargets) {
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(std::string(target.key) + ", " + damage.name);
-            TestGame t;
-            t.game().Init();
-            testing_support::FurnishFullHouse(t.game());
-            ASSERT_TRUE(t.game().SaveLocalData());
-            const engine::Json saved = testing_support::StateOf(t.game());
+            TestSave t;
+            testing_support::FurnishFullHouse(t.StartNewPlayer());
+            ASSERT_TRUE(t.Save());
+            const engine::Json saved = testing_support::StateOf(t.state());
             // The new player's state gives the value to fall back on.
-            TestGame fresh;
-            fresh.game().Init();
-            const engine::Json newPlayer = testing_support::StateOf(fresh.game());
+            TestSave fresh;
+            const engine::Json newPlayer = testing_support::StateOf(fresh.StartNewPlayer());
 
             const std::string original = *t.storage().ReadFile(target.key);
             const std::string broken = damage.apply(original);
             t.storage().WriteFile(target.key, broken);
 
             LogLines log;
-            GameManager& g = t.Restart();
-            ASSERT_NO_THROW(g.Init());
-            const engine::Json read = testing_support::StateOf(g);
+            ASSERT_NO_THROW(t.Load());
+            const engine::Json read = testing_support::StateOf(t.state());
             for (const auto& [name, value] : saved.items()) {
                 if (name == target.property) {
                     if (name != "Weathers") {
@@ -119,7 +116,7 @@ TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
             const auto entry = *std::filesystem::directory_iterator(corner);
             EXPECT_EQ(ReadWhole(entry.path()), broken);
             // The next save writes a good file again and keeps the corner.
-            ASSERT_TRUE(g.SaveLocalData());
+            ASSERT_TRUE(t.Save());
             EXPECT_TRUE(t.storage().FileExists(target.key));
             EXPECT_TRUE(std::filesystem::exists(entry.path()));
         }
@@ -127,15 +124,13 @@ TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
 }
 
 TEST(UnreadableSave, ALoungeWithoutSlotsIsUnreadable) {
-    TestGame t;
-    t.game().Init();
-    t.game().SaveLocalData();
+    TestSave t;
+    t.StartNewPlayer();
+    t.Save();
     t.storage().WriteFile("MapData", EncryptHelper::EncryptString(R"({"items":[]})"));
-    GameManager& g = t.Restart();
-    g.Init();
     // Otherwise no save could ever be written again.
-    EXPECT_EQ(g.Map(), NewPlayer::LoungeMap(testing_support::kLoungeSlots));
-    EXPECT_TRUE(g.SaveLocalData());
+    EXPECT_EQ(t.Load().map, NewPlayer::LoungeMap(testing_support::kLoungeSlots));
+    EXPECT_TRUE(t.Save());
 }
 
 TEST(UnreadableSave, BadPreferencesFallBackToTheNewPlayer) {
@@ -157,33 +152,32 @@ TEST(UnreadableSave, BadPreferencesFallBackToTheNewPlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        TestGame t;
-        t.game().Init();
-        testing_support::FurnishFullHouse(t.game());
-        t.game().SaveLocalData();
+        TestSave t;
+        testing_support::FurnishFullHouse(t.StartNewPlayer());
+        t.Save();
         t.storage().SetString(c.key, c.scrambled ? EncryptHelper::EncryptString(c.stored) : c.stored);
         engine::Clock::Instance().Advance(std::chrono::minutes(5));
 
         LogLines log;
-        GameManager& g = t.Restart();
-        ASSERT_NO_THROW(g.Init());
+        ASSERT_NO_THROW(t.Load());
+        const PlayerState& g = t.state();
         EXPECT_TRUE(log.Mentions(c.key));
-        EXPECT_EQ(g.PlayerUnlockCat().size(), 30u);  // the rest is read
+        EXPECT_EQ(g.playerUnlockCat.size(), 30u);  // the rest is read
         const std::string key = c.key;
         if (key == "PlayerHeart") {
-            EXPECT_EQ(g.PlayerHeart(), 0);
+            EXPECT_EQ(g.playerHeart, 0);
         }
         if (key == "IsSoundOn") {
-            EXPECT_TRUE(g.IsSoundOn());
+            EXPECT_TRUE(g.isSoundOn);
         }
         if (key == "LastTimeQuit") {
-            EXPECT_EQ(g.LastTimeQuit(), engine::Clock::Instance().Now());
+            EXPECT_EQ(g.lastTimeQuit, engine::Clock::Instance().Now());
         }
         if (key == "FirstTimeConfigWeather") {
-            EXPECT_EQ(g.TimeConfigWeather(), engine::Clock::Instance().Now());
+            EXPECT_EQ(g.timeConfigWeather, engine::Clock::Instance().Now());
         }
         if (key == "IsTutCheck") {
-            EXPECT_EQ(g.TutorialCheck(), TutorialCheck{});
+            EXPECT_EQ(g.tutorialCheck, TutorialCheck{});
         }
         if (key == "BentoOpen") {
             EXPECT_EQ(g.bentoOpens, std::vector<int>{0});
@@ -193,14 +187,12 @@ TEST(UnreadableSave, BadPreferencesFallBackToTheNewPlayer) {
 }
 
 TEST(UnreadableSave, AnIntegerWhereTextBelongsIsUnreadable) {
-    TestGame t;
-    t.game().Init();
-    t.game().SaveLocalData();
+    TestSave t;
+    t.StartNewPlayer();
+    t.Save();
     t.storage().SetInt("PlayerHeart", 5);  // a plain int, not scrambled text
     LogLines log;
-    GameManager& g = t.Restart();
-    g.Init();
-    EXPECT_EQ(g.PlayerHeart(), 0);
+    EXPECT_EQ(t.Load().playerHeart, 0);
     EXPECT_TRUE(log.Mentions("PlayerHeart"));
 }
 
