@@ -4,6 +4,7 @@
 //   catnook-save --data-dir D get KEY
 //   catnook-save --data-dir D set KEY VALUE
 //   catnook-save --data-dir D set-file KEY FILE.json
+//   catnook-save keys
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -67,6 +68,32 @@ engine::Json CheckedJson(const SaveItem& info, const std::string& key, const std
 std::string Pretty(const std::string& text) {
     if (const auto json = engine::ParseJson(text)) return engine::DumpJson(*json, 2);
     return text;
+}
+
+const char* MissingName(catnook::IfMissing missing) {
+    switch (missing) {
+        case catnook::IfMissing::Empty: return "empty";
+        case catnook::IfMissing::NewPlayer: return "new player, logged";
+        case catnook::IfMissing::NewPlayerQuietly: return "new player";
+    }
+    return "?";
+}
+
+// The save table: every key the game knows, what it holds and how a load
+// treats it.
+int Keys() {
+    std::cout << "key\tkind\tscope\twritten\tif missing\tif unreadable\n";
+    for (const SaveItem& item : catnook::SaveTable()) {
+        std::cout << item.name << "\t" << KindName(item.kind) << "\t" << (item.perUser ? "user" : "device") << "\t";
+        if (!item.HoldsState()) {
+            std::cout << "by its own part\t-\t-\n";
+            continue;
+        }
+        const bool isNewPlayer = item.unreadable == catnook::IfUnreadable::NewPlayer;
+        std::cout << (item.everySave ? "every save" : "when it changes") << "\t" << MissingName(item.missing) << "\t"
+                  << (isNewPlayer ? "new player" : "empty") << ", kept aside\n";
+    }
+    return 0;
 }
 
 int List(const engine::Storage& storage) {
@@ -164,7 +191,8 @@ int Usage() {
     std::cerr << "usage: catnook-save --data-dir DIR list\n"
                  "       catnook-save --data-dir DIR get KEY\n"
                  "       catnook-save --data-dir DIR set KEY VALUE\n"
-                 "       catnook-save --data-dir DIR set-file KEY FILE.json\n";
+                 "       catnook-save --data-dir DIR set-file KEY FILE.json\n"
+                 "       catnook-save keys\n";
     return 2;
 }
 
@@ -172,6 +200,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "keys") return Keys();
     if (args.size() < 3 || args[0] != "--data-dir") return Usage();
     const std::string& command = args[2];
     const size_t operands = args.size() - 3;

@@ -46,6 +46,9 @@ for key in PlayerHeartbob LastTimeQuit IsFirstPlay BentoOpen PlayerUnlockBowl; d
   [[ "$out" == *"$key"* ]] || fail "list misses $key: $out"
 done
 expect 2 get
+out=$("$tool" keys 2>&1) || fail "keys: $out"
+[[ "$out" == *$'MapData\tscrambled JSON file\tuser\tevery save\tnew player, logged'* ]] || fail "keys: $out"
+[[ "$out" == *$'BentoOpen\tJSON\tdevice'* ]] || fail "keys: $out"
 out=$("$tool" --data-dir "$dir/none" list 2>&1) && fail "a missing folder was accepted"
 [[ "$out" == *"no data folder"* ]] || fail "$out"
 echo "catnook-save: all good"
