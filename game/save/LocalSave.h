@@ -20,10 +20,6 @@ class LocalSave {
 public:
     LocalSave(engine::Storage& storage, std::string userName, MapSlots slots);
 
-    // The key an item is stored under: its name, followed by the user name
-    // unless it is device-wide.
-    std::string KeyOf(const SaveItem& item) const;
-
     // This user has a save ("IsFirstPlay").
     bool HasSave() const;
     // Makes a new player's state and marks that this user has a save.
@@ -44,6 +40,10 @@ public:
     void ReadNow(PlayerState& state, std::initializer_list<std::string_view> names) const;
 
 private:
+    // The key an item is stored under: its name, followed by the user name
+    // unless it is device-wide.
+    std::string KeyOf(const SaveItem& item) const;
+
     engine::Storage& storage_;
     std::string userName_;
     MapSlots slots_;

@@ -62,7 +62,9 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
         EXPECT_TRUE(names.insert(std::string(info.name)).second) << info.name << " is listed twice";
         if (!info.perUser) deviceWide.insert(std::string(info.name));
         // Every key a save writes is a field a load reads back.
-        if (info.everySave) EXPECT_TRUE(info.HoldsState()) << info.name;
+        if (info.everySave) {
+            EXPECT_TRUE(info.HoldsState()) << info.name;
+        }
     }
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
                                                  "SignBoardName.png", "SignBoardCache.png"}));
