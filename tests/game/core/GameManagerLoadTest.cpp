@@ -30,9 +30,9 @@ TEST(GameManagerLoad, TheLoadedHeartsReachTheCounter) {
     t.game().PlayerHeart(321);
     ASSERT_TRUE(t.game().SaveLocalData());
     std::vector<int> shown;
-    GameManager::Hooks hooks;
-    hooks.updateLove = [&](int hearts) { shown.push_back(hearts); };
-    t.Restart(hooks).Init();
+    GameManager& g = t.Restart();
+    g.onHeartChanged.AddListener([&](int hearts) { shown.push_back(hearts); });
+    g.Init();
     EXPECT_EQ(shown, std::vector<int>{321});
 }
 
