@@ -31,6 +31,7 @@ constexpr int kCats = 30;
 class FurnishedLounge : public testing_support::RecordingController {
 public:
     FurnishedLounge(const MainHomeData& data, std::vector<ItemInMap>& slots) : data_(data), slots_(slots) {}
+    using RecordingController::PutCat;
     std::optional<CatPositionInMap> PutCat() override {
         return AreaQueries::PutCat(slots_, data_, [](const VisualItem& item) { return item.isHasCat; });
     }

@@ -313,22 +313,22 @@ void GameManager::AddVisitor(VisitorType visitorType) {
     GuestRecords::AddVisitor(state_, visitorType, VisitorPlaceCheckOf(settings_.visitorPlaces));
 }
 
-void GameManager::RemoveVisitor(AreaType areaType, int itemType, int itemIndex) {
-    GuestRecords::RemoveVisitor(state_, areaType, itemType, itemIndex);
+void GameManager::RemoveVisitor(AreaType area, int itemType, int itemIndex) {
+    GuestRecords::RemoveVisitor(state_, area, itemType, itemIndex);
 }
 
 void GameManager::RemoveVisitor(VisitorType visitorType) { GuestRecords::RemoveVisitor(state_, visitorType); }
 
-void GameManager::RemoveWildCat(AreaType areaType, int itemType, int itemIndex) {
-    GuestRecords::RemoveWildCat(state_, areaType, itemType, itemIndex);
+void GameManager::RemoveWildCat(AreaType area, int itemType, int itemIndex) {
+    GuestRecords::RemoveWildCat(state_, area, itemType, itemIndex);
 }
 
-bool GameManager::IsVisitorInHere(AreaType areaType, int itemType, int itemIndex) const {
-    return GuestRecords::IsVisitorInHere(state_, areaType, itemType, itemIndex);
+bool GameManager::IsVisitorInHere(AreaType area, int itemType, int itemIndex) const {
+    return GuestRecords::IsVisitorInHere(state_, area, itemType, itemIndex);
 }
 
-bool GameManager::IsWildCatInHere(AreaType areaType, int itemType, int itemIndex) const {
-    return GuestRecords::IsWildCatInHere(state_, areaType, itemType, itemIndex);
+bool GameManager::IsWildCatInHere(AreaType area, int itemType, int itemIndex) const {
+    return GuestRecords::IsWildCatInHere(state_, area, itemType, itemIndex);
 }
 
 bool GameManager::IsDuplicateItemVisitor(int itemType, int itemIndex) const {

@@ -154,11 +154,11 @@ public:
 
     // Visitor and wild-cat records.
     void AddVisitor(VisitorType visitorType);
-    void RemoveVisitor(AreaType areaType, int itemType, int itemIndex);
+    void RemoveVisitor(AreaType area, int itemType, int itemIndex);
     void RemoveVisitor(VisitorType visitorType);
-    void RemoveWildCat(AreaType areaType, int itemType, int itemIndex);
-    bool IsVisitorInHere(AreaType areaType, int itemType, int itemIndex) const;
-    bool IsWildCatInHere(AreaType areaType, int itemType, int itemIndex) const;
+    void RemoveWildCat(AreaType area, int itemType, int itemIndex);
+    bool IsVisitorInHere(AreaType area, int itemType, int itemIndex) const;
+    bool IsWildCatInHere(AreaType area, int itemType, int itemIndex) const;
     // True when no visitor sits on this item in any area.
     bool IsDuplicateItemVisitor(int itemType, int itemIndex) const;
 

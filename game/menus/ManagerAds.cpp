@@ -9,8 +9,8 @@
 
 namespace catnook {
 
-ManagerAds::ManagerAds(AdsSettings settings, AdNetwork* primary, AdNetwork* second)
-    : settings(std::move(settings)),
+ManagerAds::ManagerAds(AdsSettings adsSettings, AdNetwork* primary, AdNetwork* second)
+    : settings(std::move(adsSettings)),
       primary_(this->settings.isUsingPrimaryAds ? primary : nullptr),
       second_(this->settings.isUsingSecondAds ? second : nullptr) {
     Publish();

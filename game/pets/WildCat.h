@@ -30,6 +30,10 @@ public:
 
 protected:
     void OnClick() override;
+
+private:
+    // A stray is never shown as a house cat.
+    using Cat::OnShow;
 };
 
 }  // namespace catnook

@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
-#include "game/areas/AreaHooks.h"
 #include "game/areas/BedroomController.h"
 #include "game/areas/BedroomScene.h"
 #include "game/areas/GardenController.h"
@@ -145,8 +144,6 @@ void WireVisitors(VisitorController& visitors, engine::World& world, const engin
     visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
 }
 
-IController* CurrentArea() { return GameManager::ins ? GameManager::ins->GetController() : nullptr; }
-
 // The people hide while a minigame has the screen.
 void WirePeople(UI& ui) {
     ui.onShowMiniGame.AddListener([] {
@@ -155,15 +152,6 @@ void WirePeople(UI& ui) {
     ui.onCloseMiniGame.AddListener([] {
         if (HumanController::ins) HumanController::ins->OnShowHuman();
     });
-}
-
-// What the edit bar and the shop still reach through the areas' hooks.
-void WireAreaHooks() {
-    AreaHooks::ins = {};
-    AreaHooks::ins.getController = [] { return CurrentArea(); };
-    AreaHooks::ins.setCanEdit = [](bool canEdit) {
-        if (GameManager::ins) GameManager::ins->isCanEdit = canEdit;
-    };
 }
 
 // A furnished area asks the cats about its seats and tells its guests when
@@ -248,7 +236,6 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     gameController->audioManager = audio;
     gameController->ui = &ui;
 
-    WireAreaHooks();
     UseGameContent(*setup.content, setup.settings);
 
     auto* systems = AddOn<GameSceneSystems>(world, "GameScene");

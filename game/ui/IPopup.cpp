@@ -48,7 +48,7 @@ void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) 
     fadeTween.Kill();
     Object().SetActive(true);
     PlayWhiteFlash(suddenFlashTween_, *flashIm, Object(),
-                   {.fadeIn = kSuddenFlashIn, .hold = kSuddenFlashHold, .fadeOut = kSuddenFlashOut},
+                   {.fadeIn = kSuddenFlashIn, .hold = kSuddenFlashHold, .fadeOut = kSuddenFlashOut, .fromAlpha = {}},
                    [this, work = std::move(work)] { ShowAtWhite(work); });
 }
 

@@ -28,7 +28,7 @@ void CheckAreaType(AreaType areaType) {
 }
 }  // namespace
 
-UI::UI(float timeFlash) : timeFlash(timeFlash) {
+UI::UI(float flashTime) : timeFlash(flashTime) {
     if (!(timeFlash > kFlashIn))
         throw std::invalid_argument("timeFlash must be longer than the 0.1 s fade-in");
 }
@@ -84,7 +84,7 @@ void UI::Flash(std::vector<std::function<void()>> atWhite) {
     for (auto& action : atWhite) pendingAtWhite_.push_back(std::move(action));
     // Unscaled: a minigame's help window stops game time and the white must still go away.
     PlayWhiteFlash(flashTween_, *flashIm, Object(),
-                   {.fadeIn = kFlashIn, .hold = kFlashHold, .fadeOut = timeFlash - kFlashIn, .unscaled = true},
+                   {.fadeIn = kFlashIn, .hold = kFlashHold, .fadeOut = timeFlash - kFlashIn, .fromAlpha = {}, .unscaled = true},
                    [this] { RunPendingAtWhite(); });
 }
 

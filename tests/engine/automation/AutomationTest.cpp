@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -150,19 +150,19 @@ TEST_F(AutomationTest, DumpListsActiveObjectsOfTheScene) {
     EXPECT_EQ(cats, 4);
     EXPECT_TRUE(sawText) << dump.dump(2);
 
-    TempDir dir;
-    harness.Do().Dump(dir.Path() / "scene.json");
-    std::ifstream in(dir.Path() / "scene.json");
+    testing_support::TempFolder dir;
+    harness.Do().Dump(dir.path() / "scene.json");
+    std::ifstream in(dir.path() / "scene.json");
     EXPECT_EQ(nlohmann::ordered_json::parse(in)["scene"], "Room");
-    EXPECT_THROW(harness.Do().Dump(dir.Path() / "missing/scene.json"), AutomationError);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
+    EXPECT_THROW(harness.Do().Dump(dir.path() / "missing/scene.json"), AutomationError);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
 TEST_F(AutomationTest, PicturesNeedARendererThatDraws) {
     harness.Load("Room");
-    TempDir dir;
-    EXPECT_THROW(harness.Do().Screenshot(dir.Path() / "shot.png"), AutomationError);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "shot.png"));
+    testing_support::TempFolder dir;
+    EXPECT_THROW(harness.Do().Screenshot(dir.path() / "shot.png"), AutomationError);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png"));
 }
 
 TEST_F(AutomationTest, AScriptStopsAtTheFirstFailingLineAndAtQuit) {
@@ -201,9 +201,9 @@ TEST(HarnessPictures, AnOffscreenHarnessTakesScreenshots) {
     EXPECT_EQ(centre[2], 0xCC);
     EXPECT_NE(shot.rgba[0], 0x33);  // the corner shows the clear colour
 
-    TempDir dir;
-    harness.Do().Screenshot(dir.Path() / "shot.png");
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "shot.png"));
+    testing_support::TempFolder dir;
+    harness.Do().Screenshot(dir.path() / "shot.png");
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "shot.png"));
 }
 
 }  // namespace

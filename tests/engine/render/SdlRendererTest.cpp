@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/render/PngFile.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -165,12 +165,12 @@ TEST_F(SdlRendererTest, PaintedSpritesUploadOnlyTheRectangleMarkedChanged) {
 }
 
 TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheirDrawnSize) {
-    TempDir dir;
-    std::ofstream(dir.Path() / "dot.svg")
+    testing_support::TempFolder dir;
+    std::ofstream(dir.path() / "dot.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="10" height="10" fill="#ff8000"/></svg>)";
     SpriteInfo info;
     info.name = "dot";
-    info.path = (dir.Path() / "dot.svg").string();
+    info.path = (dir.path() / "dot.svg").string();
     info.size = {10, 10};
     DrawItem sprite;
     sprite.sprite = sprites_.Register(info);
@@ -189,11 +189,11 @@ TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheirDrawnSize) {
 }
 
 TEST_F(SdlRendererTest, ABrokenSvgNamesItsFile) {
-    TempDir dir;
-    std::ofstream(dir.Path() / "broken.svg") << "this is not a drawing";
+    testing_support::TempFolder dir;
+    std::ofstream(dir.path() / "broken.svg") << "this is not a drawing";
     SpriteInfo info;
     info.name = "broken";
-    info.path = (dir.Path() / "broken.svg").string();
+    info.path = (dir.path() / "broken.svg").string();
     info.size = {10, 10};
     DrawItem sprite;
     sprite.sprite = sprites_.Register(info);
@@ -248,20 +248,20 @@ TEST_F(SdlRendererTest, RendersIntoAnOffscreenPictureOfAnySize) {
 }
 
 TEST(PngFile, RoundTripsPixelsAndLeavesNothingBehindOnFailure) {
-    TempDir dir;
+    testing_support::TempFolder dir;
     Image image{2, 2, {1, 2, 3, 255, 4, 5, 6, 128, 7, 8, 9, 0, 10, 11, 12, 255}};
-    SavePng(image, dir.Path() / "a.png");
-    const Image back = LoadPng(dir.Path() / "a.png");
+    SavePng(image, dir.path() / "a.png");
+    const Image back = LoadPng(dir.path() / "a.png");
     EXPECT_EQ(back.width, 2);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
-    EXPECT_EQ(ReadPngSize(dir.Path() / "a.png"), Vec2(2, 2));
+    EXPECT_EQ(ReadPngSize(dir.path() / "a.png"), Vec2(2, 2));
 
-    EXPECT_THROW(SavePng(image, dir.Path() / "missing/b.png"), std::runtime_error);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "missing"));
-    EXPECT_THROW(LoadPng(dir.Path() / "none.png"), std::runtime_error);
-    std::ofstream(dir.Path() / "text.png") << "not a picture, just some words here";
-    EXPECT_THROW(ReadPngSize(dir.Path() / "text.png"), std::runtime_error);
+    EXPECT_THROW(SavePng(image, dir.path() / "missing/b.png"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+    EXPECT_THROW(LoadPng(dir.path() / "none.png"), std::runtime_error);
+    std::ofstream(dir.path() / "text.png") << "not a picture, just some words here";
+    EXPECT_THROW(ReadPngSize(dir.path() / "text.png"), std::runtime_error);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "game/save/SaveKeys.h"
 #include "engine/time/Clock.h"
 #include "support/LogLines.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -36,12 +36,12 @@ protected:
         return status;
     }
     fs::path Script(const std::string& text) {
-        const fs::path file = dir.Path() / "script.txt";
+        const fs::path file = dir.path() / "script.txt";
         std::ofstream(file) << text;
         return file;
     }
     std::vector<std::string> Headless(const fs::path& script) {
-        return {"--headless", "--data-dir", (dir.Path() / "data").string(), "--script", script.string()};
+        return {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()};
     }
     // The first line written to stderr, and that there was exactly one.
     std::string OneErrorLine() {
@@ -50,7 +50,7 @@ protected:
         return text;
     }
 
-    TempDir dir;
+    testing_support::TempFolder dir;
     std::ostringstream out, err;
 };
 
@@ -64,9 +64,9 @@ std::set<std::string> DumpedNames(const fs::path& dump) {
 }
 
 TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
-    const fs::path before = dir.Path() / "before.json";
-    const fs::path after = dir.Path() / "after.json";
-    const fs::path shot = dir.Path() / "shot.png";
+    const fs::path before = dir.path() / "before.json";
+    const fs::path after = dir.path() / "after.json";
+    const fs::path shot = dir.path() / "shot.png";
     ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nadvance 0.5\ndump " + before.string() +
                                   "\ntap chooseCharacterBtn\nadvance 1\ndump " + after.string() + "\nscreenshot " +
                                   shot.string() + "\nquit\n"))),
@@ -108,9 +108,9 @@ void SaveRooftopWithBoard(const fs::path& data) {
 
 TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt) {
     ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 1\nquit\n"))), 0) << err.str();
-    SaveRooftopWithBoard(dir.Path() / "data");
-    const fs::path open = dir.Path() / "open.json";
-    const fs::path closed = dir.Path() / "closed.json";
+    SaveRooftopWithBoard(dir.path() / "data");
+    const fs::path open = dir.path() / "open.json";
+    const fs::path closed = dir.path() / "closed.json";
     ASSERT_EQ(Run(Headless(Script("advance 1\ntap menuBtn\nadvance 0.5\ntap rooftopBtn\nadvance 1.5\n"
                                   "tap VisualItem\nadvance 0.5\n"
                                   "dump " + open.string() + "\ndrag -2 0.6 2 0.8 0.5\ntap okBtn\nadvance 0.5\n"
@@ -124,7 +124,7 @@ TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt
     const std::set<std::string> after = DumpedNames(closed);
     EXPECT_FALSE(after.count("draw"));
     EXPECT_TRUE(after.count("menuBtn"));
-    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "data" / "SignBoardName.png"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "data" / "SignBoardName.png"));
 }
 
 TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
@@ -132,7 +132,7 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 2\nquit\n"))), 0) << err.str();
     EXPECT_TRUE(log.HasInfo("New player"));
     EXPECT_TRUE(log.HasInfo("Saved the game"));
-    EXPECT_TRUE(fs::is_regular_file(dir.Path() / "data/MapData"));
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "data/MapData"));
 
     log.infos.clear();
     ASSERT_EQ(Run(Headless(Script("advance 0.5\nquit\n"))), 0) << err.str();
@@ -153,17 +153,17 @@ TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {
 }
 
 TEST_F(GameAppTest, ADataFolderInUseIsRefused) {
-    engine::Storage other(dir.Path() / "data");
+    engine::Storage other(dir.path() / "data");
     EXPECT_EQ(Run(Headless(Script("quit\n"))), 2);
     EXPECT_NE(OneErrorLine().find("in use"), std::string::npos) << err.str();
 }
 
 TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
-    fs::create_directories(dir.Path() / "broken/art");
-    std::ofstream(dir.Path() / "broken/art/cat.svg") << "<svg viewBox='0 0 10 10'>";
-    const fs::path noSuchParent = dir.Path() / "no/data";
-    const std::string missingParent = (dir.Path() / "no").string();  // outlives the table below
-    const std::string data = (dir.Path() / "data").string();
+    fs::create_directories(dir.path() / "broken/art");
+    std::ofstream(dir.path() / "broken/art/cat.svg") << "<svg viewBox='0 0 10 10'>";
+    const fs::path noSuchParent = dir.path() / "no/data";
+    const std::string missingParent = (dir.path() / "no").string();  // outlives the table below
+    const std::string data = (dir.path() / "data").string();
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -172,20 +172,20 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
         {{"--speed", "3"}, "unknown option \"--speed\""},
         {{"--frames", "x"}, "--frames"},
         {{"--data-dir", noSuchParent.string(), "--headless"}, missingParent.c_str()},
-        {{"--script", (dir.Path() / "missing.txt").string(), "--data-dir", data}, "missing.txt"},
-        {{"--headless", "--data-dir", data, "--content-dir", (dir.Path() / "broken").string()}, "cat.svg"},
+        {{"--script", (dir.path() / "missing.txt").string(), "--data-dir", data}, "missing.txt"},
+        {{"--headless", "--data-dir", data, "--content-dir", (dir.path() / "broken").string()}, "cat.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
         EXPECT_EQ(Run(c.args), 2);
         EXPECT_NE(OneErrorLine().find(c.says), std::string::npos) << err.str();
     }
-    EXPECT_FALSE(fs::exists(dir.Path() / "no"));
-    EXPECT_FALSE(fs::exists(dir.Path() / "data")) << "a failed start made the data folder";
+    EXPECT_FALSE(fs::exists(dir.path() / "no"));
+    EXPECT_FALSE(fs::exists(dir.path() / "data")) << "a failed start made the data folder";
 }
 
 TEST_F(GameAppTest, AFailingScriptLineStopsTheRunAndIsNamed) {
-    const fs::path dump = dir.Path() / "after.json";
+    const fs::path dump = dir.path() / "after.json";
     EXPECT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\ntap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
     const std::string line = OneErrorLine();
     EXPECT_NE(line.find("script.txt: line 3: "), std::string::npos) << line;

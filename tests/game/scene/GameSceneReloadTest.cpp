@@ -102,7 +102,9 @@ void ExpectNothingOpen() {
     EXPECT_FALSE(UIVisitorReward::ins->isOnShow);
     ASSERT_NE(UICatFoodPopup::ins, nullptr);
     EXPECT_FALSE(UICatFoodPopup::ins->isOnShow);
-    if (UIDraw::ins) EXPECT_FALSE(UIDraw::ins->isOnShow);
+    if (UIDraw::ins) {
+        EXPECT_FALSE(UIDraw::ins->isOnShow);
+    }
 }
 
 // A house saved by another player in the current data folder: a few

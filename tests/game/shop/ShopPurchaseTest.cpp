@@ -133,6 +133,7 @@ TEST_F(FurniturePurchaseTest, AnEntryReusedForAnotherOfferMeanwhileIsNotMarkedBu
 class StrayLounge : public testing_support::RecordingController {
 public:
     explicit StrayLounge(std::vector<std::string>& asked) : asked_(asked) {}
+    using RecordingController::PutCat;
     std::optional<CatPositionInMap> PutCat(int itemType, int itemIndex) override {
         asked_.push_back("wild cat " + std::to_string(static_cast<int>(AreaType::Main)) + " " +
                          std::to_string(itemType) + " " + std::to_string(itemIndex));

@@ -5,7 +5,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/areas/AreaHooks.h"
 #include "game/ui/UIEditMode.h"
 #include "game/ui/UIPopup.h"
 #include "support/RecordingController.h"
@@ -20,10 +19,7 @@ protected:
     EditModeFixture() {
         house = &area;
         UseHouse();
-        // The house reports a tapped item as the scene wires it.
-        catnook::AreaHooks::ins.editModeSelectItem = [this](int index) { bar().OnSelectItem(index); };
     }
-    ~EditModeFixture() override { catnook::AreaHooks::ins = {}; }
 
     catnook::UIEditMode& bar() { return *popup().editMode; }
     bool Shown(const engine::GameObject* o) { return o->ActiveInHierarchy(); }

@@ -14,7 +14,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/ContentTestSupport.h"
 #include "game/ui/layout/WindowLayouts.h"
-#include "support/TempDir.h"
+#include "support/TempFolder.h"
 
 namespace catnook {
 namespace {
@@ -36,11 +36,11 @@ class InterfaceBindingTest : public ::testing::Test {
 protected:
     InterfaceBindingTest() {
         engine::LoadSpriteFolder(sprites, kContentDir / "art");
-        fs::copy(kContentDir / WindowLayouts::kFolder, folder.Path() / WindowLayouts::kFolder);
+        fs::copy(kContentDir / WindowLayouts::kFolder, folder.path() / WindowLayouts::kFolder);
     }
 
     void Change(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
-        const fs::path path = folder.Path() / file;
+        const fs::path path = folder.path() / file;
         nlohmann::json root = nlohmann::json::parse(std::ifstream(path));
         EachWidget(root, change);
         std::ofstream(path, std::ios::trunc) << root.dump(2);
@@ -55,7 +55,7 @@ protected:
     // The problems the build stops with; none when it builds.
     std::vector<ContentProblem> BuildProblems() {
         const WindowLayouts layouts =
-            WindowLayouts::Load(folder.Path(), ContentReferences::FromLibrary(sprites, {}));
+            WindowLayouts::Load(folder.path(), ContentReferences::FromLibrary(sprites, {}));
         engine::World world(sprites);
         try {
             BuildInterface(world, layouts);
@@ -66,7 +66,7 @@ protected:
     }
 
     engine::SpriteLibrary sprites;
-    TempDir folder;
+    testing_support::TempFolder folder;
 };
 
 TEST_F(InterfaceBindingTest, TheShippedLayoutsBindEveryWindow) {
@@ -122,7 +122,7 @@ TEST_F(InterfaceBindingTest, APopupWithoutItsAlphaGroupIsNamed) {
 }
 
 TEST_F(InterfaceBindingTest, AMissingLayoutFileIsNamed) {
-    fs::remove(folder.Path() / "ui/more_loves.json");
+    fs::remove(folder.path() / "ui/more_loves.json");
     EXPECT_TRUE(HasProblem(BuildProblems(), "ui/more_loves.json", "", "file is missing"));
 }
 

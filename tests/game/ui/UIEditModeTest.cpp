@@ -124,13 +124,13 @@ TEST_F(UIEditModeTest, FreeEditingSelectsMovesToStorageCancelsAndCloses) {
     EXPECT_EQ(area.calls, Strings{"OnOpenCollider2D()"});
 
     // The house reports a tapped item through its hook.
-    catnook::AreaHooks::ins.editModeSelectItem(7);
+    bar().OnSelectItem(7);
     EXPECT_EQ(bar().selectIndex, 7);
     EXPECT_TRUE(Shown(bar().hasMoveMine));
     harness.Tap("moveMineBtn");
     EXPECT_FALSE(Shown(bar().hasMoveMine));
 
-    catnook::AreaHooks::ins.editModeSelectItem(12);
+    bar().OnSelectItem(12);
     harness.Tap("cancelBtn");
     EXPECT_TRUE(bar().isOnEditMode);  // still editing
 

@@ -1,7 +1,0 @@
-#include "game/areas/AreaHooks.h"
-
-namespace catnook {
-
-AreaHooks AreaHooks::ins;
-
-}  // namespace catnook
