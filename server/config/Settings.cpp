@@ -45,6 +45,14 @@ std::function<void(Settings&, const std::string&, const std::string&)> Number(
     };
 }
 
+// A whole number of seconds on the command line, milliseconds inside.
+std::function<void(Settings&, const std::string&, const std::string&)> Seconds(
+    std::chrono::milliseconds ConnectionLimits::*field, int max) {
+    return [=](Settings& s, const std::string& name, const std::string& v) {
+        s.connections.*field = std::chrono::seconds(ParseNumber<int>(name, v, 1, max));
+    };
+}
+
 std::function<void(Settings&, const std::string&, const std::string&)> Text(
     std::string Settings::*field) {
     return [=](Settings& s, const std::string& name, const std::string& v) {
@@ -66,7 +74,7 @@ const std::vector<Option>& Options() {
         {"title-id", "title id the game logs in with (default catnook)", Text(&Settings::titleId)},
         {"token-lifetime", "seconds a session token stays valid (default 604800)",
          Number(&Settings::tokenLifetimeSeconds, std::int64_t{1})},
-        {"threads", "request threads; each open keep-alive connection holds one (default 128)",
+        {"threads", "threads that run requests; clients that are slow to send or read hold none (default 32)",
          Number(&Settings::threads, 1, 4096)},
         {"db-connections", "database connections for reads and PostgreSQL writes (default 16)",
          Number(&Settings::dbConnections, 1, 1024)},
@@ -82,7 +90,23 @@ const std::vector<Option>& Options() {
          Number(&Settings::limits, &Limits::maxKeysPerUser, std::size_t{1})},
         {"max-body-bytes", "largest request body (default 4194304)",
          Number(&Settings::limits, &Limits::maxBodyBytes, std::size_t{1024})},
-        {"auth-rate-per-user", "log-ins and registrations per minute for one user name (default 10)",
+        {"max-header-bytes", "largest request line and headers together (default 16384)",
+         Number(&Settings::connections, &ConnectionLimits::maxHeaderBytes, std::size_t{1024},
+                std::size_t{1024} * 1024)},
+        {"max-header-count", "most header lines in one request (default 100)",
+         Number(&Settings::connections, &ConnectionLimits::maxHeaderCount, std::size_t{8},
+                std::size_t{10000})},
+        {"request-timeout", "seconds a client has to send one whole request, headers and body (default 10)",
+         Seconds(&ConnectionLimits::requestTimeout, 3600)},
+        {"idle-timeout", "seconds a kept-alive connection may wait for its next request (default 30)",
+         Seconds(&ConnectionLimits::idleTimeout, 3600)},
+        {"stop-timeout", "seconds SIGTERM gives requests still being sent or answered (default 5)",
+         Seconds(&ConnectionLimits::stopTimeout, 3600)},
+        {"max-connections", "open client connections at most (default 10000)",
+         Number(&Settings::connections, &ConnectionLimits::maxConnections, 1)},
+        {"max-connections-per-address", "open connections at most from one client address (default 128)",
+         Number(&Settings::connections, &ConnectionLimits::maxPerAddress, 1)},
+        {"auth-rate-per-user", "failed log-ins per minute for one user name (default 10)",
          Number(&Settings::rateLimits, &RateLimits::perUserName, 1)},
         {"auth-rate-per-address", "log-ins and registrations per minute from one address (default 60)",
          Number(&Settings::rateLimits, &RateLimits::perAddress, 1)},

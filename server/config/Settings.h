@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,7 +20,24 @@ struct Limits {
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
 };
 
-// Log-in and registration attempts allowed per minute.
+// What one client connection may take of the server: time to send a
+// request, time between requests, how many connections at once, how much
+// header. Slow or idle clients are cut off by these, never by a thread.
+struct ConnectionLimits {
+    // From a request's first byte to its last, headers and body together.
+    std::chrono::milliseconds requestTimeout{10000};
+    // An open connection between requests.
+    std::chrono::milliseconds idleTimeout{30000};
+    // What SIGTERM gives requests still being sent or answered.
+    std::chrono::milliseconds stopTimeout{5000};
+    int maxConnections = 10000;
+    int maxPerAddress = 128;
+    std::size_t maxHeaderBytes = 16 * 1024;
+    std::size_t maxHeaderCount = 100;
+};
+
+// Log-in and registration attempts allowed per minute: every attempt from
+// one address, failed log-ins of one user name.
 struct RateLimits {
     int perUserName = 10;
     int perAddress = 60;
@@ -40,9 +58,10 @@ struct Settings {
     std::string mailDomain = "@players.catnook.invalid";
     std::string titleId = "catnook";
     std::int64_t tokenLifetimeSeconds = 7 * 24 * 3600;
-    int threads = 128;
+    int threads = 32;
     int dbConnections = 16;
     Limits limits;
+    ConnectionLimits connections;
     RateLimits rateLimits;
     HashCost hashCost;
 };

@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/socket.h>
-
+#include <algorithm>
 #include <ctime>
-#include <stdexcept>
+#include <thread>
 
 #include "server/core/Log.h"
 #include "server/service/ApiError.h"
@@ -16,18 +15,19 @@ namespace {
 
 using nlohmann::json;
 
-void ReplyJson(httplib::Response& res, int status, const json& body) {
+void ReplyJson(HttpResponse& res, int status, const json& body) {
     res.status = status;
     // Stored values are checked UTF-8; `replace` keeps a damaged row from failing the reply.
-    res.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
+    res.body = body.dump(-1, ' ', false, json::error_handler_t::replace);
+    res.contentType = "application/json";
 }
 
-void ReplyError(httplib::Response& res, int status, const std::string& error,
+void ReplyError(HttpResponse& res, int status, const std::string& error,
                 const std::string& message) {
     ReplyJson(res, status, json{{"error", error}, {"message", message}});
 }
 
-json ParseObject(const httplib::Request& req) {
+json ParseObject(const HttpRequest& req) {
     json body = json::parse(req.body, nullptr, /*allow_exceptions=*/false);
     if (body.is_discarded()) throw ApiError(400, "InvalidRequest", "the body is not valid JSON");
     if (!body.is_object()) throw ApiError(400, "InvalidRequest", "the body must be a JSON object");
@@ -60,7 +60,7 @@ std::string IsoTime(std::int64_t millis) {
     return text;
 }
 
-void ReplyData(httplib::Response& res, const DataEntries& entries) {
+void ReplyData(HttpResponse& res, const DataEntries& entries) {
     json data = json::object();
     for (const auto& [key, entry] : entries) {
         data[key] = json{{"Value", entry.value}, {"LastUpdated", IsoTime(entry.updatedMillis)}};
@@ -85,6 +85,9 @@ std::pair<std::string, std::string> TransportError(int status) {
         case 404: return {"NotFound", "no such route"};
         case 413: return {"RequestTooLarge", "the request body is larger than this server takes"};
         case 414: return {"RequestTooLarge", "the request line is too long"};
+        case 429: return {"TooManyRequests", "too many open connections from this address"};
+        case 431: return {"RequestTooLarge", "the request headers are larger than this server takes"};
+        case 503: return {"ServiceUnavailable", "the server has too many open connections; try again"};
         default:
             if (status < 500) return {"InvalidRequest", "the request could not be read"};
             return {"InternalError", "the server failed on this request"};
@@ -93,50 +96,61 @@ std::pair<std::string, std::string> TransportError(int status) {
 
 }  // namespace
 
-ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
-    : settings_(settings), accounts_(store, settings, clock), data_(store, settings.limits, clock) {
-    const auto threads = static_cast<std::size_t>(settings.threads);
-    http_.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    http_.set_tcp_nodelay(true);
-    http_.set_payload_max_length(settings.limits.maxBodyBytes);
-    http_.set_keep_alive_max_count(1000);
-    http_.set_read_timeout(10);
-    http_.set_socket_options([this](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listenSocket_ = sock;
-    });
-    http_.set_write_timeout(10);
-
-    http_.Post("/v1/register", Route("register", [this](auto& q, auto& s) { Register(q, s); }));
-    http_.Post("/v1/login", Route("login", [this](auto& q, auto& s) { Login(q, s); }));
-    http_.Get("/v1/data", Route("data_read", [this](auto& q, auto& s) { ReadData(q, s); }));
-    http_.Post("/v1/data", Route("data_write", [this](auto& q, auto& s) { WriteData(q, s); }));
-    http_.Get("/healthz", Route("healthz", [](auto&, auto& s) { ReplyJson(s, 200, {{"status", "ok"}}); }));
-    http_.Get("/metrics", [this](const httplib::Request&, httplib::Response& res) {
-        res.set_content(metrics_.Render(), "text/plain; version=0.0.4");
-    });
-    // Refusals made by the HTTP layer itself (unknown route, body too large)
-    // get the same JSON shape as ours.
-    http_.set_error_handler(httplib::Server::HandlerWithResponse(
-        [this](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        metrics_.Record("unmatched", res.status, {});
-        const auto [error, message] = TransportError(res.status);
-        ReplyError(res, res.status, error, message);
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+HttpServerOptions ApiServer::HttpOptions(const Settings& settings) {
+    HttpServerOptions o;
+    o.address = settings.address;
+    o.port = settings.port;
+    // Network threads only move bytes; a few keep up with many cores' worth of requests.
+    o.networkThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+    o.requestThreads = settings.threads;
+    o.maxBodyBytes = settings.limits.maxBodyBytes;
+    o.limits = settings.connections;
+    return o;
 }
 
-ApiServer::Handler ApiServer::Route(const std::string& name, Handler handler) {
-    return [this, name, handler = std::move(handler)](const httplib::Request& req,
-                                                      httplib::Response& res) {
+ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
+    : settings_(settings), accounts_(store, settings, clock), data_(store, settings.limits, clock),
+      http_(HttpOptions(settings), [this](int status) { return Refusal(status); }) {
+    using Runs = HttpServer::Runs;
+    http_.Route("POST", "/v1/register", Runs::OnRequestThread,
+                Route("register", [this](auto& q, auto& s) { Register(q, s); }));
+    http_.Route("POST", "/v1/login", Runs::OnRequestThread,
+                Route("login", [this](auto& q, auto& s) { Login(q, s); }));
+    http_.Route("GET", "/v1/data", Runs::OnRequestThread,
+                Route("data_read", [this](auto& q, auto& s) { ReadData(q, s); }));
+    http_.Route("POST", "/v1/data", Runs::OnRequestThread,
+                Route("data_write", [this](auto& q, auto& s) { WriteData(q, s); }));
+    // Liveness touches nothing that can block, so it answers while the request threads are busy.
+    http_.Route("GET", "/healthz", Runs::Inline,
+                Route("healthz", [](auto&, auto& s) { ReplyJson(s, 200, {{"status", "ok"}}); }));
+    http_.Route("GET", "/metrics", Runs::Inline, [this](const HttpRequest&) {
+        HttpResponse res;
+        res.body = metrics_.Render();
+        res.contentType = "text/plain; version=0.0.4";
+        return res;
+    });
+}
+
+// Refusals made by the HTTP layer itself (unknown route, framing, limits)
+// get the same JSON shape as ours.
+HttpResponse ApiServer::Refusal(int status) {
+    metrics_.Record("unmatched", status, {});
+    const auto [error, message] = TransportError(status);
+    HttpResponse res;
+    ReplyError(res, status, error, message);
+    if (status == 429) res.headers.emplace_back("Retry-After", "1");
+    return res;
+}
+
+HttpServer::Handler ApiServer::Route(const std::string& name, Handler handler) {
+    return [this, name, handler = std::move(handler)](const HttpRequest& req) {
         const auto start = std::chrono::steady_clock::now();
+        HttpResponse res;
         try {
             handler(req, res);
         } catch (const ApiError& e) {
             ReplyError(res, e.Status(), e.Error(), e.what());
-            if (e.RetryAfter()) res.set_header("Retry-After", std::to_string(e.RetryAfter()->count()));
+            if (e.RetryAfter()) res.headers.emplace_back("Retry-After", std::to_string(e.RetryAfter()->count()));
         } catch (const StoreError& e) {
             Log(name + ": database error: " + e.what());
             ReplyError(res, 503, "ServiceUnavailable", "the database is not answering; try again");
@@ -145,37 +159,38 @@ ApiServer::Handler ApiServer::Route(const std::string& name, Handler handler) {
             ReplyError(res, 500, "InternalError", "the server failed on this request");
         }
         metrics_.Record(name, res.status, std::chrono::steady_clock::now() - start);
+        return res;
     };
 }
 
-void ApiServer::Register(const httplib::Request& req, httplib::Response& res) {
+void ApiServer::Register(const HttpRequest& req, HttpResponse& res) {
     const json body = ParseObject(req);
     SessionGrant grant = accounts_.Register(RequiredString(body, "username"),
                                             RequiredString(body, "password"),
                                             OptionalString(body, "email"),
-                                            OptionalString(body, "titleId"), req.remote_addr);
+                                            OptionalString(body, "titleId"), req.remoteAddress);
     ReplyJson(res, 200, json{{"token", grant.token}, {"username", grant.userName}});
 }
 
-void ApiServer::Login(const httplib::Request& req, httplib::Response& res) {
+void ApiServer::Login(const HttpRequest& req, HttpResponse& res) {
     const json body = ParseObject(req);
     SessionGrant grant =
         accounts_.Login(RequiredString(body, "username"), RequiredString(body, "password"),
-                        RequiredString(body, "titleId"), req.remote_addr);
+                        RequiredString(body, "titleId"), req.remoteAddress);
     ReplyJson(res, 200, json{{"token", grant.token}, {"username", grant.userName}});
 }
 
-void ApiServer::ReadData(const httplib::Request& req, httplib::Response& res) {
-    const std::int64_t user = accounts_.Authenticate(req.get_header_value("Authorization"));
-    if (req.has_param("keys")) {
-        ReplyData(res, data_.Read(user, SplitKeys(req.get_param_value("keys"))));
+void ApiServer::ReadData(const HttpRequest& req, HttpResponse& res) {
+    const std::int64_t user = accounts_.Authenticate(req.Header("Authorization"));
+    if (const std::string* keys = req.Param("keys")) {
+        ReplyData(res, data_.Read(user, SplitKeys(*keys)));
     } else {
         ReplyData(res, data_.ReadAll(user));
     }
 }
 
-void ApiServer::WriteData(const httplib::Request& req, httplib::Response& res) {
-    const std::int64_t user = accounts_.Authenticate(req.get_header_value("Authorization"));
+void ApiServer::WriteData(const HttpRequest& req, HttpResponse& res) {
+    const std::int64_t user = accounts_.Authenticate(req.Header("Authorization"));
     const json body = ParseObject(req);
     auto data = body.find("data");
     if (data == body.end() || !data->is_object()) {
@@ -191,24 +206,10 @@ void ApiServer::WriteData(const httplib::Request& req, httplib::Response& res) {
     ReplyJson(res, 200, json{{"dataVersion", data_.Write(user, values, OptionalString(body, "permission"))}});
 }
 
-int ApiServer::Bind() {
-    const int port = settings_.port == 0 ? http_.bind_to_any_port(settings_.address)
-                                         : (http_.bind_to_port(settings_.address, settings_.port)
-                                                ? settings_.port
-                                                : -1);
-    if (port < 0) {
-        throw std::runtime_error("cannot listen on " + settings_.address + ":" +
-                                 std::to_string(settings_.port));
-    }
-    // The HTTP library listens with a backlog of 5: a hundred players
-    // connecting at once would see connections dropped. Listening again
-    // on the bound socket raises it.
-    ::listen(listenSocket_, SOMAXCONN);
-    return port;
-}
+int ApiServer::Bind() { return http_.Bind(); }
 
-void ApiServer::Run() { http_.listen_after_bind(); }
+void ApiServer::Run() { http_.Run(); }
 
-void ApiServer::Stop() { http_.stop(); }
+void ApiServer::Stop() { http_.Stop(); }
 
 }  // namespace catnook::server

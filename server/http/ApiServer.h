@@ -1,11 +1,11 @@
 #pragma once
 
-#include <httplib.h>
-
+#include <functional>
 #include <string>
 
 #include "server/config/Settings.h"
 #include "server/core/Clock.h"
+#include "server/http/HttpServer.h"
 #include "server/http/Metrics.h"
 #include "server/service/AccountService.h"
 #include "server/service/DataService.h"
@@ -28,20 +28,23 @@ public:
     void Stop();
 
 private:
-    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-    Handler Route(const std::string& name, Handler handler);
+    static HttpServerOptions HttpOptions(const Settings& settings);
 
-    void Register(const httplib::Request& req, httplib::Response& res);
-    void Login(const httplib::Request& req, httplib::Response& res);
-    void ReadData(const httplib::Request& req, httplib::Response& res);
-    void WriteData(const httplib::Request& req, httplib::Response& res);
+    using Handler = std::function<void(const HttpRequest&, HttpResponse&)>;
+    // Wraps a route: errors become JSON refusals, and every answer is counted.
+    HttpServer::Handler Route(const std::string& name, Handler handler);
+    HttpResponse Refusal(int status);
+
+    void Register(const HttpRequest& req, HttpResponse& res);
+    void Login(const HttpRequest& req, HttpResponse& res);
+    void ReadData(const HttpRequest& req, HttpResponse& res);
+    void WriteData(const HttpRequest& req, HttpResponse& res);
 
     const Settings& settings_;
     AccountService accounts_;
     DataService data_;
     Metrics metrics_;
-    httplib::Server http_;
-    socket_t listenSocket_ = INVALID_SOCKET;
+    HttpServer http_;
 };
 
 }  // namespace catnook::server
