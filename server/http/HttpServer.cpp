@@ -107,17 +107,13 @@ BeastResponse ToBeast(HttpResponse r, unsigned version, bool keepAlive) {
     return res;
 }
 
-bool StartLineComplete(const beast::flat_buffer& buffer) {
-    const std::string_view data(static_cast<const char*>(buffer.data().data()), buffer.size());
-    return data.find("\r\n") != std::string_view::npos;
-}
-
 // What to answer a request whose reading failed; 0 when nobody is left to
 // answer (the client went away or ran out of time).
-int RefusalFor(const error_code& ec, const beast::flat_buffer& buffer, bool headerDone) {
+int RefusalFor(const error_code& ec, const Parser& parser) {
     if (ec == http::error::body_limit) return 413;
-    if (ec == http::error::header_limit || (ec == http::error::buffer_overflow && !headerDone)) {
-        return StartLineComplete(buffer) ? 431 : 414;
+    if (ec == http::error::header_limit || (ec == http::error::buffer_overflow && !parser.is_header_done())) {
+        // The parser takes the request line as soon as it has all of it.
+        return parser.get().target().empty() ? 414 : 431;
     }
     if (ec == http::error::end_of_stream || ec == http::error::partial_message) return 0;
     if (&ec.category() == &http::make_error_code(http::error::bad_method).category()) return 400;
@@ -292,7 +288,7 @@ awaitable<bool> Connection::ServeOne() {
     parser.body_limit(server_.options.maxBodyBytes);
     co_await http::async_read_header(socket_, buffer_, parser, asio::redirect_error(use_awaitable, ec));
     if (ec) {
-        co_await Refuse(RefusalFor(ec, buffer_, false));
+        co_await Refuse(RefusalFor(ec, parser));
         co_return false;
     }
     if (const int status = CheckHeader(parser, Limits())) {
@@ -309,7 +305,7 @@ awaitable<bool> Connection::ServeOne() {
         }
         co_await http::async_read(socket_, buffer_, parser, asio::redirect_error(use_awaitable, ec));
         if (ec) {
-            co_await Refuse(RefusalFor(ec, buffer_, true));
+            co_await Refuse(RefusalFor(ec, parser));
             co_return false;
         }
     }
