@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/ServerProcess.h"
+#include "server/RawClient.h"
 #include "server/TestDatabase.h"
 
 namespace catnook::server::test {
@@ -91,6 +92,48 @@ TEST_P(ServerProcessTest, SigtermFinishesTheRequestInFlight) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
     EXPECT_NE(reply.find("\"token\""), std::string::npos);
     EXPECT_EQ(server.WaitForExit(), 0);
+}
+
+// Clients that never finish their requests cannot hold SIGTERM up past the
+// stop timeout; a whole request in flight is still answered.
+TEST_P(ServerProcessTest, SigtermEndsWithinTheStopTimeoutDespiteSlowClients) {
+    using namespace std::chrono_literals;
+    // A costly hash keeps the registration below at work when SIGTERM comes.
+    ServerProcess server(database_->Address(), {"--stop-timeout", "1", "--request-timeout", "60",
+                                                "--hash-ops", "4", "--hash-memory", "134217728"});
+    ASSERT_GT(server.Port(), 0);
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server.Port()));
+        slow.back()->Send("POST /v1/register HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{");
+    }
+    RawClient idle(server.Port());
+    RawClient kept(server.Port());
+    kept.Send(RequestText("GET /healthz"));
+    ASSERT_EQ(RawClient::StatusOf(kept.ReadReply(2000ms)), 200);
+
+    RawClient working(server.Port());
+    working.Send(RequestText("POST /v1/register", "",
+                             json{{"username", "busy"}, {"password", "secret-pw"}}.dump()));
+    std::this_thread::sleep_for(50ms);
+    const auto signalled = std::chrono::steady_clock::now();
+    server.Signal(SIGTERM);
+    // The slow ones go on trickling; they must not matter.
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        while (!done) {
+            for (auto& c : slow) c->Send(" ");
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    EXPECT_EQ(RawClient::StatusOf(working.ReadReply(5000ms)), 200);
+    EXPECT_TRUE(idle.ClosedWithin(1000ms));
+    EXPECT_TRUE(kept.ClosedWithin(1000ms));
+    EXPECT_EQ(server.WaitForExit(5000), 0);
+    done = true;
+    trickle.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, 3s);
+    for (auto& c : slow) EXPECT_EQ(c->ReadReply(0ms).find("200 OK"), std::string::npos);
 }
 
 // Several players post a counter into two keys; the server is killed while
