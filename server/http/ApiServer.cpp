@@ -123,6 +123,11 @@ ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
     // Liveness touches nothing that can block, so it answers while the request threads are busy.
     http_.Route("GET", "/healthz", Runs::Inline,
                 Route("healthz", [](auto&, auto& s) { ReplyJson(s, 200, {{"status", "ok"}}); }));
+    // Readiness asks the database, for balancers to route around an instance that cannot serve.
+    http_.Route("GET", "/readyz", Runs::OnRequestThread, Route("readyz", [&store](auto&, auto& s) {
+        store.Ping();
+        ReplyJson(s, 200, {{"status", "ready"}});
+    }));
     http_.Route("GET", "/metrics", Runs::Inline, [this](const HttpRequest&) {
         HttpResponse res;
         res.body = metrics_.Render();

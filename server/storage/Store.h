@@ -46,6 +46,9 @@ public:
     virtual std::optional<std::int64_t> FindSessionUser(const std::string& tokenHash,
                                                         std::int64_t nowMillis) = 0;
 
+    // Throws StoreError unless the database answers a query now.
+    virtual void Ping() = 0;
+
     virtual DataEntries ReadAllData(std::int64_t userId) = 0;
     virtual DataEntries ReadData(std::int64_t userId, const std::vector<std::string>& keys) = 0;
 

@@ -105,6 +105,10 @@ std::optional<std::int64_t> PostgresStore::FindSessionUser(const std::string& to
     });
 }
 
+void PostgresStore::Ping() {
+    pool_->With([](PgConnection& c) { return c.Execute("SELECT 1 FROM users LIMIT 1"); });
+}
+
 DataEntries PostgresStore::ReadAllData(std::int64_t userId) {
     return pool_->With([&](PgConnection& c) {
         PgResult r = c.Execute("SELECT key, value, updated_ms FROM user_data WHERE user_id = $1",

@@ -23,6 +23,7 @@ public:
     void AddSession(std::int64_t userId, const NewSession& session, std::int64_t nowMillis) override;
     std::optional<std::int64_t> FindSessionUser(const std::string& tokenHash,
                                                 std::int64_t nowMillis) override;
+    void Ping() override;
     DataEntries ReadAllData(std::int64_t userId) override;
     DataEntries ReadData(std::int64_t userId, const std::vector<std::string>& keys) override;
     std::optional<std::int64_t> WriteData(std::int64_t userId,

@@ -106,6 +106,13 @@ std::optional<std::int64_t> SqliteStore::FindSessionUser(const std::string& toke
     });
 }
 
+void SqliteStore::Ping() {
+    readers_->With([](SqliteConnection& c) {
+        c.Prepare("SELECT 1 FROM users LIMIT 1").Run();
+        return 0;
+    });
+}
+
 DataEntries SqliteStore::ReadAllData(std::int64_t userId) {
     return readers_->With([&](SqliteConnection& c) {
         DataEntries out;
