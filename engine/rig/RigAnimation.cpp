@@ -26,9 +26,12 @@ void RigAnimation::SetRig(const RigData* rig) {
     slots_.clear();
     rig_ = rig;
     skin_ = -1;
-    pose_ = -1;
-    playing_ = false;
-    time_ = 0;
+    for (Track& track : tracks_) {
+        track.pose = -1;
+        track.playing = false;
+        track.time = 0;
+        ++track.plays;
+    }
     if (!rig_) return;
 
     const size_t count = rig_->bones.size();
@@ -67,62 +70,158 @@ bool RigAnimation::SetSkin(std::string_view name) {
 const std::string& RigAnimation::SkinName() const { return skin_ >= 0 ? rig_->skins[skin_].name : kNoName; }
 
 const std::vector<RigBonePose>& RigAnimation::Rest() const {
-    return pose_ >= 0 ? rig_->poses[pose_].rest : rig_->setup;
+    const int pose = tracks_[kBaseTrack].pose;
+    return pose >= 0 ? rig_->poses[pose].rest : rig_->setup;
 }
 
 void RigAnimation::SetToSetupPose() {
     if (rig_) ShowAll(Rest());
 }
 
-bool RigAnimation::Play(std::string_view pose, float phase) {
-    return rig_ && Play(rig_->FindPose(pose), phase);
+bool RigAnimation::PlayOnTrack(int track, std::string_view pose, float phase) {
+    return rig_ && PlayOnTrack(track, rig_->FindPose(pose), phase);
 }
 
-bool RigAnimation::Play(int poseIndex, float phase) {
-    if (!rig_ || poseIndex < 0 || poseIndex >= static_cast<int>(rig_->poses.size())) return false;
+bool RigAnimation::PlayOnTrack(int trackIndex, int poseIndex, float phase) {
+    if (!rig_ || !ValidTrack(trackIndex) || poseIndex < 0 || poseIndex >= static_cast<int>(rig_->poses.size()))
+        return false;
     const RigPose& pose = rig_->poses[poseIndex];
-    pose_ = poseIndex;
-    playing_ = true;
+    Track& track = tracks_[trackIndex];
+    track.pose = poseIndex;
+    track.playing = true;
+    track.speed = 1;
+    ++track.plays;
     const float f = std::isfinite(phase) ? phase : 0.0f;
-    time_ = pose.loop ? (f - std::floor(f)) * pose.duration : std::clamp(f, 0.0f, 1.0f) * pose.duration;
+    track.time = pose.loop ? (f - std::floor(f)) * pose.duration : std::clamp(f, 0.0f, 1.0f) * pose.duration;
 
-    animatedBones_.clear();
-    for (const RigTimeline& t : pose.timelines) {
-        if (std::find(animatedBones_.begin(), animatedBones_.end(), t.bone) == animatedBones_.end())
-            animatedBones_.push_back(t.bone);
-    }
-    ShowAll(pose.rest);
+    if (trackIndex == kBaseTrack) ShowAll(pose.rest);
+    CollectAnimatedBones();
     Evaluate();
     return true;
 }
 
-const RigPose* RigAnimation::CurrentPose() const { return pose_ >= 0 ? &rig_->poses[pose_] : nullptr; }
+void RigAnimation::ClearTrack(int trackIndex) {
+    if (!ValidTrack(trackIndex)) return;
+    Track& track = tracks_[trackIndex];
+    const bool hadPose = track.pose >= 0;
+    track.pose = -1;
+    track.playing = false;
+    track.time = 0;
+    ++track.plays;
+    if (!hadPose || !rig_) return;
+    // The overlay's bones back to the base (over the old list of moved bones).
+    if (trackIndex != kBaseTrack) Evaluate();
+    CollectAnimatedBones();
+}
 
-void RigAnimation::Update() {
-    if (!playing_ || pose_ < 0) return;
-    const RigPose& pose = rig_->poses[pose_];
-    time_ += GetWorld().Time().DeltaTime() * timeScale_;
-    const bool passEnded = time_ >= pose.duration;
-    if (passEnded) {
-        if (pose.loop) {
-            time_ = std::fmod(time_, pose.duration);
-        } else {
-            time_ = pose.duration;
-            playing_ = false;
+void RigAnimation::ClearTracks() {
+    for (int t = kTrackCount - 1; t >= 0; --t) ClearTrack(t);
+}
+
+const RigPose* RigAnimation::TrackPose(int track) const {
+    return ValidTrack(track) && tracks_[track].pose >= 0 ? &rig_->poses[tracks_[track].pose] : nullptr;
+}
+
+bool RigAnimation::IsTrackPlaying(int track) const { return ValidTrack(track) && tracks_[track].playing; }
+
+float RigAnimation::TrackTime(int track) const { return ValidTrack(track) ? tracks_[track].time : 0.0f; }
+
+float RigAnimation::Speed(int track) const { return ValidTrack(track) ? tracks_[track].speed : 0.0f; }
+
+void RigAnimation::SetSpeed(float speed, int track) {
+    if (ValidTrack(track)) tracks_[track].speed = speed > 0 ? speed : 0;
+}
+
+void RigAnimation::SetOnComplete(std::function<void()> onComplete, int track) {
+    if (ValidTrack(track)) tracks_[track].onComplete = std::move(onComplete);
+}
+
+void RigAnimation::CollectAnimatedBones() {
+    animatedBones_.clear();
+    for (const Track& track : tracks_) {
+        if (track.pose < 0) continue;
+        for (const RigTimeline& t : rig_->poses[track.pose].timelines) {
+            if (std::find(animatedBones_.begin(), animatedBones_.end(), t.bone) == animatedBones_.end())
+                animatedBones_.push_back(t.bone);
         }
     }
+}
+
+RigAnimation::Advance RigAnimation::AdvanceTrack(Track& track, float dt) {
+    Advance out;
+    out.firstEvent = firing_.size();
+    if (!track.playing || track.pose < 0) return out;
+    const RigPose& pose = rig_->poses[track.pose];
+    const float from = track.time;
+    track.time += dt * track.speed;
+    out.passEnded = track.time >= pose.duration;
+    bool wrapped = false;
+    if (out.passEnded) {
+        if (pose.loop) {
+            track.time = std::fmod(track.time, pose.duration);
+            wrapped = true;
+        } else {
+            track.time = pose.duration;
+            track.playing = false;
+        }
+    }
+    // Passed: from the old time (itself included) to the new one; after a
+    // pass ended, to the end of the pass (included) and, after a wrap, on
+    // from the start of the next one.
+    auto pass = [&](float lo, float hi, bool hiIncluded) {
+        for (const RigEvent& e : pose.events) {
+            if (e.time >= lo && (e.time < hi || (hiIncluded && e.time <= hi))) firing_.push_back(&e);
+        }
+    };
+    if (!out.passEnded) {
+        pass(from, track.time, false);
+    } else {
+        pass(from, pose.duration, true);
+        if (wrapped) pass(0, track.time, false);
+    }
+    return out;
+}
+
+void RigAnimation::Update() {
+    if (!rig_) return;
+    const float dt = GetWorld().Time().DeltaTime() * timeScale_;
+    firing_.clear();
+    std::array<Advance, kTrackCount> advances;
+    std::array<uint32_t, kTrackCount> plays;
+    bool playing = false;
+    for (int t = 0; t < kTrackCount; ++t) {
+        playing = playing || tracks_[t].playing;
+        advances[t] = AdvanceTrack(tracks_[t], dt);
+        plays[t] = tracks_[t].plays;
+    }
+    // A held figure stays as it is (SetToSetupPose after Stop holds too).
+    if (!playing) return;
     Evaluate();
-    if (passEnded && onComplete_) {
-        // A copy: the handler may set another handler or play another pose.
-        auto onComplete = onComplete_;
+
+    const RigData* rig = rig_;
+    for (int t = 0; t < kTrackCount; ++t) {
+        const size_t end = t + 1 < kTrackCount ? advances[t + 1].firstEvent : firing_.size();
+        // Copies of the handlers: they may set other handlers or play other poses.
+        for (size_t i = advances[t].firstEvent; i < end && onEvent_ && tracks_[t].plays == plays[t]; ++i) {
+            auto onEvent = onEvent_;
+            onEvent(firing_[i]->name);
+            if (rig_ != rig) return;
+        }
+        if (tracks_[t].plays != plays[t] || !advances[t].passEnded || !tracks_[t].onComplete) continue;
+        auto onComplete = tracks_[t].onComplete;
         onComplete();
+        if (rig_ != rig) return;
     }
 }
 
 void RigAnimation::Evaluate() {
-    const RigPose& pose = rig_->poses[pose_];
-    for (int b : animatedBones_) scratch_[b] = pose.rest[b];
-    for (const RigTimeline& t : pose.timelines) t.Apply(time_, pose.duration, pose.loop, scratch_[t.bone]);
+    const std::vector<RigBonePose>& rest = Rest();
+    for (int b : animatedBones_) scratch_[b] = rest[b];
+    for (const Track& track : tracks_) {
+        if (track.pose < 0) continue;
+        const RigPose& pose = rig_->poses[track.pose];
+        for (const RigTimeline& t : pose.timelines) t.Apply(track.time, pose.duration, pose.loop, scratch_[t.bone]);
+    }
     for (int b : animatedBones_) Show(b, scratch_[b]);
 }
 

@@ -39,13 +39,13 @@ protected:
                      {{0, 1}, 0, {1, 1}, 2, true},
                      {{0, 0.2f}, 0, {1, 1}, 3, true}};
 
-        RigPose wag{"wag", 4, true, rig.setup, {}};
+        RigPose wag{"wag", 4, true, rig.setup, {}, {}};
         wag.timelines.push_back({0, RigProperty::Rotation, RigCurve::Linear, {{0, {0, 0}}, {2, {40, 0}}}});
         wag.timelines.push_back({3, RigProperty::Part, RigCurve::Linear, {{0, {}, 3}, {1, {}, 4}, {1.2f, {}, 3}}});
-        RigPose hop{"hop", 1, false, rig.setup, {}};
+        RigPose hop{"hop", 1, false, rig.setup, {}, {}};
         hop.timelines.push_back({1, RigProperty::Position, RigCurve::Linear, {{0, {0, 0}}, {0.5f, {0, 1}}}});
         hop.timelines.push_back({0, RigProperty::Visible, RigCurve::Linear, {{0, {}, -1, true}, {1, {}, -1, false}}});
-        RigPose lie{"lie", 2, true, rig.setup, {}};
+        RigPose lie{"lie", 2, true, rig.setup, {}, {}};
         lie.rest[2].position = {-0.5f, 0.3f};
         lie.rest[2].rotation = 90;
         rig.poses = {wag, hop, lie};
