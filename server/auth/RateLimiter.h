@@ -20,6 +20,10 @@ public:
 
     // Takes one attempt for `key`; when none is left, how long to wait.
     std::optional<std::chrono::seconds> Acquire(const std::string& key, TimePoint now);
+    // The same answer without taking anything.
+    std::optional<std::chrono::seconds> WaitFor(const std::string& key, TimePoint now);
+    // True when `key` has taken nothing that has not been refilled since.
+    bool Untouched(const std::string& key, TimePoint now);
 
 private:
     struct Bucket {
@@ -27,6 +31,8 @@ private:
         TimePoint updated;
     };
 
+    double TokensAt(const Bucket& b, TimePoint now) const;
+    std::chrono::seconds Wait(double tokens) const;
     void ForgetFullBuckets(TimePoint now);
 
     double capacity_;

@@ -16,6 +16,10 @@ std::string Lowercase(std::string text) {
     return text;
 }
 
+std::string NameAtAddress(const std::string& userName, const std::string& clientAddress) {
+    return userName + '\n' + clientAddress;
+}
+
 ApiError NotAuthenticated() {
     return ApiError(401, "NotAuthenticated", "log in again: the session token is missing, wrong or expired");
 }
@@ -24,7 +28,8 @@ ApiError NotAuthenticated() {
 
 AccountService::AccountService(Store& store, const Settings& settings, Clock clock)
     : store_(store), settings_(settings), clock_(std::move(clock)), hasher_(settings.hashCost),
-      perUserName_(settings.rateLimits.perUserName), perAddress_(settings.rateLimits.perAddress) {}
+      perAddress_(settings.rateLimits.perAddress), nameFailures_(settings.rateLimits.perUserName),
+      nameAddressFailures_(1) {}
 
 void AccountService::Limit(RateLimiter& limiter, const std::string& key) {
     if (auto wait = limiter.Acquire(key, clock_())) {
@@ -38,6 +43,24 @@ void AccountService::CheckTitle(const std::string& titleId) const {
     }
 }
 
+// Failures lock a name only for the addresses they came from: the owner,
+// from an address that has not failed on it, still gets in with the right
+// password while someone else guesses.
+void AccountService::CheckNameLock(const std::string& userName, const std::string& clientAddress) {
+    const TimePoint now = clock_();
+    auto wait = nameFailures_.WaitFor(userName, now);
+    if (wait && !nameAddressFailures_.Untouched(NameAtAddress(userName, clientAddress), now)) {
+        throw ApiError(429, "TooManyRequests", "too many failed attempts; try again later", wait);
+    }
+}
+
+ApiError AccountService::Failed(const std::string& userName, const std::string& clientAddress, ApiError error) {
+    const TimePoint now = clock_();
+    nameFailures_.Acquire(userName, now);
+    nameAddressFailures_.Acquire(NameAtAddress(userName, clientAddress), now);
+    return error;
+}
+
 NewSession AccountService::MakeSession(std::string& token) const {
     token = SessionToken::Generate();
     const auto expires = clock_() + std::chrono::seconds(settings_.tokenLifetimeSeconds);
@@ -49,13 +72,12 @@ SessionGrant AccountService::Register(const std::string& userName, const std::st
                                       const std::optional<std::string>& titleId,
                                       const std::string& clientAddress) {
     // The address is charged before anything else, so a flood of made-up
-    // names still meets a limit; a name is charged once it is a valid one.
+    // names still meets a limit.
     Limit(perAddress_, clientAddress);
     if (titleId) CheckTitle(*titleId);
     if (auto problem = InputRules::CheckUserName(userName)) {
         throw ApiError(400, "InvalidUsername", *problem);
     }
-    Limit(perUserName_, userName);
     if (auto problem = InputRules::CheckPassword(password, settings_.limits)) {
         throw ApiError(400, "InvalidPassword", *problem);
     }
@@ -83,11 +105,14 @@ SessionGrant AccountService::Login(const std::string& userName, const std::strin
         password.size() > settings_.limits.maxPasswordBytes) {
         throw ApiError(400, "InvalidUsernameOrPassword", "user name or password not valid");
     }
-    Limit(perUserName_, userName);
+    CheckNameLock(userName, clientAddress);
     const std::optional<StoredUser> user = store_.FindUser(userName);
-    if (!user) throw ApiError(404, "AccountNotFound", "no account has this user name");
+    if (!user) {
+        throw Failed(userName, clientAddress, ApiError(404, "AccountNotFound", "no account has this user name"));
+    }
     if (!hasher_.Verify(password, user->passwordHash)) {
-        throw ApiError(401, "InvalidUsernameOrPassword", "user name or password not valid");
+        throw Failed(userName, clientAddress,
+                     ApiError(401, "InvalidUsernameOrPassword", "user name or password not valid"));
     }
     SessionGrant grant{"", userName};
     store_.AddSession(user->id, MakeSession(grant.token), ToUnixMillis(clock_()));

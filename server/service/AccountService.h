@@ -8,6 +8,7 @@
 #include "server/auth/RateLimiter.h"
 #include "server/config/Settings.h"
 #include "server/core/Clock.h"
+#include "server/service/ApiError.h"
 #include "server/storage/Store.h"
 
 namespace catnook::server {
@@ -37,13 +38,20 @@ private:
     void Limit(RateLimiter& limiter, const std::string& key);
     void CheckTitle(const std::string& titleId) const;
     NewSession MakeSession(std::string& token) const;
+    // Refuses a log-in to a name out of failures, unless its address has not failed on it.
+    void CheckNameLock(const std::string& userName, const std::string& clientAddress);
+    ApiError Failed(const std::string& userName, const std::string& clientAddress, ApiError error);
 
     Store& store_;
     const Settings& settings_;
     Clock clock_;
     PasswordHasher hasher_;
-    RateLimiter perUserName_;
+    // Every attempt from one address.
     RateLimiter perAddress_;
+    // Failed log-ins of one name, and of one name from one address (a
+    // failure is forgiven a minute later).
+    RateLimiter nameFailures_;
+    RateLimiter nameAddressFailures_;
 };
 
 }  // namespace catnook::server

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/RawClient.h"
 #include "server/TestDatabase.h"
 #include "server/TestServer.h"
 
@@ -290,19 +291,26 @@ TEST_P(ApiTest, APostWithOneBadValueWritesNothing) {
     EXPECT_EQ(data["A"]["Value"], "old");
 }
 
-TEST_P(ApiTest, LogInAndRegistrationAreRateLimited) {
+TEST_P(ApiTest, FailedLogInsLockANameOnlyForTheAddressesTheyCameFrom) {
+    using namespace std::chrono_literals;
     Settings settings = TestServer::CheapSettings();
-    settings.rateLimits = RateLimits{3, 5};
+    settings.rateLimits = RateLimits{3, 6};
     TestServer& s = Server(settings);
-    s.Register("gina");  // one attempt of "gina", one of the address
+    s.Register("gina");  // one attempt of the address
 
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(s.Login("gina", "wrong-pw").status, 401);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Login("gina", "wrong-pw").status, 401);
+    // Out of failures: this address may not try again, not even with the right password...
     HttpReply r = s.Login("gina", "secret-pw");
     EXPECT_EQ(r.status, 429);
     EXPECT_EQ(r.body["error"], "TooManyRequests");
     EXPECT_GE(std::stoi(r.retryAfter), 1);
+    // ...but the owner, from an address that has not failed, gets in.
+    RawClient owner(s.Port(), "127.0.0.2");
+    owner.Send(RequestText("POST /v1/login", "",
+                           json{{"username", "gina"}, {"password", "secret-pw"}, {"titleId", "catnook"}}.dump()));
+    EXPECT_EQ(RawClient::StatusOf(owner.ReadReply(2000ms)), 200);
 
-    // Every attempt so far also counted for the address: one of five left.
+    // Every attempt of the first address counted for it: one of six left.
     EXPECT_EQ(s.Login("harry", "secret-pw").status, 404);
     EXPECT_EQ(s.Login("harry", "secret-pw").status, 429);
     EXPECT_EQ(s.Post("/v1/register", json{{"username", "ivan"}, {"password", "secret-pw"}}).status, 429);

@@ -27,6 +27,22 @@ TEST(RateLimiterTest, AllowsTheBudgetThenSaysHowLongToWait) {
     EXPECT_TRUE(limiter.Acquire("a", t0 + seconds(3600)));
 }
 
+TEST(RateLimiterTest, LookingTakesNothing) {
+    RateLimiter limiter(6);
+    const TimePoint t0{};
+    EXPECT_FALSE(limiter.WaitFor("a", t0));
+    EXPECT_TRUE(limiter.Untouched("a", t0));
+    EXPECT_FALSE(limiter.Acquire("a", t0));
+    EXPECT_FALSE(limiter.Untouched("a", t0));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(limiter.WaitFor("a", t0));
+    for (int i = 0; i < 5; ++i) limiter.Acquire("a", t0);
+    EXPECT_EQ(limiter.WaitFor("a", t0), seconds(10));
+    EXPECT_EQ(limiter.WaitFor("a", t0 + seconds(4)), seconds(6));
+    // Whole again only when every attempt taken has come back.
+    EXPECT_FALSE(limiter.Untouched("a", t0 + seconds(59)));
+    EXPECT_TRUE(limiter.Untouched("a", t0 + seconds(60)));
+}
+
 TEST(RateLimiterTest, ForgettingIdleKeysKeepsTheirBudget) {
     RateLimiter limiter(2);
     const TimePoint t0{};
