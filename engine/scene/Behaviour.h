@@ -11,6 +11,8 @@ namespace engine {
 //   OnEnable   each time it becomes active and enabled
 //   Start      once, just before its first Update
 //   Update     every frame while active and enabled, after the interface saw the pointer
+//   FixedUpdate before every fixed physics step (none, one or several a frame, see
+//              PhysicsWorld); steady forces belong here so they act the same at any frame rate
 //   LateUpdate every frame after routines and tweens
 //   OnDisable  each time it stops being active and enabled (also before destruction)
 //   OnDestroy  once, when the object is destroyed
@@ -28,6 +30,7 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
+    virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

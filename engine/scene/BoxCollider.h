@@ -10,7 +10,19 @@ public:
     explicit BoxCollider(Vec2 size = {1, 1}) : size_(size) {}
 
     Vec2 Size() const { return size_; }
-    void SetSize(Vec2 size) { size_ = size; }
+    void SetSize(Vec2 size) {
+        size_ = size;
+        ShapeChanged();
+    }
+
+    ColliderShape LocalShape() const override {
+        const Vec2 h = size_ * 0.5f;
+        const Vec2 o = Offset();
+        ColliderShape shape;
+        shape.kind = ColliderShape::Kind::Polygon;
+        shape.points = {o + Vec2{-h.x, -h.y}, o + Vec2{h.x, -h.y}, o + h, o + Vec2{-h.x, h.y}};
+        return shape;
+    }
 
 protected:
     bool ContainsLocal(Vec2 p) const override {

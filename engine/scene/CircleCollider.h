@@ -4,13 +4,26 @@
 
 namespace engine {
 
-// A circle in the object's local space (an ellipse under uneven scale).
+// A circle in the object's local space. A tap sees an ellipse under uneven
+// scale; the simulation keeps it round, with the radius scaled by the square
+// root of the area scale.
 class CircleCollider : public Collider {
 public:
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
 
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
+
+    ColliderShape LocalShape() const override {
+        ColliderShape shape;
+        shape.kind = ColliderShape::Kind::Circle;
+        shape.center = Offset();
+        shape.radius = radius_;
+        return shape;
+    }
 
 protected:
     bool ContainsLocal(Vec2 p) const override { return p.x * p.x + p.y * p.y <= radius_ * radius_; }

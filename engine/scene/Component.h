@@ -27,6 +27,9 @@ public:
 protected:
     Component() = default;
 
+    // Just attached to its object (Object() works from here on), before any
+    // activation call.
+    virtual void OnAttached() {}
     // The object became active (true) or inactive (false) in the hierarchy, or
     // the component was attached to an active object.
     virtual void OnActivation(bool /*active*/) {}

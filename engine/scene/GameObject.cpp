@@ -173,6 +173,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (auto* group = dynamic_cast<AlphaGroup*>(raw)) alphaGroups_.push_back(group);
     if (auto* mask = dynamic_cast<ui::RectMask*>(raw)) rectMasks_.push_back(mask);
     components_.push_back(std::move(component));
+    raw->OnAttached();
     if (ActiveInHierarchy()) raw->OnActivation(true);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Drawable.h"
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-World::World(const SpriteLibrary& sprites) : sprites_(sprites) {
+World::World(const SpriteLibrary& sprites) : sprites_(sprites), physics_(std::make_unique<PhysicsWorld>()) {
     canvasRoot_.reset(new GameObject(*this, "Canvas"));
     byId_[canvasRoot_->InstanceId()] = canvasRoot_.get();
     auto* rect = canvasRoot_->AddComponent<ui::RectTransform>();
@@ -146,6 +147,7 @@ void World::ForEachActive(F&& visit) const {
 void World::Step(float unscaledDt, const Input& input) {
     time_.Advance(unscaledDt);
     canvas_->ProcessInput(input);
+    pointer_.Process(input);
 
     // Behaviours made during this step wait for the next frame.
     std::vector<Behaviour*>& behaviours = stepBehaviours_;
@@ -164,6 +166,13 @@ void World::Step(float unscaledDt, const Input& input) {
             if (!runnable(b)) continue;
         }
         b->Update();
+    }
+
+    for (int steps = physics_->TakeSteps(time_.DeltaTime()); steps > 0; --steps) {
+        for (Behaviour* b : behaviours) {
+            if (runnable(b) && b->started_) b->FixedUpdate();
+        }
+        physics_->Step();
     }
 
     routines_.Tick();
@@ -222,7 +231,7 @@ void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
     });
 }
 
-std::vector<Collider*> World::QueryPoint(Vec2 point) const {
+std::vector<Collider*> World::QueryPoint(Vec2 point, uint32_t layers) const {
     std::vector<Collider*> hits;
     std::vector<const GameObject*> stack;
     for (const auto& root : roots_) stack.push_back(root.get());
@@ -231,7 +240,7 @@ std::vector<Collider*> World::QueryPoint(Vec2 point) const {
         stack.pop_back();
         if (!o->ActiveSelf()) continue;
         for (Collider* c : o->GetComponents<Collider>()) {
-            if (c->Enabled() && c->ContainsWorldPoint(point)) hits.push_back(c);
+            if (c->Enabled() && (c->LayerBit() & layers) && c->ContainsWorldPoint(point)) hits.push_back(c);
         }
         for (size_t i = 0; i < o->ChildCount(); ++i) stack.push_back(o->Child(i));
     }

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WorldPointer.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -24,18 +25,23 @@ namespace engine {
 class Behaviour;
 class Collider;
 class Drawable;
+class PhysicsWorld;
 
 // One running scene: its objects (world and interface), camera, canvas,
-// frame time, routines and tweens. The app makes one per loaded scene and
-// drives it with Step and BuildDrawList; tests make and drop many.
+// frame time, routines, tweens and physics. The app makes one per loaded
+// scene and drives it with Step and BuildDrawList; tests make and drop many.
 //
 // Step runs one frame in this fixed order:
 //   1. time advances
 //   2. interface: the canvas gives the pointer to the controls (clicks run here)
-//   3. behaviours: Start (first frame only), then Update
-//   4. routines
-//   5. tweens
-//   6. late actions: LateUpdate, then the one-shot end-of-frame actions queued
+//   3. world pointer: a press no control took goes to the PointerHandler of
+//      the collider under it (OnPointerDown, OnDrag, OnPointerUp)
+//   4. behaviours: Start (first frame only), then Update
+//   5. physics: the fixed steps this frame's time holds, each after the
+//      behaviours' FixedUpdate (see PhysicsWorld)
+//   6. routines
+//   7. tweens
+//   8. late actions: LateUpdate, then the one-shot end-of-frame actions queued
 //      during the frame (RunAtEndOfFrame), then queued destructions
 // BuildDrawList only reads: world objects by sorting order, then creation
 // (later on top), and the interface above them in hierarchy order.
@@ -55,6 +61,8 @@ public:
     const engine::Camera& Camera() const { return camera_; }
     ui::Canvas& Canvas() { return *canvas_; }
     const ui::Canvas& Canvas() const { return *canvas_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    const PhysicsWorld& Physics() const { return *physics_; }
 
     // A world-space object, under `parent` or as a root. Active, at the
     // parent's origin.
@@ -79,8 +87,10 @@ public:
 
     // Every enabled collider on an active world object containing the point
     // (world units), frontmost first: higher sorting order first, among equal
-    // orders the later-created object first.
-    std::vector<Collider*> QueryPoint(Vec2 world) const;
+    // orders the later-created object first. Simulated colliders (those of a
+    // Rigidbody) and plain tap targets alike, triggers included; `layers`
+    // keeps only colliders on those layers (bits of Collider::Layer()).
+    std::vector<Collider*> QueryPoint(Vec2 world, uint32_t layers = 0xFFFFFFFFu) const;
 
     // The living object with this instance id, or nullptr.
     GameObject* FindById(int instanceId) const;
@@ -104,6 +114,8 @@ private:
     void ForEachActive(F&& visit) const;
 
     const SpriteLibrary& sprites_;
+    // Before the objects: bodies and colliders leave it as they are destroyed.
+    std::unique_ptr<PhysicsWorld> physics_;
     engine::Time time_;
     RoutineRunner routines_{time_};
     TweenManager tweens_{time_};
@@ -114,6 +126,7 @@ private:
     std::unordered_map<int, GameObject*> byId_;
     std::vector<int> destroyQueue_;
     std::vector<std::function<void()>> endOfFrame_;
+    WorldPointer pointer_{*this};
 
     // Every drawable of the world, kept in draw order as objects get drawables,
     // change sorting order or go: sorting order, then creation, then attach order
