@@ -242,6 +242,14 @@ TEST_P(ApiTest, MalformedRequestsGetClearErrorsAndTheServerStaysUp) {
     }
     EXPECT_EQ(s.Get("/v1/data?keys=", token).status, 400);
     EXPECT_EQ(s.Get("/v1/data?keys=a,,b", token).body["error"], "InvalidKey");
+    // Keys in a query arrive as raw bytes: text that is not UTF-8 is refused
+    // alike on every backend, before any database sees it.
+    for (const char* bytes : {"%FF%FE", "ok,%C3", "%C0%AF", "%ED%A0%80", "%F4%90%80%80"}) {
+        const HttpReply r = s.Get(std::string("/v1/data?keys=") + bytes, token);
+        EXPECT_EQ(r.status, 400) << bytes;
+        EXPECT_EQ(r.body["error"], "InvalidKey") << bytes;
+    }
+    EXPECT_EQ(s.Get("/v1/data?keys=caf%C3%A9,%F0%9F%90%88", token).status, 200);
     // Nothing above wrote anything, and the server still answers.
     EXPECT_TRUE(s.Get("/v1/data", token).body["data"].empty());
     EXPECT_EQ(s.Get("/healthz").status, 200);

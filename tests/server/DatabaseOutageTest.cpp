@@ -3,6 +3,10 @@
 // not fail on connections the outage left dead.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "server/TcpProxy.h"
 #include "server/TestDatabase.h"
 #include "server/TestServer.h"
@@ -55,6 +59,30 @@ TEST_F(PostgresOutageTest, ReadyzFollowsTheDatabaseAndHealthzDoesNot) {
     proxy_->Restore();
     EXPECT_EQ(s.Get("/readyz").status, 200);
     EXPECT_EQ(s.Get("/v1/data", token).status, 200);
+}
+
+// A restart leaves every pooled connection dead while it still looks open.
+// Each must be found out and replaced without failing the request on it.
+TEST_F(PostgresOutageTest, ARestartFailsNoRequestOnTheConnectionsItLeftDead) {
+    TestServer& s = *server_;
+    const std::string token = s.Register("restart");
+    proxy_->Cut();
+    proxy_->Restore();
+
+    // Enough requests at once that every pooled connection is taken.
+    constexpr int kClients = 8;
+    std::atomic<int> failed{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c) {
+        clients.emplace_back([&] {
+            for (int i = 0; i < 10; ++i) {
+                if (s.Get("/v1/data", token).status != 200) ++failed;
+            }
+        });
+    }
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(s.Post("/v1/data", nlohmann::json{{"data", {{"K", "v"}}}}, token).status, 200);
 }
 
 }  // namespace

@@ -22,6 +22,18 @@ private:
     std::string sqlState_;
 };
 
+// The connection broke under a statement. `MayHaveCommitted` when that
+// statement was COMMIT: then nobody knows whether the transaction stands.
+class PgConnectionLost : public StoreError {
+public:
+    PgConnectionLost(const std::string& message, bool mayHaveCommitted)
+        : StoreError(message), mayHaveCommitted_(mayHaveCommitted) {}
+    bool MayHaveCommitted() const { return mayHaveCommitted_; }
+
+private:
+    bool mayHaveCommitted_;
+};
+
 // The rows of one statement.
 class PgResult {
 public:
@@ -36,7 +48,8 @@ private:
 };
 
 // One PostgreSQL connection. Every statement goes out with bound parameters.
-// A connection that drops is opened again on the next statement.
+// A connection that drops throws PgConnectionLost and is opened again on the
+// next statement.
 class PgConnection {
 public:
     explicit PgConnection(std::string connectionString);
@@ -55,7 +68,7 @@ public:
 
 private:
     void Connect();
-    PgResult Check(PGresult* raw);
+    PgResult Check(PGresult* raw, const char* sql);
 
     std::string connectionString_;
     PGconn* conn_ = nullptr;

@@ -54,7 +54,7 @@ std::optional<std::int64_t> PostgresStore::CreateUser(const std::string& userNam
                                                       const std::string& passwordHash,
                                                       const NewSession& session,
                                                       std::int64_t nowMillis) {
-    return pool_->With([&](PgConnection& c) -> std::optional<std::int64_t> {
+    return Run([&](PgConnection& c) -> std::optional<std::int64_t> {
         try {
             return c.InTransaction([&](PgConnection& t) {
                 const std::int64_t id =
@@ -75,7 +75,7 @@ std::optional<std::int64_t> PostgresStore::CreateUser(const std::string& userNam
 }
 
 std::optional<StoredUser> PostgresStore::FindUser(const std::string& userName) {
-    return pool_->With([&](PgConnection& c) -> std::optional<StoredUser> {
+    return Run([&](PgConnection& c) -> std::optional<StoredUser> {
         PgResult r = c.Execute("SELECT id, password_hash FROM users WHERE user_name = $1", {userName});
         if (r.Rows() == 0) return std::nullopt;
         return StoredUser{r.Int(0, 0), r.Text(0, 1)};
@@ -84,7 +84,7 @@ std::optional<StoredUser> PostgresStore::FindUser(const std::string& userName) {
 
 void PostgresStore::AddSession(std::int64_t userId, const NewSession& session,
                                std::int64_t nowMillis) {
-    pool_->With([&](PgConnection& c) {
+    Run([&](PgConnection& c) {
         return c.InTransaction([&](PgConnection& t) {
             t.Execute("DELETE FROM sessions WHERE user_id = $1 AND expires_ms <= $2",
                       {std::to_string(userId), std::to_string(nowMillis)});
@@ -97,7 +97,7 @@ void PostgresStore::AddSession(std::int64_t userId, const NewSession& session,
 
 std::optional<std::int64_t> PostgresStore::FindSessionUser(const std::string& tokenHash,
                                                            std::int64_t nowMillis) {
-    return pool_->With([&](PgConnection& c) -> std::optional<std::int64_t> {
+    return Run([&](PgConnection& c) -> std::optional<std::int64_t> {
         PgResult r = c.Execute("SELECT user_id FROM sessions WHERE token_hash = $1 AND expires_ms > $2",
                                {tokenHash, std::to_string(nowMillis)});
         if (r.Rows() == 0) return std::nullopt;
@@ -106,11 +106,11 @@ std::optional<std::int64_t> PostgresStore::FindSessionUser(const std::string& to
 }
 
 void PostgresStore::Ping() {
-    pool_->With([](PgConnection& c) { return c.Execute("SELECT 1 FROM users LIMIT 1"); });
+    Run([](PgConnection& c) { return c.Execute("SELECT 1 FROM users LIMIT 1"); });
 }
 
 DataEntries PostgresStore::ReadAllData(std::int64_t userId) {
-    return pool_->With([&](PgConnection& c) {
+    return Run([&](PgConnection& c) {
         PgResult r = c.Execute("SELECT key, value, updated_ms FROM user_data WHERE user_id = $1",
                                {std::to_string(userId)});
         DataEntries out;
@@ -132,7 +132,7 @@ DataEntries PostgresStore::ReadData(std::int64_t userId, const std::vector<std::
         array += '"';
     }
     array += '}';
-    return pool_->With([&](PgConnection& c) {
+    return Run([&](PgConnection& c) {
         PgResult r = c.Execute(
             "SELECT key, value, updated_ms FROM user_data WHERE user_id = $1 AND key = ANY($2::text[])",
             {std::to_string(userId), array});
@@ -148,7 +148,7 @@ std::optional<std::int64_t> PostgresStore::WriteData(std::int64_t userId,
                                                      std::int64_t nowMillis, std::size_t maxKeys) {
     const std::string id = std::to_string(userId);
     const std::string now = std::to_string(nowMillis);
-    return pool_->With([&](PgConnection& c) -> std::optional<std::int64_t> {
+    return Run([&](PgConnection& c) -> std::optional<std::int64_t> {
         struct TooManyKeys {};
         try {
             return c.InTransaction([&](PgConnection& t) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "server/core/Log.h"
 #include "server/storage/ConnectionPool.h"
 #include "server/storage/Store.h"
 #include "server/storage/postgres/PgConnection.h"
@@ -32,7 +33,26 @@ public:
                                           std::size_t maxKeys) override;
 
 private:
+    // Runs `work` on a pooled connection. A connection found dead (a restart
+    // of the database leaves every idle one so) gets one more go, opened
+    // afresh, unless the work may have committed already.
+    template <class Work>
+    auto Run(Work&& work);
+
     std::unique_ptr<ConnectionPool<PgConnection>> pool_;
 };
+
+template <class Work>
+auto PostgresStore::Run(Work&& work) {
+    return pool_->With([&](PgConnection& c) {
+        try {
+            return work(c);
+        } catch (const PgConnectionLost& e) {
+            if (e.MayHaveCommitted()) throw;
+            Log(std::string(e.what()) + "; trying once more on a new connection");
+            return work(c);
+        }
+    });
+}
 
 }  // namespace catnook::server
