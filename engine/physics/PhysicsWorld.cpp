@@ -283,20 +283,8 @@ void PhysicsWorld::Parted(Collider* a, Collider* b) {
 }
 
 void PhysicsWorld::Forget(const Collider& collider) {
-    auto names = [&](const ContactEvent& e) { return e.a == &collider || e.b == &collider; };
-    // A contact that started and ended while the collider went away is not
-    // told at all; an end alone is told to the one that stays.
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        if (!pending_[i].begin || !names(pending_[i])) continue;
-        const ColliderPair pair = PairOf(pending_[i].a, pending_[i].b);
-        for (size_t j = i + 1; j < pending_.size(); ++j) {
-            if (!pending_[j].begin && PairOf(pending_[j].a, pending_[j].b) == pair) {
-                pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(j));
-                break;
-            }
-        }
-        pending_[i].a = pending_[i].b = nullptr;
-    }
+    // Contacts begin only inside a step and are told right after it, so what
+    // waits now are ends: they go to the side that stays.
     for (ContactEvent& e : pending_) {
         if (e.a == &collider) e.a = nullptr;
         if (e.b == &collider) e.b = nullptr;

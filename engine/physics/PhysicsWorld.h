@@ -67,6 +67,9 @@ public:
     // --- for Rigidbody and Collider
     b2Body* CreateBody(Rigidbody& body);
     void DestroyBody(Rigidbody& body);
+    // Item 2 above for one body, at once: before a push, so it acts on the
+    // body's shapes and pose as they are now.
+    void TakeUpChanges(Rigidbody& body);
     // A collider is going away: contact calls still queued name it no more.
     void Forget(const Collider& collider);
 
@@ -85,7 +88,6 @@ private:
     using ColliderPair = std::pair<const Collider*, const Collider*>;
 
     b2World& Simulation();
-    void TakeUpChanges(Rigidbody& body);
     void TakeUpShapes(Rigidbody& body, const Affine& bodyFromWorld);
     void CollectShapes(const GameObject& object, const Affine& worldMatrix, bool isBodyObject);
     void BuildFixtures(Rigidbody& body, size_t shape);

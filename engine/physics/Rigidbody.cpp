@@ -26,6 +26,11 @@ b2BodyType ToB2(BodyType type) {
 
 PhysicsWorld& Rigidbody::Physics() const { return GetWorld().Physics(); }
 
+b2Body* Rigidbody::Current() const {
+    if (body_) Physics().TakeUpChanges(const_cast<Rigidbody&>(*this));
+    return body_;
+}
+
 void Rigidbody::OnAttached() { body_ = Physics().CreateBody(*this); }
 
 void Rigidbody::OnDestroying() { DestroyBody(); }
@@ -96,32 +101,35 @@ void Rigidbody::SetBullet(bool bullet) {
     if (body_) body_->SetBullet(bullet);
 }
 
-float Rigidbody::Mass() const { return body_ ? body_->GetMass() : 0.0f; }
+float Rigidbody::Mass() const {
+    const b2Body* body = Current();
+    return body ? body->GetMass() : 0.0f;
+}
 
 bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }
 
 void Rigidbody::ApplyForce(Vec2 force) {
-    if (body_) body_->ApplyForceToCenter({force.x, force.y}, true);
+    if (b2Body* body = Current()) body->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody::ApplyForceAtPoint(Vec2 force, Vec2 worldPoint) {
-    if (body_) body_->ApplyForce({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
+    if (b2Body* body = Current()) body->ApplyForce({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
 }
 
 void Rigidbody::ApplyTorque(float torque) {
-    if (body_) body_->ApplyTorque(torque, true);
+    if (b2Body* body = Current()) body->ApplyTorque(torque, true);
 }
 
 void Rigidbody::ApplyImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    if (b2Body* body = Current()) body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void Rigidbody::ApplyImpulseAtPoint(Vec2 impulse, Vec2 worldPoint) {
-    if (body_) body_->ApplyLinearImpulse({impulse.x, impulse.y}, {worldPoint.x, worldPoint.y}, true);
+    if (b2Body* body = Current()) body->ApplyLinearImpulse({impulse.x, impulse.y}, {worldPoint.x, worldPoint.y}, true);
 }
 
 void Rigidbody::ApplyAngularImpulse(float impulse) {
-    if (body_) body_->ApplyAngularImpulse(impulse, true);
+    if (b2Body* body = Current()) body->ApplyAngularImpulse(impulse, true);
 }
 
 }  // namespace engine

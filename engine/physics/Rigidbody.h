@@ -29,7 +29,8 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // (or its parent) the body jumps there at the next step. The object's scale
 // shapes the colliders; the body itself has none.
 //
-// Forces and torques act during the next fixed step only (a force F pushes
+// Pushes and Mass() see the colliders and the object's pose as they are at the
+// call. Forces and torques act during the next fixed step only (a force F pushes
 // like an impulse of F times the fixed step); to push steadily, apply them in
 // a behaviour's FixedUpdate. Impulses change the velocity at once. Units: world
 // units, seconds, degrees (counter-clockwise) and the colliders' density.
@@ -58,7 +59,7 @@ public:
     void SetFixedRotation(bool fixed);
     // Keeps a fast body from passing through thin ones (costs more).
     void SetBullet(bool bullet);
-    // From the colliders' density and area (1 for a dynamic body without any).
+    // From the colliders' density and area.
     float Mass() const;
     bool IsAwake() const;
 
@@ -87,6 +88,8 @@ private:
     };
 
     PhysicsWorld& Physics() const;
+    // The body with the game's changes taken up (nullptr once destroyed).
+    b2Body* Current() const;
     void Detach(Collider& collider);
     void DestroyFixtures(Shape& shape);
     void DestroyBody();
