@@ -358,6 +358,48 @@ TEST_P(ApiTest, ConcurrentPostsAreAllKept) {
     }
 }
 
+// Posts that arrive together are committed together; each must still get
+// its own answer, and a refused one must not take the others down with it.
+TEST_P(ApiTest, PostsCommittedTogetherEachGetTheirOwnAnswer) {
+    Settings settings = TestServer::CheapSettings();
+    settings.limits.maxKeysPerUser = 2;
+    TestServer& s = Server(settings);
+    constexpr int kPlayers = 12;
+    constexpr int kPosts = 10;
+    std::vector<std::string> tokens;
+    for (int p = 0; p < kPlayers; ++p) tokens.push_back(s.Register("batch" + std::to_string(p)));
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < kPlayers; ++p) {
+        threads.emplace_back([&, p] {
+            httplib::Client client("127.0.0.1", s.Port());
+            client.set_tcp_nodelay(true);
+            const httplib::Headers auth = {{"Authorization", "Bearer " + tokens[p]}};
+            // Odd players always send three keys, one more than they may hold.
+            const bool overLimit = p % 2 == 1;
+            for (int i = 1; i <= kPosts; ++i) {
+                json data = {{"Counter", std::to_string(i)}};
+                if (overLimit) data.update({{"B", "b"}, {"C", "c"}});
+                auto r = client.Post("/v1/data", auth, Post(data).dump(), "application/json");
+                const bool right = r && (overLimit ? r->status == 400 && json::parse(r->body)["error"] == "TooManyKeys"
+                                                   : r->status == 200 && json::parse(r->body)["dataVersion"] == i);
+                if (!right) ++wrong;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong, 0);
+    for (int p = 0; p < kPlayers; ++p) {
+        const json data = s.Get("/v1/data", tokens[p]).body["data"];
+        if (p % 2 == 1) {
+            EXPECT_TRUE(data.empty()) << p;
+        } else {
+            EXPECT_EQ(data["Counter"]["Value"], std::to_string(kPosts)) << p;
+        }
+    }
+}
+
 TEST_P(ApiTest, DataSurvivesARestartOfTheServer) {
     std::string token;
     {

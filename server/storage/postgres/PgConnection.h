@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/storage/StoreError.h"
@@ -47,7 +48,18 @@ private:
     std::unique_ptr<PGresult, decltype(&PQclear)> result_;
 };
 
-// One PostgreSQL connection. Every statement goes out with bound parameters.
+// A statement with its parameters, for a pipeline.
+struct PgStatement {
+    const char* sql;
+    std::vector<std::string> params;
+};
+
+// A text[] parameter in PostgreSQL's array syntax: every element quoted.
+std::string PgTextArray(const std::vector<std::string>& items);
+
+// One PostgreSQL connection. Every statement goes out with bound parameters,
+// prepared once per connection (the text must be a string literal: it keys
+// the cache).
 // A connection that drops throws PgConnectionLost and is opened again on the
 // next statement.
 class PgConnection {
@@ -58,6 +70,11 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     PgResult Execute(const char* sql, const std::vector<std::string>& params = {});
+    // Sends every statement at once and then reads every answer: one round
+    // trip for all. Throws as Execute does for the first that failed (those
+    // after it were skipped); a connection lost on the way may have
+    // committed whatever COMMIT the statements hold.
+    std::vector<PgResult> Pipeline(const std::vector<PgStatement>& statements);
     // Runs several statements that take no parameters (the schema).
     void ExecuteScript(const char* sql);
 
@@ -68,10 +85,18 @@ public:
 
 private:
     void Connect();
-    PgResult Check(PGresult* raw, const char* sql);
+    // Opens the connection again when it is closed or, as a restart of the
+    // database leaves it, dead while it looks open.
+    void EnsureOpen();
+    std::vector<PgResult> SendAndRead(const std::vector<PgStatement>& statements);
+    // The name `sql` is prepared under on this connection.
+    const char* Prepared(const char* sql);
+    PgResult Check(PGresult* raw, bool mayHaveCommitted);
+    [[noreturn]] void Fail(PGresult* raw, bool mayHaveCommitted);
 
     std::string connectionString_;
     PGconn* conn_ = nullptr;
+    std::unordered_map<const char*, std::string> prepared_;
 };
 
 template <class Work>

@@ -1,5 +1,7 @@
 #include "server/storage/postgres/PostgresStore.h"
 
+#include <algorithm>
+
 namespace catnook::server {
 namespace {
 
@@ -39,14 +41,18 @@ const char* kInsertSession =
 }  // namespace
 
 PostgresStore::PostgresStore(const std::string& connectionString, std::size_t connections) {
+    // A quarter of the connections write, in batches; the rest serve reads and log-ins.
+    const std::size_t writers = std::max<std::size_t>(1, connections / 4);
     pool_ = std::make_unique<ConnectionPool<PgConnection>>(
-        connections, [&] { return std::make_unique<PgConnection>(connectionString); });
+        std::max<std::size_t>(1, connections - writers),
+        [&] { return std::make_unique<PgConnection>(connectionString); });
     pool_->With([](PgConnection& c) {
         return c.InTransaction([](PgConnection& t) {
             t.ExecuteScript(kSchema);
             return 0;
         });
     });
+    writer_ = std::make_unique<PgWriteBatcher>(connectionString, static_cast<int>(writers));
 }
 
 std::optional<std::int64_t> PostgresStore::CreateUser(const std::string& userName,
@@ -121,17 +127,7 @@ DataEntries PostgresStore::ReadAllData(std::int64_t userId) {
 
 DataEntries PostgresStore::ReadData(std::int64_t userId, const std::vector<std::string>& keys) {
     // The keys go as one array parameter: one statement, one snapshot.
-    std::string array = "{";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i) array += ',';
-        array += '"';
-        for (char ch : keys[i]) {
-            if (ch == '"' || ch == '\\') array += '\\';
-            array += ch;
-        }
-        array += '"';
-    }
-    array += '}';
+    const std::string array = PgTextArray(keys);
     return Run([&](PgConnection& c) {
         PgResult r = c.Execute(
             "SELECT key, value, updated_ms FROM user_data WHERE user_id = $1 AND key = ANY($2::text[])",
@@ -146,36 +142,7 @@ std::optional<std::int64_t> PostgresStore::WriteData(std::int64_t userId,
                                                      const std::map<std::string, std::string>& values,
                                                      const std::string& permission,
                                                      std::int64_t nowMillis, std::size_t maxKeys) {
-    const std::string id = std::to_string(userId);
-    const std::string now = std::to_string(nowMillis);
-    return Run([&](PgConnection& c) -> std::optional<std::int64_t> {
-        struct TooManyKeys {};
-        try {
-            return c.InTransaction([&](PgConnection& t) {
-                // Taking the user's row first orders concurrent posts of one user.
-                const std::int64_t version =
-                    t.Execute(
-                         "UPDATE users SET data_version = data_version + 1 WHERE id = $1 "
-                         "RETURNING data_version",
-                         {id})
-                        .Int(0, 0);
-                for (const auto& [key, value] : values) {
-                    t.Execute(
-                        "INSERT INTO user_data (user_id, key, value, permission, updated_ms) "
-                        "VALUES ($1, $2, $3, $4, $5) ON CONFLICT (user_id, key) DO UPDATE SET "
-                        "value = EXCLUDED.value, permission = EXCLUDED.permission, "
-                        "updated_ms = EXCLUDED.updated_ms",
-                        {id, key, value, permission, now});
-                }
-                const auto count = static_cast<std::size_t>(
-                    t.Execute("SELECT COUNT(*) FROM user_data WHERE user_id = $1", {id}).Int(0, 0));
-                if (count > maxKeys) throw TooManyKeys{};
-                return version;
-            });
-        } catch (const TooManyKeys&) {
-            return std::nullopt;
-        }
-    });
+    return writer_->Run(PgWriteBatcher::Write{userId, &values, &permission, nowMillis, maxKeys});
 }
 
 }  // namespace catnook::server

@@ -7,12 +7,13 @@
 #include "server/storage/ConnectionPool.h"
 #include "server/storage/Store.h"
 #include "server/storage/postgres/PgConnection.h"
+#include "server/storage/postgres/PgWriteBatcher.h"
 
 namespace catnook::server {
 
-// PostgreSQL, shared by any number of server instances: every call is one
-// transaction on a pooled connection, concurrent posts of one user are
-// ordered by a lock on the user's row.
+// PostgreSQL, shared by any number of server instances: reads and log-ins
+// on pooled connections, posts committed in batches by a few writers;
+// concurrent posts of one user are ordered by a lock on the user's row.
 class PostgresStore : public Store {
 public:
     PostgresStore(const std::string& connectionString, std::size_t connections);
@@ -40,6 +41,7 @@ private:
     auto Run(Work&& work);
 
     std::unique_ptr<ConnectionPool<PgConnection>> pool_;
+    std::unique_ptr<PgWriteBatcher> writer_;
 };
 
 template <class Work>

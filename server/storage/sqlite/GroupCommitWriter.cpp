@@ -1,7 +1,5 @@
 #include "server/storage/sqlite/GroupCommitWriter.h"
 
-#include <vector>
-
 namespace catnook::server {
 namespace {
 
@@ -14,42 +12,26 @@ GroupCommitWriter::GroupCommitWriter(std::unique_ptr<SqliteConnection> connectio
     : connection_(std::move(connection)), thread_([this] { Loop(); }) {}
 
 GroupCommitWriter::~GroupCommitWriter() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_one();
+    queue_.Close();
     thread_.join();
 }
 
 void GroupCommitWriter::Run(Job job) {
-    std::future<void> done;
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(Pending{std::move(job), {}});
-        done = queue_.back().done.get_future();
-    }
-    wake_.notify_one();
+    Pending pending{std::move(job), {}};
+    std::future<void> done = pending.done.get_future();
+    queue_.Push(std::move(pending));
     done.get();
 }
 
 void GroupCommitWriter::Loop() {
     for (;;) {
-        std::deque<Pending> batch;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) return;  // stopping, and every caller has had its answer
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
-                batch.push_back(std::move(queue_.front()));
-                queue_.pop_front();
-            }
-        }
+        std::vector<Pending> batch = queue_.Take(kMaxBatch);
+        if (batch.empty()) return;  // closed, and every caller has had its answer
         CommitBatch(batch);
     }
 }
 
-void GroupCommitWriter::CommitBatch(std::deque<Pending>& batch) {
+void GroupCommitWriter::CommitBatch(std::vector<Pending>& batch) {
     std::vector<std::exception_ptr> failures(batch.size());
     try {
         connection_->Execute("BEGIN IMMEDIATE");

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <thread>
+#include <vector>
 
+#include "server/storage/BatchQueue.h"
 #include "server/storage/sqlite/SqliteConnection.h"
 
 namespace catnook::server {
@@ -37,13 +36,10 @@ private:
     };
 
     void Loop();
-    void CommitBatch(std::deque<Pending>& batch);
+    void CommitBatch(std::vector<Pending>& batch);
 
     std::unique_ptr<SqliteConnection> connection_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Pending> queue_;
-    bool stopping_ = false;
+    BatchQueue<Pending> queue_;
     std::thread thread_;
 };
 
