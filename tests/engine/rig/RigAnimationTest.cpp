@@ -17,6 +17,11 @@ namespace {
 //         back by 4 s), eyes blink at 1 s
 //   hop   1 s, once: body rises 1 unit, then the tail hides at its end
 //   lie   2 s, loops, nothing moves: the head rests lower and turned
+//   shake 0.4 s, once, an overlay: the tail swings 20 degrees and back, the
+//         head slides right and the eyes shut; its own rest turns the head,
+//         which an overlay does not use
+// Events: wag "start" at 0 and "swish" at 2; hop "jump" at 0.25 and "land" at
+// its end; shake "shook" at 0.2.
 class RigAnimationTest : public SceneFixture {
 protected:
     static constexpr float kUnit = 0.01f;  // one pixel of a 100 px unit
@@ -48,7 +53,15 @@ protected:
         RigPose lie{"lie", 2, true, rig.setup, {}, {}};
         lie.rest[2].position = {-0.5f, 0.3f};
         lie.rest[2].rotation = 90;
-        rig.poses = {wag, hop, lie};
+        RigPose shake{"shake", 0.4f, false, rig.setup, {}, {}};
+        shake.rest[2].rotation = 45;
+        shake.timelines.push_back({0, RigProperty::Rotation, RigCurve::Linear, {{0, {0, 0}}, {0.2f, {20, 0}}, {0.4f, {0, 0}}}});
+        shake.timelines.push_back({2, RigProperty::Position, RigCurve::Linear, {{0, {0.1f, 0}}}});
+        shake.timelines.push_back({3, RigProperty::Part, RigCurve::Linear, {{0, {}, 4}}});
+        wag.events = {{0, "start"}, {2, "swish"}};
+        hop.events = {{0.25f, "jump"}, {1, "land"}};
+        shake.events = {{0.2f, "shook"}};
+        rig.poses = {wag, hop, lie, shake};
 
         figure = world.CreateObject("cat");
         anim = figure->AddComponent<RigAnimation>();
@@ -195,6 +208,122 @@ TEST_F(RigAnimationTest, SetupPoseIsTheCurrentPosesRestOrTheRigsOwn) {
     anim->Play("lie");
     anim->SetToSetupPose();
     EXPECT_FLOAT_EQ(anim->Bone("head")->LocalRotation(), 90.0f) << "the lying pose's own rest";
+}
+
+TEST_F(RigAnimationTest, OverlayGoesOnTopOfTheBaseAndLeavesWhenCleared) {
+    anim->SetSkin("1");
+    anim->Play("wag", 0.25f);  // tail at 20 degrees, going up 20 a second
+    int baseDone = 0, overlayDone = 0;
+    anim->SetOnComplete([&] { ++baseDone; });
+    anim->SetOnComplete([&] { ++overlayDone; }, RigAnimation::kOverlayTrack);
+    ASSERT_TRUE(anim->PlayOnTrack(RigAnimation::kOverlayTrack, "shake"));
+    EXPECT_EQ(anim->CurrentPose()->name, "wag") << "the base plays on";
+    EXPECT_EQ(anim->TrackPose(RigAnimation::kOverlayTrack)->name, "shake");
+
+    StepSeconds(0.2f);
+    EXPECT_NEAR(TailRotation(), 24 + 20, 0.5f) << "the base's swing plus the overlay's";
+    EXPECT_TRUE(VecNear(anim->BoneLocalPosition("head"), {0.1f, 1}));
+    EXPECT_FLOAT_EQ(anim->Bone("head")->LocalRotation(), 0) << "the overlay's rest values are not used";
+    EXPECT_EQ(Drawn().back(), "one/eyes_shut");
+
+    StepSeconds(0.25f);
+    EXPECT_EQ(overlayDone, 1);
+    EXPECT_EQ(baseDone, 0) << "each track completes on its own";
+    EXPECT_FALSE(anim->IsTrackPlaying(RigAnimation::kOverlayTrack));
+    EXPECT_TRUE(anim->IsPlaying());
+    EXPECT_NEAR(TailRotation(), 29, 0.5f) << "the finished overlay holds its last frame, which adds nothing";
+    EXPECT_EQ(Drawn().back(), "one/eyes_shut");
+
+    anim->ClearTrack(RigAnimation::kOverlayTrack);
+    EXPECT_EQ(anim->TrackPose(RigAnimation::kOverlayTrack), nullptr);
+    EXPECT_TRUE(VecNear(anim->BoneLocalPosition("head"), {0, 1})) << "back to the base at once";
+    EXPECT_EQ(Drawn().back(), "one/eyes_open");
+    StepSeconds(0.5f);
+    EXPECT_NEAR(TailRotation(), 39, 0.5f);
+
+    // An overlay over no base pose goes on the set-up pose.
+    anim->ClearTracks();
+    anim->SetToSetupPose();
+    anim->PlayOnTrack(RigAnimation::kOverlayTrack, "shake", 0.5f);
+    EXPECT_NEAR(TailRotation(), 20, 1e-3f);
+    EXPECT_FALSE(anim->PlayOnTrack(2, "shake")) << "only two tracks";
+    EXPECT_FALSE(anim->PlayOnTrack(RigAnimation::kOverlayTrack, "nap"));
+}
+
+TEST_F(RigAnimationTest, SpeedBelongsToOnePlayOfOneTrack) {
+    struct Case {
+        const char* name;
+        float trackSpeed, figureScale, worldScale;
+        float poseTimeAfterOneSecond;
+    };
+    const std::vector<Case> cases = {
+        {"1.2x", 1.2f, 1, 1, 1.2f},
+        {"on a figure at 2x", 1.2f, 2, 1, 2.4f},
+        {"in a world at half speed", 1.2f, 1, 0.5f, 0.6f},
+        {"negative counts as stopped", -1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        anim->Play("wag");
+        anim->SetSpeed(c.trackSpeed);
+        anim->SetTimeScale(c.figureScale);
+        world.Time().SetTimeScale(c.worldScale);
+        StepSeconds(1);
+        EXPECT_NEAR(anim->PoseTime(), c.poseTimeAfterOneSecond, 0.03f) << c.name;
+    }
+    world.Time().SetTimeScale(1);
+    anim->SetTimeScale(1);
+
+    anim->Play("wag");
+    anim->SetSpeed(1.2f);
+    anim->PlayOnTrack(RigAnimation::kOverlayTrack, "shake");
+    anim->SetSpeed(0.5f, RigAnimation::kOverlayTrack);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(anim->PoseTime(), 0.6f, 0.02f);
+    EXPECT_NEAR(anim->TrackTime(RigAnimation::kOverlayTrack), 0.25f, 0.02f) << "each track has its own speed";
+    anim->Play("wag");
+    EXPECT_FLOAT_EQ(anim->Speed(), 1) << "a new play starts at speed 1";
+    EXPECT_FLOAT_EQ(anim->Speed(RigAnimation::kOverlayTrack), 0.5f);
+}
+
+TEST_F(RigAnimationTest, EventsAreToldAsTheirTimeIsPassed) {
+    std::vector<std::string> told;
+    anim->SetOnEvent([&](std::string_view name) { told.emplace_back(name); });
+    anim->SetOnComplete([&] { told.emplace_back("completed"); });
+
+    anim->Play("hop");
+    StepSeconds(2);
+    EXPECT_EQ(told, (std::vector<std::string>{"jump", "land", "completed"})) << "the last moment of a pose counts";
+
+    told.clear();
+    anim->Play("wag");
+    anim->SetOnComplete(nullptr);
+    StepSeconds(9);  // passes at 0, 4 and 8 s
+    EXPECT_EQ(told, (std::vector<std::string>{"start", "swish", "start", "swish", "start"}));
+
+    told.clear();
+    anim->Play("wag", 0.5f);  // from 2 s: the event at the start is told
+    anim->PlayOnTrack(RigAnimation::kOverlayTrack, "shake");
+    StepSeconds(0.5f);
+    EXPECT_EQ(told, (std::vector<std::string>{"swish", "shook"}));
+
+    told.clear();
+    anim->Play("wag");
+    anim->Stop();
+    StepSeconds(1);
+    EXPECT_TRUE(told.empty()) << "a held pose tells nothing";
+}
+
+TEST_F(RigAnimationTest, AnEventHandlerThatPlaysAnotherPoseDropsTheRestOfThatPass) {
+    std::vector<std::string> told;
+    anim->SetOnEvent([&](std::string_view name) {
+        told.emplace_back(name);
+        if (name == "jump") anim->Play("lie");
+    });
+    anim->SetOnComplete([&] { told.emplace_back("completed"); });
+    anim->Play("hop");
+    Step(1.5f);  // one long frame passes both of hop's events and its end
+    EXPECT_EQ(told, (std::vector<std::string>{"jump"}));
+    EXPECT_EQ(anim->CurrentPose()->name, "lie");
 }
 
 TEST_F(RigAnimationTest, AnotherRigReplacesThePartsAtOnce) {
