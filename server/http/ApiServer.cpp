@@ -109,7 +109,7 @@ HttpServerOptions ApiServer::HttpOptions(const Settings& settings) {
 }
 
 ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
-    : settings_(settings), accounts_(store, settings, clock), data_(store, settings.limits, clock),
+    : accounts_(store, settings, clock), data_(store, settings.limits, clock),
       http_(HttpOptions(settings), [this](int status) { return Refusal(status); }) {
     using Runs = HttpServer::Runs;
     http_.Route("POST", "/v1/register", Runs::OnRequestThread,

@@ -40,7 +40,6 @@ private:
     void ReadData(const HttpRequest& req, HttpResponse& res);
     void WriteData(const HttpRequest& req, HttpResponse& res);
 
-    const Settings& settings_;
     AccountService accounts_;
     DataService data_;
     Metrics metrics_;

@@ -110,6 +110,21 @@ TEST_F(ConnectionLimitsTest, IdleConnectionsStarveNobodyAndAreClosed) {
     EXPECT_TRUE(Healthy(s.Port()));
 }
 
+// The game keeps one connection for all its calls, minutes apart: the idle
+// timeout must cost it nothing but a new connection.
+TEST_F(ConnectionLimitsTest, AKeptAliveClientCarriesOnAfterTheIdleTimeout) {
+    TestServer s(database_.Address(), ShortLimits());
+    httplib::Client client("127.0.0.1", s.Port());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    auto r = client.Get("/healthz");
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    std::this_thread::sleep_for(1000ms);  // past the 800 ms idle timeout
+    r = client.Get("/healthz");
+    ASSERT_TRUE(r) << httplib::to_string(r.error());
+    EXPECT_EQ(r->status, 200);
+}
+
 struct CapCase {
     const char* name;
     int perAddress;

@@ -27,6 +27,20 @@ TEST(SettingsTest, FlagsWinOverTheEnvironment) {
     EXPECT_EQ(p.settings.limits.maxKeysPerUser, 8u);
 }
 
+TEST(SettingsTest, TimeoutsAreWholeSecondsOnTheCommandLine) {
+    const ParsedSettings p = ParseSettings({"--request-timeout", "3", "--idle-timeout=45", "--stop-timeout", "2",
+                                            "--max-connections-per-address", "7", "--max-header-count", "20"},
+                                           {"CATNOOK_MAX_CONNECTIONS=99"});
+    EXPECT_EQ(p.settings.connections.requestTimeout, std::chrono::seconds(3));
+    EXPECT_EQ(p.settings.connections.idleTimeout, std::chrono::seconds(45));
+    EXPECT_EQ(p.settings.connections.stopTimeout, std::chrono::seconds(2));
+    EXPECT_EQ(p.settings.connections.maxPerAddress, 7);
+    EXPECT_EQ(p.settings.connections.maxConnections, 99);
+    EXPECT_EQ(p.settings.connections.maxHeaderCount, 20u);
+    EXPECT_THROW(ParseSettings({"--request-timeout", "0"}, {}), std::invalid_argument);
+    EXPECT_THROW(ParseSettings({"--idle-timeout", "0.5"}, {}), std::invalid_argument);
+}
+
 TEST(SettingsTest, BadInputIsRefusedWithItsName) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--port", "70000"}, "--port"},
@@ -54,7 +68,8 @@ TEST(SettingsTest, HelpListsEveryFlag) {
     const std::string help = SettingsHelp();
     for (const char* flag : {"--address", "--port", "--database", "--mail-domain", "--title-id",
                              "--token-lifetime", "--max-value-bytes", "--auth-rate-per-address",
-                             "--hash-memory", "CATNOOK_"}) {
+                             "--hash-memory", "--request-timeout", "--idle-timeout", "--stop-timeout",
+                             "--max-connections-per-address", "--max-header-bytes", "CATNOOK_"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }
