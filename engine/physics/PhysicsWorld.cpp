@@ -163,8 +163,9 @@ void PhysicsWorld::TakeUpChanges(Rigidbody& rb) {
 
 void PhysicsWorld::CollectShapes(const GameObject& object, const Affine& worldMatrix, bool isBodyObject) {
     if (!isBodyObject && (!object.ActiveSelf() || object.GetComponent<Rigidbody>())) return;
-    for (Collider* c : object.GetComponents<Collider>()) {
-        if (c->Enabled()) found_.emplace_back(c, worldMatrix);
+    for (const auto& component : object.Components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c && c->Enabled()) found_.emplace_back(c, worldMatrix);
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         const GameObject& child = *object.Child(i);
