@@ -33,7 +33,13 @@ enum class BodyType { Static, Kinematic, Dynamic };
 // call. Forces and torques act during the next fixed step only (a force F pushes
 // like an impulse of F times the fixed step); to push steadily, apply them in
 // a behaviour's FixedUpdate. Impulses change the velocity at once. Units: world
-// units, seconds, degrees (counter-clockwise) and the colliders' density.
+// units, seconds and the colliders' density; turns and angular velocities in
+// degrees, counter-clockwise; torques and angular impulses counter-clockwise
+// positive, in mass times world units squared per second squared (per second).
+//
+// Objects move with their bodies only at fixed steps (no smoothing between
+// them). A moving body below another moving body is not supported: give each
+// flung piece its own root (SetParent(nullptr, true)) before it flies.
 class Rigidbody : public Component {
 public:
     explicit Rigidbody(BodyType type = BodyType::Dynamic) : type_(type) {}
