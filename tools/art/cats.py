@@ -247,8 +247,19 @@ def _place(inner, joint, rot, pivot):
         f(joint[0]), f(joint[1]), f(rot), f(-pivot[0]), f(-pivot[1]), inner)
 
 
-def assemble(pose, s, eyes=None):
-    """The pose as one SVG (design units scaled), exactly as the rig places parts."""
+def head_items(s, eyes="eyes_open"):
+    """The head with its ears and eyes, in head design units."""
+    hk = []
+    for cname, cj, cr in HEAD_CHILDREN:
+        if cname.startswith("ear"):
+            hk.append(_place("".join(PARTS[cname](s)), cj, cr, PIVOTS[cname]))
+    hk.append("".join(PARTS["head"](s)))
+    hk.append(_place("".join(PARTS[eyes](s)), HEAD_CHILDREN[2][1], 0, PIVOTS[eyes]))
+    return hk
+
+
+def pose_items(pose, s, eyes=None):
+    """The pose's parts placed as the rig places them, in body design units."""
     body_name, order = RIG[pose]
     eyes = eyes or POSE_EYES.get(pose, "eyes_open")
     inner = []
@@ -258,15 +269,16 @@ def assemble(pose, s, eyes=None):
             continue
         name, part, joint, rot = entry
         if part == "head":
-            hk = []
-            for cname, cj, cr in HEAD_CHILDREN:
-                if cname.startswith("ear"):
-                    hk.append(_place("".join(PARTS[cname](s)), cj, cr, PIVOTS[cname]))
-            hk.append("".join(PARTS["head"](s)))
-            hk.append(_place("".join(PARTS[eyes](s)), HEAD_CHILDREN[2][1], 0, PIVOTS[eyes]))
-            inner.append(_place("".join(hk), joint, rot, PIVOTS["head"]))
+            inner.append(_place("".join(head_items(s, eyes)), joint, rot, PIVOTS["head"]))
         else:
             inner.append(_place("".join(PARTS[part](s)), joint, rot, PIVOTS[part]))
+    return inner
+
+
+def assemble(pose, s, eyes=None):
+    """The pose as one SVG (design units scaled), exactly as the rig places parts."""
+    body_name = RIG[pose][0]
+    inner = pose_items(pose, s, eyes)
     bw, bh = SIZES[body_name]
     pad_top, pad = 130, 60
     g = group(inner, "scale(%s) translate(%s %s)" % (f(SCALE), f(pad), f(pad_top)))
