@@ -156,13 +156,13 @@ def ribbon(cx, y, w, col):
 def win_panel():
     """Win window: a sunburst behind a cream panel, a butter ribbon for the title,
     room for the reward plate in the middle and two buttons at the bottom."""
-    W, H = 680, 500
-    it = rays(340, 120, 330, 16, "butter", 0.4)
-    it += panel(40, 70, 600, 416)
-    it += ribbon(340, 44, 340, "butter")
-    for x, y, r in ((96, 130, 16), (580, 140, 14), (120, 300, 9), (560, 300, 10), (70, 60, 12), (612, 70, 10)):
+    W, H = 680, 560
+    it = rays(340, 250, 245, 18, "butter", 0.45)
+    it += panel(40, 130, 600, 416)
+    it += ribbon(340, 104, 340, "butter")
+    for x, y, r in ((96, 190, 16), (580, 200, 14), (120, 360, 9), (560, 360, 10), (64, 96, 12), (616, 104, 10)):
         it.append(rounded_poly(star_d(x, y, r, r * 0.45, n=5 if r > 11 else 4), 2, "butter", sw=2.5))
-    for x, y, col, a in ((180, 130, "coral", 20), (500, 124, "mint", -30), (150, 250, "sky", 50), (530, 250, "lavender", -10)):
+    for x, y, col, a in ((180, 190, "coral", 20), (500, 184, "mint", -30), (150, 310, "sky", 50), (530, 310, "lavender", -10)):
         it.append(group([rect(-7, -4, 14, 8, 3, col, sw=2)], "translate(%s %s) rotate(%s)" % (x, y, a)))
     return W, H, it
 
@@ -386,9 +386,9 @@ def build(cat):
     cat.put("frame/mark_bolt_full", bolt_mark(True), "failure mark, made (`boltIcons[1]`, `BoltAnim`)")
     cat.begin("Frame: results and help", (
         "Result panels are drawn at their final size (not nine-slices). Win: title\n"
-        "on the ribbon (centre (340, 72)), `reward_plate` centred at (340, 240) with\n"
+        "on the ribbon (centre (340, 132)), `reward_plate` centred at (340, 300) with\n"
         "the reward number on its white strip (96, 26)-(280, 70), accept and double\n"
-        "buttons side by side around y 400; `double_badge` on the double button's\n"
+        "buttons side by side around y 460; `double_badge` on the double button's\n"
         "left end. Lose: title on the ribbon, the yarn at (340, 200) is the picture,\n"
         "retry and give-up buttons around y 400 (`btnGo1`), or give-up alone\n"
         "(`btnGo2`). Help: a page picture goes in the sky inset (60, 96)-(740, 436),\n"

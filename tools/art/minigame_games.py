@@ -462,13 +462,9 @@ def g_paws():
 
 
 def g_hide():
-    return [group(basket(2)[2], "translate(30 12) scale(0.3)"), group(basket(1)[2], "translate(-2 18) scale(0.3)"),
-            poly_ears(), group(basket(0)[2], "translate(14 26) scale(0.3)")]
-
-
-def poly_ears():
-    fur = "#F0B46E"
-    return group([rounded_poly([(22, 30), (26, 18), (32, 28)], 2, fur, sw=1.5), rounded_poly([(42, 30), (38, 18), (32, 28)], 2, fur, sw=1.5)])
+    """One basket lifted off the cat, another still down."""
+    return [group(basket(1)[2], "translate(-4 24) scale(0.24)"), cat_head("marmalade", 47, 62, 0.34),
+            group(basket(0)[2], "translate(24 -4) scale(0.26)")]
 
 
 ICONS = [("game01_claws", g_claws, "snow"), ("game02_rub", g_rub, "snow"), ("game03_poses", g_poses, "snow"),

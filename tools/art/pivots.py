@@ -4,7 +4,8 @@ turn about its centre.
 - Things standing on the floor turn about the middle of their contact
   shadow (so a position is where the piece touches the floor).
 - The door and the televisions stand on their bottom edge.
-- Cat parts use the rig's pivots (cats.PIVOTS), visitor parts theirs (visitors.PIVOTS).
+- Cat parts use the rig's pivots (cats.PIVOTS), visitor parts theirs (visitors.PIVOTS),
+  the minigames' sprites the ones their catalogue names (minigames.py).
 - Pattern tiles hang from their top-left corner.
 Pivots are fractions: of the width from the left, of the height from the
 bottom.
@@ -14,6 +15,7 @@ import json
 import os
 import re
 import cats
+import minigames
 import visitors
 from svgkit import ROOT
 
@@ -26,6 +28,7 @@ def size(text):
 def main():
     piv = {}
     visitor_pivots = visitors.all_pivots()
+    minigame_pivots = minigames.all_pivots()
     for p in sorted(glob.glob(os.path.join(ROOT, "**", "*.svg"), recursive=True)):
         name = os.path.relpath(p, ROOT)[:-4]
         text = open(p).read()
@@ -38,6 +41,9 @@ def main():
         if name in visitor_pivots:
             px, py = visitor_pivots[name]
             piv[name] = [round(px / w, 4), round(1 - py / h, 4)]
+            continue
+        if name in minigame_pivots:
+            piv[name] = minigame_pivots[name]
             continue
         if name.startswith("patterns/"):
             # A tile hangs from its top-left corner: the tiling bounds give left and top edges.
