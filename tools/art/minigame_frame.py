@@ -422,4 +422,4 @@ def build(cat):
     cat.put("frame/fx_heart", heart_pop(), "a heart flying to the counter (\"RewardHeart\")")
     cat.put("frame/fx_trail", trail_dot(), "particle of the finger trail (game 1's `particle`)")
     cat.put("frame/bg_landscape", bg_landscape(), "background of the landscape games")
-    cat.put("frame/bg_portrait", bg_portrait(), "background of the portrait games (4, 5, 7, 10, cooking 3)")
+    cat.put("frame/bg_portrait", bg_portrait(), "background of the portrait games (4, 7, 10, cooking 3)")

@@ -179,6 +179,22 @@ def bottom_line():
 LAWN = light("sage", 0.15)
 
 
+def bg_lawn():
+    """Game 5's own background: a lawn under a strip of sky and a fence, so the
+    holes sit in the ground rather than on a wall."""
+    W, H = 720, 1280
+    it = [rect(0, 0, W, H, 0, light("sky", 0.35), stroke="none"), rect(0, 240, W, H - 240, 0, LAWN, stroke="none")]
+    it += [rect(x, 150, 34, 110, 10, "cream", stroke=outline("cream"), sw=3) for x in range(14, W, 60)]
+    it += [rect(0, 180, W, 18, 6, "cream", stroke=outline("cream"), sw=3), rect(0, 226, W, 18, 6, "cream", stroke=outline("cream"), sw=3),
+           line("M0 262 H%d" % W, dark(LAWN, 0.2), 3)]
+    rnd = K.Rand(55)
+    for _ in range(40):
+        x, y = rnd.uniform(20, W - 20), rnd.uniform(300, H - 30)
+        it.append(line("M%s %s l-5 -12 M%s %s l0 -15 M%s %s l5 -12" % (f(x - 6), f(y), f(x), f(y), f(x + 6), f(y)), dark(LAWN, 0.18), 3))
+    it += [flat(ellipse, 110, 80, 60, 20, fill="snow"), flat(ellipse, 150, 70, 40, 20, fill="snow"), flat(ellipse, 560, 100, 50, 16, fill="snow")]
+    return W, H, it
+
+
 def hole():
     it = [ellipse(100, 46, 94, 38, dark("walnut", 0.05)), flat(ellipse, 100, 40, 86, 30, fill=light("walnut", 0.2)),
           ellipse(100, 50, 70, 22, dark("cocoa", 0.35)), flat(ellipse, 100, 56, 60, 14, fill=dark("cocoa", 0.5))]
@@ -510,11 +526,10 @@ The paw rig (`hand` of games 1, 4, 5, 10): two bones, `paw_left` and
 `minigames/skins/<skin>/` (same skin names and folders as the cat rig's,
 `minigames/skins/` in place of `cats/skins/`); `paw_right` is `paw_left`
 mirrored (scale x -1), 2.6 units apart. The claws of game 1 are separate
-sprites (`game01_claws/claw`, tag "MongChan"), each a child of its paw at a
-claw socket (in `paw_big`'s pixels, y down): (30, 66), (60, 40), (100, 40),
-(130, 66), rotations -28, -8, 8, 28; the paw itself carries the "Chan"
-collider. Five claws a paw fill the two rows of five marks: add a fifth at the
-dew claw (22, 150), rotation -70.
+sprites (`game01_claws/claw`, tag "MongChan"), each a child of its paw at one
+of the claw sockets listed under "Paws in every coat", drawn behind the paw so
+its base hides in the toe; the paw itself carries the "Chan" collider. Four
+toe claws and the dew claw make five a paw, one per mark of that side's row.
 
 Spot sets of game 3 (`state1`, `state2`), world units from the cat's ground
 point, as starting points to tune on screen:
@@ -559,10 +574,11 @@ def build(cat):
     cat.put("game04_mice/mouse_special", mouse_figure(GOLD_FUR, GOLD_BELLY, True), "the special mouse, faster and worth more (`mouses[1]`)")
     cat.put("game04_mice/bottom_line", bottom_line(), "the line at the bottom the mice escape past (world y -4.6)")
     cat.begin("Game 5: mice in the holes", (
-        "A portrait game on `frame/bg_portrait`. Per hole: `hole` behind, the\n"
+        "A portrait game on its own `bg_lawn` (holes below y 300). Per hole: `hole` behind, the\n"
         "popping item, `hole_front` in front (its top edge at the hole's middle,\n"
         "y + 20). The items stand on their bottom middle, so they grow out of the\n"
         "hole as they scale up."))
+    cat.put("game05_holes/bg_lawn", bg_lawn(), "the game's background (`bg`): lawn, fence and sky")
     cat.put("game05_holes/hole", hole(), "a hole (`spawnPos`)")
     cat.put("game05_holes/hole_front", hole_front(), "the hole's front lip, drawn over the item")
     cat.put("game05_holes/pop_mouse", pop_mouse(), "normal mouse popping up (`mouses[0]`)", pivot=(62, 116))
