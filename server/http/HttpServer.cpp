@@ -351,9 +351,9 @@ awaitable<void> Connection::Refuse(int status) {
 awaitable<HttpResponse> Connection::OnRequestThread(const RouteEntry& route, HttpRequest request) {
     Core& server = server_;
     co_return co_await asio::async_initiate<decltype(use_awaitable), void(HttpResponse)>(
-        [&server, &route](auto completion, HttpRequest request) {
+        [&server, &route](auto completion, HttpRequest handed) {
             auto work = asio::make_work_guard(asio::get_associated_executor(completion));
-            asio::post(server.workers, [&server, &route, request = std::move(request),
+            asio::post(server.workers, [&server, &route, request = std::move(handed),
                                         completion = std::move(completion), work = std::move(work)]() mutable {
                 HttpResponse response = server.Answer(route, request);
                 asio::post(work.get_executor(), [completion = std::move(completion),
@@ -402,15 +402,15 @@ void Core::Admit(Socket socket) {
     socket.set_option(tcp::no_delay(true), ec);
     std::string address = peer.address().to_string();
     std::shared_ptr<Connection> connection;
-    int refusal = 0;
+    int refusedWith = 0;
     {
         std::lock_guard lock(mutex);
         if (stopping) return;
         auto held = perAddress.find(address);
         if (open >= options.limits.maxConnections) {
-            refusal = 503;
+            refusedWith = 503;
         } else if (held != perAddress.end() && held->second >= options.limits.maxPerAddress) {
-            refusal = 429;
+            refusedWith = 429;
         } else {
             ++open;
             ++perAddress[address];
@@ -418,8 +418,8 @@ void Core::Admit(Socket socket) {
             connections.emplace(connection.get(), connection);
         }
     }
-    if (refusal) {
-        TurnAway(socket, refusal);
+    if (refusedWith) {
+        TurnAway(socket, refusedWith);
         return;
     }
     asio::co_spawn(connection->Executor(), Connection::Serve(connection), asio::detached);
