@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -86,10 +87,32 @@ void App::ContinueLoading() {
     sceneName_ = done->name;
 }
 
+PixelRect App::ScreenFrame(int outputWidth, int outputHeight, ScreenOrientation orientation) {
+    const PixelRect whole{0, 0, outputWidth, outputHeight};
+    if (orientation != ScreenOrientation::Portrait) return whole;
+    const int width = static_cast<int>(std::lround(outputHeight * 9.0 / 16.0));
+    if (width >= outputWidth) return whole;
+    return {(outputWidth - width) / 2, 0, width, outputHeight};
+}
+
+PixelRect App::ScreenFrame() const {
+    const Renderer& renderer = display_.GetRenderer();
+    return ScreenFrame(renderer.Width(), renderer.Height(),
+                       world_ ? world_->Orientation() : ScreenOrientation::Landscape);
+}
+
+void App::FrameInput(const PixelRect& frame) {
+    input_ = windowInput_;
+    if (frame.x != 0 || frame.y != 0)
+        input_.PointerMove(windowInput_.Pointer().position - Vec2{static_cast<float>(frame.x), static_cast<float>(frame.y)});
+}
+
 void App::Step(float dt) {
     if (Clock::Instance().Pinned()) Clock::Instance().Advance(std::chrono::duration<double>(dt));
     if (world_) {
-        world_->SetScreenSize(GetRenderer().Width(), GetRenderer().Height());
+        const PixelRect frame = ScreenFrame();
+        world_->SetScreenSize(frame.w, frame.h);
+        FrameInput(frame);
         world_->Step(dt, input_);
     }
     // A scene asked for during this step starts loading now; it never steps
@@ -99,8 +122,8 @@ void App::Step(float dt) {
 }
 
 void App::StepFrame(float dt, const std::function<void(Input&)>& feed) {
-    input_.BeginFrame();
-    if (feed) feed(input_);
+    windowInput_.BeginFrame();
+    if (feed) feed(windowInput_);
     Step(dt);
 }
 
@@ -110,8 +133,8 @@ void App::Frame() {
     dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
     lastFrame_ = now;
 
-    input_.BeginFrame();
-    display_.PumpEvents(input_, lifecycle_);
+    windowInput_.BeginFrame();
+    display_.PumpEvents(windowInput_, lifecycle_);
     if (Quitting()) return;
     Step(dt);
     if (!display_.Minimised()) Draw();
@@ -130,9 +153,41 @@ void App::Run(std::optional<long> maxFrames) {
 }
 
 void App::BuildDrawList() {
-    Renderer& renderer = GetRenderer();
     drawList_.Clear();
-    if (world_) world_->BuildDrawList(drawList_, renderer.Width(), renderer.Height());
+    drawList_.clearColor = DrawList{}.clearColor;
+    if (!world_) return;
+    const PixelRect frame = ScreenFrame();
+    // The orientation may have changed since the step.
+    world_->SetScreenSize(frame.w, frame.h);
+    world_->BuildDrawList(drawList_, frame.w, frame.h);
+    if (!(frame == PixelRect{0, 0, GetRenderer().Width(), GetRenderer().Height()})) PlaceInFrame(frame);
+}
+
+void App::PlaceInFrame(const PixelRect& frame) {
+    const float dx = static_cast<float>(frame.x), dy = static_cast<float>(frame.y);
+    for (DrawItem& item : drawList_.items) {
+        item.transform.tx += dx;
+        item.transform.ty += dy;
+        if (!item.clip) {
+            item.clip = true;
+            item.clipRect = frame;
+            continue;
+        }
+        // The scene's own clip, moved with it and kept inside the frame.
+        const int x0 = std::max(item.clipRect.x + frame.x, frame.x);
+        const int y0 = std::max(item.clipRect.y + frame.y, frame.y);
+        const int x1 = std::min(item.clipRect.x + frame.x + item.clipRect.w, frame.x + frame.w);
+        const int y1 = std::min(item.clipRect.y + frame.y + item.clipRect.h, frame.y + frame.h);
+        item.clipRect = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    // The scene's background fills its frame; the padding takes the rest.
+    DrawItem background;
+    background.kind = DrawItem::Kind::Rect;
+    background.transform = Affine{1, 0, 0, 1, dx + frame.w / 2.0f, dy + frame.h / 2.0f};
+    background.size = {static_cast<float>(frame.w), static_cast<float>(frame.h)};
+    background.color = drawList_.clearColor;
+    drawList_.items.insert(drawList_.items.begin(), std::move(background));
+    drawList_.clearColor = kFramePadding;
 }
 
 void App::Draw() {

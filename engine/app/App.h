@@ -15,6 +15,7 @@
 #include "engine/app/SceneLoad.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelRect.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -38,11 +39,24 @@ public:
     const SpriteLibrary& Sprites() const { return sprites_; }
     Display& GetDisplay() { return display_; }
     Renderer& GetRenderer() { return display_.GetRenderer(); }
+    // The input as the scene reads it: the pointer in the pixels of the
+    // scene's screen (ScreenFrame), not the window's.
     Input& GetInput() { return input_; }
     Lifecycle& GetLifecycle() { return lifecycle_; }
 
     void SetTargetFrameRate(int framesPerSecond) { limiter_.SetTargetFrameRate(framesPerSecond); }
     int TargetFrameRate() const { return limiter_.TargetFrameRate(); }
+
+    // --- screen
+    // Where the running scene shows in the output, in the output's pixels: all
+    // of it, or, for an upright scene in an output wider than 9:16, an upright
+    // 9:16 frame of the output's height, centred, padded either side (405 x 720
+    // in 1280 x 720). The scene's camera, canvas and pointer work in the
+    // frame's pixels, with (0, 0) at its top-left corner.
+    PixelRect ScreenFrame() const;
+    static PixelRect ScreenFrame(int outputWidth, int outputHeight, ScreenOrientation orientation);
+    // The padding beside an upright frame.
+    static constexpr Color kFramePadding = Color::Hex(0x4A4453);
 
     // --- scenes
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -64,7 +78,7 @@ public:
     // Runs frames until quit (or maxFrames frames). Sends Quit at the end.
     void Run(std::optional<long> maxFrames = std::nullopt);
     // One frame of `dt` seconds without events, drawing or waiting: `feed`
-    // sets this frame's input. A pinned Clock moves with it.
+    // sets this frame's input, in the output's pixels. A pinned Clock moves with it.
     void StepFrame(float dt, const std::function<void(Input&)>& feed = {});
     // Draws the current scene into the renderer (one frame on screen).
     void Draw();
@@ -84,10 +98,15 @@ private:
     // Text measuring, the clipboard and the platform's text input for a scene's interface.
     void ConnectPlatform(ui::Canvas& canvas);
     void BuildDrawList();
+    // The window's input as the scene's screen sees it.
+    void FrameInput(const PixelRect& frame);
+    // Moves what the scene drew into its frame and pads around it.
+    void PlaceInFrame(const PixelRect& frame);
 
     const SpriteLibrary& sprites_;
     Display display_;
-    Input input_;
+    Input windowInput_;  // as the window (or a feed) gives it
+    Input input_;        // as the scene sees it
     Lifecycle lifecycle_;
     FrameLimiter limiter_;
     std::map<std::string, SceneBuilder> builders_;

@@ -33,6 +33,7 @@ public:
 
     DisplayMode Mode() const { return mode_; }
     Renderer& GetRenderer() { return *renderer_; }
+    const Renderer& GetRenderer() const { return *renderer_; }
     bool Minimised() const;
 
     // Feeds this frame's events to input and lifecycle.

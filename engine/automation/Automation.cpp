@@ -52,7 +52,7 @@ void Automation::Frame(const std::function<void(Input&)>& feed) {
 }
 
 void Automation::Tap(const std::string& name, int k) {
-    World& world = CurrentWorld();
+    World& world = WorldOnItsScreen();
     const SceneInspector inspector(world);
     const std::vector<GameObject*> named = world.FindAllActive(name);
 
@@ -108,22 +108,30 @@ void Automation::Tap(const std::string& name, int k) {
     TapScreen(chosen->screen);
 }
 
-void Automation::TapWorld(Vec2 worldPoint) {
+World& Automation::WorldOnItsScreen() const {
     World& world = CurrentWorld();
-    world.SetScreenSize(app_.GetRenderer().Width(), app_.GetRenderer().Height());
-    TapScreen(world.Camera().WorldToScreen(worldPoint));
+    const PixelRect frame = app_.ScreenFrame();
+    world.SetScreenSize(frame.w, frame.h);
+    return world;
 }
 
+Vec2 Automation::ToOutput(Vec2 screen) const {
+    const PixelRect frame = app_.ScreenFrame();
+    return screen + Vec2{static_cast<float>(frame.x), static_cast<float>(frame.y)};
+}
+
+void Automation::TapWorld(Vec2 worldPoint) { TapScreen(WorldOnItsScreen().Camera().WorldToScreen(worldPoint)); }
+
 void Automation::TapScreen(Vec2 screen) {
-    Frame([&](Input& input) { input.PointerDown(screen); });
-    Frame([&](Input& input) { input.PointerUp(screen); });
+    const Vec2 at = ToOutput(screen);
+    Frame([&](Input& input) { input.PointerDown(at); });
+    Frame([&](Input& input) { input.PointerUp(at); });
 }
 
 void Automation::Drag(Vec2 from, Vec2 to, double seconds) {
-    World& world = CurrentWorld();
-    world.SetScreenSize(app_.GetRenderer().Width(), app_.GetRenderer().Height());
-    const Vec2 a = world.Camera().WorldToScreen(from);
-    const Vec2 b = world.Camera().WorldToScreen(to);
+    World& world = WorldOnItsScreen();
+    const Vec2 a = ToOutput(world.Camera().WorldToScreen(from));
+    const Vec2 b = ToOutput(world.Camera().WorldToScreen(to));
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
     Frame([&](Input& input) { input.PointerDown(a); });
     for (int i = 1; i <= frames; ++i) {

@@ -36,7 +36,8 @@ public:
     void Tap(const std::string& name, int k = 0);
     // A tap at a world position (world units, y up).
     void TapWorld(Vec2 world);
-    // A tap at a screen position (pixels, y down).
+    // A tap at a position of the scene's screen (pixels, y down, from the
+    // top-left of App::ScreenFrame: the window unless an upright scene is framed in it).
     void TapScreen(Vec2 screen);
     // Press at `from`, move to `to` over `seconds`, release (world units).
     void Drag(Vec2 from, Vec2 to, double seconds);
@@ -61,6 +62,9 @@ public:
 
 private:
     World& CurrentWorld() const;
+    // The current scene with its camera and canvas sized to its screen.
+    World& WorldOnItsScreen() const;
+    Vec2 ToOutput(Vec2 screen) const;
     void Frame(const std::function<void(Input&)>& feed = {});
 
     App& app_;

@@ -35,7 +35,7 @@ std::optional<Rect> SceneInspector::ScreenRect(const GameObject& object) const {
     const ui::RectTransform* rect = object.Rect();
     if (!rect) return std::nullopt;
     const ui::Canvas& canvas = world_.Canvas();
-    const Affine m = ui::Canvas::CanvasToScreenMatrix(canvas.ScreenWidth(), canvas.ScreenHeight()) * object.WorldMatrix();
+    const Affine m = canvas.CanvasToScreenMatrix(canvas.ScreenWidth(), canvas.ScreenHeight()) * object.WorldMatrix();
     return TransformedBounds(m, rect->LocalRect());
 }
 

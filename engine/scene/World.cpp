@@ -218,12 +218,12 @@ void World::BuildDrawList(DrawList& out, int widthPx, int heightPx) const {
         d.Draw(context, worldToScreen * o.walkedMatrix_, o.walkedAlpha_, out);
     }
 
-    const Affine canvasToScreen = ui::Canvas::CanvasToScreenMatrix(widthPx, heightPx);
+    const Affine canvasToScreen = canvas_->CanvasToScreenMatrix(widthPx, heightPx);
     canvas_->VisitDrawables([&](const Drawable& d, const ui::CanvasDrawState& state) {
         const size_t first = out.items.size();
         d.Draw(context, canvasToScreen * state.matrix, state.alpha, out);
         if (!state.clip) return;
-        const PixelRect clip = ui::Canvas::ToScreenPixels(*state.clip, widthPx, heightPx);
+        const PixelRect clip = canvas_->ToScreenPixels(*state.clip, widthPx, heightPx);
         for (size_t i = first; i < out.items.size(); ++i) {
             out.items[i].clip = true;
             out.items[i].clipRect = clip;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ScreenOrientation.h"
 #include "engine/scene/WorldPointer.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -79,8 +80,12 @@ public:
     // when queued during the late step itself).
     void RunAtEndOfFrame(std::function<void()> action);
 
-    // The window size in pixels: the camera and the canvas follow it.
+    // The screen's size in pixels: the camera and the canvas follow it.
     void SetScreenSize(int widthPx, int heightPx);
+    // Which way up the scene wants its screen; landscape until set. The app
+    // gives it a screen of that shape.
+    ScreenOrientation Orientation() const { return orientation_; }
+    void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
 
     void Step(float unscaledDt, const Input& input);
     void BuildDrawList(DrawList& out, int widthPx, int heightPx) const;
@@ -120,6 +125,7 @@ private:
     RoutineRunner routines_{time_};
     TweenManager tweens_{time_};
     engine::Camera camera_;
+    ScreenOrientation orientation_ = ScreenOrientation::Landscape;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unique_ptr<GameObject> canvasRoot_;
     std::unique_ptr<ui::Canvas> canvas_;

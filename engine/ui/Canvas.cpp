@@ -26,8 +26,14 @@ void Canvas::SetScreenSize(int widthPx, int heightPx) {
     if (RectTransform* rect = root_.Rect()) rect->SetSizeDelta(Size());
 }
 
-float Canvas::ScaleFor(int widthPx, int heightPx) {
-    return std::min(widthPx / kReferenceWidth, heightPx / kReferenceHeight);
+void Canvas::SetReferenceSize(Vec2 size) {
+    if (!(size.x > 0 && size.y > 0)) return;
+    reference_ = size;
+    if (RectTransform* rect = root_.Rect()) rect->SetSizeDelta(Size());
+}
+
+float Canvas::ScaleFor(int widthPx, int heightPx) const {
+    return std::min(widthPx / reference_.x, heightPx / reference_.y);
 }
 
 Vec2 Canvas::Size() const {
@@ -35,7 +41,7 @@ Vec2 Canvas::Size() const {
     return {width_ / s, height_ / s};
 }
 
-Affine Canvas::CanvasToScreenMatrix(int widthPx, int heightPx) {
+Affine Canvas::CanvasToScreenMatrix(int widthPx, int heightPx) const {
     const float s = ScaleFor(widthPx, heightPx);
     return {s, 0, 0, -s, 0, static_cast<float>(heightPx)};
 }
@@ -145,7 +151,7 @@ float Canvas::MeasureText(std::string_view text, const std::string& font, float 
     return static_cast<float>(utf8::CountCharacters(text)) * fontSize * 0.5f;
 }
 
-PixelRect Canvas::ToScreenPixels(const Rect& r, int widthPx, int heightPx) {
+PixelRect Canvas::ToScreenPixels(const Rect& r, int widthPx, int heightPx) const {
     const Affine m = CanvasToScreenMatrix(widthPx, heightPx);
     const Vec2 a = m.Apply(r.Min());
     const Vec2 b = m.Apply(r.Max());

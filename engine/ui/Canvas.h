@@ -33,11 +33,12 @@ struct CanvasDrawState {
 };
 
 // The interface layer over the world. Laid out in canvas units on a
-// 1280x720 reference: the scale is the smaller of width/1280 and
-// height/720, so the canvas is never smaller than the reference on either
-// axis. A wider screen (2:1) gets a wider canvas of the same height, a
-// narrower one (4:3) a taller canvas of the same width: anything anchored
-// to an edge or corner stays on screen and a centred 1280x720 layout always fits.
+// reference size (1280x720 unless set; an upright scene sets 720x1280): the
+// scale is the smaller of width/reference width and height/reference height,
+// so the canvas is never smaller than the reference on either axis. A wider
+// screen (2:1) gets a wider canvas of the same height, a narrower one (4:3)
+// a taller canvas of the same width: anything anchored to an edge or corner
+// stays on screen and a centred layout of the reference size always fits.
 //
 // Each frame's interface step gives the pointer to the controls; a press and
 // release on one control clicks it and makes its object the frame's selected
@@ -60,12 +61,15 @@ public:
     void SetScreenSize(int widthPx, int heightPx);
     int ScreenWidth() const { return width_; }
     int ScreenHeight() const { return height_; }
-    static float ScaleFor(int widthPx, int heightPx);
+    // The size the layouts are made for; sizes not above zero are refused.
+    Vec2 ReferenceSize() const { return reference_; }
+    void SetReferenceSize(Vec2 size);
+    float ScaleFor(int widthPx, int heightPx) const;
     float Scale() const { return ScaleFor(width_, height_); }
     // Canvas size in canvas units.
     Vec2 Size() const;
     // Screen pixels (y down) from canvas units, for a screen of the given size.
-    static Affine CanvasToScreenMatrix(int widthPx, int heightPx);
+    Affine CanvasToScreenMatrix(int widthPx, int heightPx) const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
 
     PointerHitTester& HitTester() { return hitTester_; }
@@ -111,7 +115,7 @@ public:
     using DrawableVisitor = std::function<void(const Drawable&, const CanvasDrawState&)>;
     void VisitDrawables(const DrawableVisitor& visit) const;
     // A canvas-space rect in pixels of a screen of the given size (for draw clipping).
-    static PixelRect ToScreenPixels(const Rect& canvasRect, int widthPx, int heightPx);
+    PixelRect ToScreenPixels(const Rect& canvasRect, int widthPx, int heightPx) const;
 
     // The frame's interface step (World::Step calls it first): pointer, then typing.
     void ProcessInput(const Input& input);
@@ -128,6 +132,7 @@ private:
     PointerHitTester hitTester_;
     int width_ = 1280;
     int height_ = 720;
+    Vec2 reference_{kReferenceWidth, kReferenceHeight};
     Selectable* pressed_ = nullptr;
     GameObject* selected_ = nullptr;
     std::function<void()> clickSound_;
