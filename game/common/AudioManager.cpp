@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/common/EnumNames.h"
 
 namespace catnook {
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::array<const char*, kClipTypeCount> kClipNames{
     "Click", "Star_Get", "Crate_Break", "Reward", "Heart", "Bolt", "Fly", "Meow",
     "Racoon", "seagulls", "seal", "monkey", "hamster", "bear", "swan"};
-
-constexpr std::array<const char*, kMusicTypeCount> kMusicNames{
-    "bgs", "BGM_island_8", "BGM_island_1", "bgMusic", "BGM_World1",
-    "BGM_World2", "BGM_World3", "main_bg", "music_main_bg", "BGM_island_2"};
 
 engine::SoundClip SoundOrNothing(const engine::AudioDevice& device, const std::filesystem::path& file) {
     if (auto clip = device.LoadSound(file)) return *clip;
@@ -58,7 +55,7 @@ void AudioManager::LoadClips(const std::filesystem::path& audioFolder) {
 
     const std::filesystem::path music = audioFolder / "music";
     for (int i = 0; i < kMusicTypeCount; ++i) {
-        const std::filesystem::path file = music / (std::string(kMusicNames[i]) + ".ogg");
+        const std::filesystem::path file = music / (std::string(EnumNames<MusicType>::values[i]) + ".ogg");
         auto clip = device_.LoadMusic(file);
         if (!clip) engine::Log::Info("No music " + file.string() + ": it plays nothing");
         musicInfos.push_back({clip.value_or(engine::MusicClip()), 1.0f, static_cast<MusicType>(i)});

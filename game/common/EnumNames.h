@@ -70,6 +70,14 @@ struct EnumNames<ClipType> {
 };
 
 template <>
+struct EnumNames<MusicType> {
+    static constexpr std::string_view type = "MusicType";
+    static constexpr std::array<std::string_view, kMusicTypeCount> values{
+        "bgs", "BGM_island_8", "BGM_island_1", "bgMusic", "BGM_World1",
+        "BGM_World2", "BGM_World3", "main_bg", "music_main_bg", "BGM_island_2"};
+};
+
+template <>
 struct EnumNames<WeatherType> {
     static constexpr std::string_view type = "WeatherType";
     static constexpr std::array<std::string_view, kWeatherTypeCount> values{"Sunny", "Cloudy", "Rainy", "Snow"};

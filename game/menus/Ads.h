@@ -8,7 +8,6 @@ namespace catnook {
 
 class HouseAds;
 class ManagerAds;
-class UI;
 class WindowLayouts;
 struct ServiceSettings;
 
@@ -18,10 +17,10 @@ struct Ads {
     HouseAds* houseAds = nullptr;
 };
 
-// Builds our house-ads network from ui/house_ads.json over every window of
-// the interface (under its flash) and the ads facade "ManagerAds" on it,
-// with the ads settings of `settings`. Throws ContentError when the layout
+// Builds our house-ads network from ui/house_ads.json at the front of the
+// canvas, over the interface and the minigames (build it after them), and
+// the ads facade "ManagerAds" on it, with the ads settings of `settings`. Throws ContentError when the layout
 // lacks a widget.
-Ads BuildAds(engine::World& world, UI& ui, const WindowLayouts& layouts, const ServiceSettings& settings);
+Ads BuildAds(engine::World& world, const WindowLayouts& layouts, const ServiceSettings& settings);
 
 }  // namespace catnook

@@ -10,6 +10,7 @@
 #include "game/content/RigDataLoader.h"
 #include "game/drawing/DrawingDataLoader.h"
 #include "game/menus/ServiceSettingsLoader.h"
+#include "game/minigames/MiniGameDataLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 #include "game/pets/VisitorContentLoader.h"
@@ -60,6 +61,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
          [&](const ContentReader& r) { return ReadVisitorInPorch(r, content.visitorData); });
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
     read("world/weather.json", content.weatherData, ReadWeatherData);
+    read("minigames/minigames.json", content.miniGameData, ReadMiniGameData);
     if (content.visitorData.visitorInfos.size() == static_cast<size_t>(kVisitorTypeCount)) {
         CheckVisitorSeats("areas/lounge.json", content.lounge.visualData, content.visitorData, problems);
         CheckVisitorSeats("areas/garden.json", content.garden.visualData, content.visitorData, problems);

@@ -12,6 +12,7 @@
 #include "game/content/ContentProblem.h"
 #include "game/content/ContentReferences.h"
 #include "game/drawing/DrawingData.h"
+#include "game/minigames/MiniGameData.h"
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
@@ -43,6 +44,7 @@ struct GameContent {
     VisitorInPorch visitorInPorch;
     MovePathData pathData;
     WeatherData weatherData;
+    MiniGameData miniGameData;
     WindowLayouts layouts;
     ServiceSettings services;
 

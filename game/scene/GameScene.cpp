@@ -29,7 +29,7 @@
 #include "game/scene/GameController.h"
 #include "game/scene/GameSceneSystems.h"
 #include "game/drawing/UIDraw.h"
-#include "game/minigames/UISelectMinigame.h"
+#include "game/minigames/MiniGameScene.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
@@ -218,11 +218,12 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
-    BuildAds(world, ui, content.layouts, content.services);
+    // The minigame choice opened by a tap on a cat or a stray, and the games.
+    BuildMiniGames(world, ui, *catController,
+                   {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig});
+    BuildAds(world, content.layouts, content.services);
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});
-    // The minigame choice opened by a tap on a cat or a stray (a stand-in for now).
-    AddOn<UISelectMinigame>(world, "UISelectMinigame", &ui.Object())->OnStart(*catController);
     UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());

@@ -99,7 +99,6 @@ public:
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
-        popup->selectMinigame = StandInPopup("selectMinigame", registry, "Play");
         popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;
     }

@@ -11,13 +11,11 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/scene/GameContent.h"
-#include "game/pets/CatRig.h"
 #include "game/shop/catbox/BoxAnimation.h"
 #include "game/shop/catbox/UIBoxCatItem.h"
 #include "game/shop/catbox/UIBoxCatShop.h"
 #include "game/shop/catbox/UIOpenBox.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
-#include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UITabItem.h"
@@ -143,11 +141,8 @@ UIOpenBox* BuildOpenBox(engine::World& world, const WindowLayout& layout) {
 }
 
 UIPopupBuyCat* BuildBuyCat(const WindowLayout& layout, const engine::RigData& rig) {
-    return AddWired<UIPopupBuyCat>(layout.BindObject("buyCat"), [&](UIPopupBuyCat& popup) {
-        popup.catName = &layout.Bind<engine::ui::Text>("buyCat/card/catName");
-        popup.okBtn = &layout.Bind<Button>("okBtn");
-        popup.graphic = &RigPortrait::Create(layout.BindObject("buyCat/card/graphic"), &rig, CatRig::kPortraitHeight);
-    });
+    return AddWired<UIPopupBuyCat>(layout.BindObject("buyCat"),
+                                   [&](UIPopupBuyCat& popup) { UIPopupBuyCat::Bind(layout, popup, rig); });
 }
 
 UIBoxCatShop* BuildBoxCatShop(engine::World& world, engine::GameObject& registry, const LayoutTemplate& file,

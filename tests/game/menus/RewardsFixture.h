@@ -31,7 +31,7 @@ protected:
         settings.houseAds.loadSeconds = kLoadSeconds;
         settings.ads.ID_APP = "org.example.catnook";
         settings.ads.ID_MORE = "Example Makers";
-        ads = catnook::BuildAds(harness.GetWorld(), *ui, layouts, settings);
+        ads = catnook::BuildAds(harness.GetWorld(), layouts, settings);
         ShowHud();
     }
 

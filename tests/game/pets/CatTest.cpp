@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CatHouse.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/BoxCollider.h"
@@ -10,7 +12,6 @@
 #include "engine/scene/World.h"
 #include "game/menus/UIMoreLoves.h"
 #include "support/BareInterface.h"
-#include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
 
@@ -49,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         BubbleCase{"UnknownState", static_cast<PlayerCatState>(7), false, {0, 0, 0}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// One cat seated on the lounge sofa, with the minigame choice in the scene.
+// One cat seated on the lounge sofa; what its taps ask for is recorded.
 class CatFigureTest : public CatHouse {
 protected:
     CatFigureTest() {
-        choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
-        choice->OnStart(*controller);
+        controller->onShowMinigames.AddListener([this](const PlayerCat& cat) { shownCatIndex = cat.catIndex; });
+        controller->onShowWildCatMiniGame.AddListener([this](const PlayerWildCatInfo&) { ++strayTaps; });
         bedroom.offersSeats = garden.offersSeats = false;
         AddCat(4, PlayerCatState::Hungry, 100);
         controller->PutCat();
@@ -65,7 +66,9 @@ protected:
         StepSeconds(0.3f);
     }
 
-    UISelectMinigame* choice = nullptr;
+    // The cat whose minigames a tap asked for.
+    std::optional<int> shownCatIndex;
+    int strayTaps = 0;
     Cat* figure = nullptr;
     // Whose flags hold the taps back.
     testing_support::BareInterface windows{world};
@@ -126,9 +129,10 @@ TEST_F(CatFigureTest, TheBubbleStaysOnScreenAndBelowTheHudWhereverTheCatSits) {
 TEST_F(CatFigureTest, ATapOpensTheCatsMinigamesAfterAMoment) {
     ASSERT_NE(figure, nullptr);
     TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
-    EXPECT_FALSE(choice->shownCatIndex);
+    EXPECT_FALSE(shownCatIndex);
     StepSeconds(0.3f);
-    EXPECT_EQ(choice->shownCatIndex, 4);
+    EXPECT_EQ(shownCatIndex, 4);
+    EXPECT_EQ(strayTaps, 0) << "not a stray's offer";
 }
 
 TEST_F(CatFigureTest, TapsAreIgnoredInTheTutorialAndUnderAWindow) {
@@ -141,7 +145,7 @@ TEST_F(CatFigureTest, TapsAreIgnoredInTheTutorialAndUnderAWindow) {
     UI::ins->isOnShowUI = false;
     UIMoreLoves::ins->isOnShow = true;
     TapCat();
-    EXPECT_FALSE(choice->shownCatIndex);
+    EXPECT_FALSE(shownCatIndex);
 }
 
 TEST_F(CatFigureTest, ACatThatLeftBeforeTheWindowOpensOpensNothing) {
@@ -149,7 +153,7 @@ TEST_F(CatFigureTest, ACatThatLeftBeforeTheWindowOpensOpensNothing) {
     TapScreen(world.Camera().WorldToScreen(figure->col->WorldCenter()));
     cats().clear();
     StepSeconds(0.3f);
-    EXPECT_FALSE(choice->shownCatIndex);
+    EXPECT_FALSE(shownCatIndex);
 }
 
 TEST_F(CatHouse, CatsInOneRoomDoNotBreatheInStep) {

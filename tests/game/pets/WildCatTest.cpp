@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,7 +12,6 @@
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/BoxCollider.h"
 #include "game/common/Config.h"
-#include "game/minigames/UISelectMinigame.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
 #include "support/BareInterface.h"
@@ -41,8 +41,8 @@ protected:
         game().Areas({{AreaType::Main, AreaState::Unlock}, {AreaType::FoodFloor, AreaState::Unlock},
                       {AreaType::Garden, AreaState::Lock}, {AreaType::Rooftop, AreaState::Lock},
                       {AreaType::Bedroom, AreaState::Lock}});
-        choice = world.CreateObject("UISelectMinigame")->AddComponent<UISelectMinigame>();
-        choice->OnStart(*controller);
+        controller->onShowWildCatMiniGame.AddListener([this](const PlayerWildCatInfo& stray) { shownWildCat = stray; });
+        controller->onShowMinigames.AddListener([this](const PlayerCat& cat) { shownCatIndex = cat.catIndex; });
     }
 
     void SetGarden(AreaState state) { game().Areas()[static_cast<size_t>(AreaType::Garden)].state = state; }
@@ -65,9 +65,11 @@ protected:
         controller->PutCat();
     }
 
-    UISelectMinigame* choice = nullptr;
     // Whose flags hold the strays back.
     testing_support::BareInterface windows{world};
+    // What the taps asked for: a stray's game, a house cat's games.
+    std::optional<PlayerWildCatInfo> shownWildCat;
+    std::optional<int> shownCatIndex;
 };
 
 // ---- arrivals
@@ -386,12 +388,12 @@ TEST_F(WildCats, ATapOffersTheStraysMinigameAfterAMoment) {
     UIMoreLoves::ins->isOnShow = true;
     tap();
     UIMoreLoves::ins->isOnShow = false;
-    EXPECT_FALSE(choice->shownWildCat.has_value()) << "held back while a window is open";
+    EXPECT_FALSE(shownWildCat.has_value()) << "held back while a window is open";
 
     tap();
-    ASSERT_TRUE(choice->shownWildCat.has_value());
-    EXPECT_EQ(*choice->shownWildCat, records()[0]);
-    EXPECT_FALSE(choice->shownCatIndex.has_value()) << "not the house cats' choice";
+    ASSERT_TRUE(shownWildCat.has_value());
+    EXPECT_EQ(*shownWildCat, records()[0]);
+    EXPECT_FALSE(shownCatIndex.has_value()) << "not the house cats' choice";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/areas/HintItem.h"
 #include "game/areas/LoungeController.h"
 #include "game/minigames/UISelectMinigame.h"
@@ -96,8 +97,15 @@ TEST_F(GameSceneWildCatTest, AStrayComesToTheNewLoveseatASecondLaterAndATapOffer
     EXPECT_EQ(figure->Object().Parent(), &Systems(g).loungeController->itemInMaps[kSofaSlot].item->Object());
     TapOn(scene, figure->Object());
     scene.harness().Advance(0.3);
-    ASSERT_TRUE(catnook::UISelectMinigame::ins->shownWildCat.has_value());
-    EXPECT_EQ(catnook::UISelectMinigame::ins->shownWildCat->catIndex, stray.catIndex);
+    // The choice window offers its one game, in the middle.
+    catnook::UISelectMinigame* choice = catnook::UISelectMinigame::ins;
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->Object().ActiveInHierarchy());
+    EXPECT_EQ(choice->catName->GetText(), Systems(g).catController->wildCatData->GetInfo(stray.catIndex).catName);
+    EXPECT_FALSE(choice->cards[0]->ActiveSelf());
+    EXPECT_TRUE(choice->cards[1]->ActiveSelf());
+    EXPECT_FALSE(choice->cards[2]->ActiveSelf());
+    EXPECT_EQ(choice->gameNames[1]->GetText(), GameSceneHarness::Content().content.miniGameData.Get(stray.miniGameIndex).miniGameName);
 
     // It is in the save the next start reads.
     const auto saved = testing_support::SavedGame(scene);

@@ -27,7 +27,7 @@ TEST_F(PopupTest, StartUpPutsTheLaidOutPopupsAwayAfterAFifthOfASecond) {
     harness.Advance(0.15);
     for (const IPopup* p : std::initializer_list<const IPopup*>{popup().menu, popup().bento, popup().editMode,
                                                                 popup().catFoodPop, popup().mine,
-                                                                popup().selectMinigame, popup().reselectCharacter})
+                                                                popup().reselectCharacter})
         EXPECT_FALSE(p->Object().ActiveSelf()) << p->Object().Name();
     EXPECT_FALSE(popup().moreLoves->Object().ActiveSelf());
     EXPECT_FALSE(popup().Object().ActiveSelf());
@@ -48,15 +48,15 @@ TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
     EXPECT_FLOAT_EQ(PanelAlpha(), UIPopup::kPanelAlpha);
     EXPECT_FLOAT_EQ(GroupAlpha(popup().menu), 1.0f);
 
-    popup().selectMinigame->OnShow();
+    popup().bento->OnShow();
     for (int frame = 0; frame < 18; ++frame) {  // 0.3 s: the panel never dips
         harness.Frames(1);
         ASSERT_FLOAT_EQ(PanelAlpha(), UIPopup::kPanelAlpha) << "frame " << frame;
     }
     EXPECT_FALSE(Shown(popup().menu));
     EXPECT_FLOAT_EQ(GroupAlpha(popup().menu), 0.0f);
-    EXPECT_TRUE(Shown(popup().selectMinigame));
-    EXPECT_FLOAT_EQ(GroupAlpha(popup().selectMinigame), 1.0f);
+    EXPECT_TRUE(Shown(popup().bento));
+    EXPECT_FLOAT_EQ(GroupAlpha(popup().bento), 1.0f);
     EXPECT_TRUE(popup().isOnShow);
     EXPECT_TRUE(ui->isOnShowUI);
 }
@@ -64,14 +64,14 @@ TEST_F(PopupTest, MenuToShopKeepsThePanelAndFadesTheMenuOut) {
 TEST_F(PopupTest, ClosingTakesThePanelAwayAndClearsTheBusyFlag) {
     popup().menu->OnShow();
     harness.Advance(0.3);
-    popup().selectMinigame->OnShow();
+    popup().bento->OnShow();
     harness.Advance(0.3);
     ui->isOnShowUI = true;  // as if another window had set it too
 
-    popup().selectMinigame->OnClose();
+    popup().bento->OnClose();
     EXPECT_FALSE(ui->isOnShowUI);
     EXPECT_FALSE(popup().isOnShow);
-    EXPECT_FALSE(Shown(popup().selectMinigame)) << "a close hides at once";
+    EXPECT_FALSE(Shown(popup().bento)) << "a close hides at once";
     EXPECT_FALSE(Shown(popup().menu)) << "nothing reopens the parent";
     EXPECT_EQ(calls, (std::vector<std::string>{"sound Click"}));
     EXPECT_TRUE(popup().Object().ActiveSelf());

@@ -1,0 +1,204 @@
+#include "game/minigames/MiniGameScene.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/MiniGame.h"
+#include "game/minigames/MiniGameData.h"
+#include "game/minigames/StandInMiniGame.h"
+#include "game/minigames/UIMiniGame.h"
+#include "game/minigames/UIMiniGameLose.h"
+#include "game/minigames/UIMiniGameWin.h"
+#include "game/minigames/UIPopupTutorial.h"
+#include "game/minigames/UISelectMinigame.h"
+#include "game/minigames/UIStandInMiniGame.h"
+#include "game/shop/catbox/UIPopupBuyCat.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIPopup.h"
+#include "game/ui/layout/WindowLayout.h"
+#include "game/ui/layout/WindowLayouts.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Button;
+using engine::ui::Image;
+using engine::ui::Text;
+
+// Adds a behaviour with its fields wired before it wakes, as the scene's wiring would be.
+template <class T, class Wire>
+T* AddWired(GameObject& o, Wire wire) {
+    const bool active = o.ActiveSelf();
+    o.SetActive(false);
+    T* behaviour = o.AddComponent<T>();
+    wire(*behaviour);
+    o.SetActive(active);
+    return behaviour;
+}
+
+// The cat sits in front of the background.
+constexpr int kCatSortingOrder = 10;
+
+class Builder {
+public:
+    Builder(engine::World& world, const MiniGameContent& content) : world_(world), content_(content) {}
+
+    engine::SpriteId Sprite(const char* name) const { return world_.Sprites().Find(name); }
+
+    WindowLayout Layout(const char* file, GameObject* parent) const {
+        return content_.layouts.Get(file).Instantiate(world_, parent);
+    }
+
+    UISelectMinigame& Choice(UI& ui, CatController& cats) {
+        const WindowLayout layout = Layout("ui/select_minigame.json", &ui.popup->Object());
+        auto* choice = AddWired<UISelectMinigame>(layout.Root(), [&](UISelectMinigame& window) {
+            window.Bind(layout);
+            window.data = &content_.data;
+            window.catData = &content_.catData;
+            window.wildCatData = &content_.wildCatData;
+        });
+        ui.popup->selectMinigame = choice;
+        choice->OnStart(cats);
+        return *choice;
+    }
+
+    UIMiniGame& Layer(UI& ui) {
+        const WindowLayout layout = Layout("ui/minigame.json", nullptr);
+        GameObject& root = layout.Root();
+        // Over the house's interface, under the ads that are laid over everything.
+        root.SetSiblingIndex(ui.Object().SiblingIndex() + 1);
+        games_ = &layout.BindObject("games");
+        auto* layer = AddWired<UIMiniGame>(root, [&](UIMiniGame& l) {
+            l.flashIm = &layout.Bind<Image>("flashIm");
+            l.textCountIm = &layout.Bind<Image>("textCountIm");
+            l.sprites = {Sprite("minigames/frame/digit_1"), Sprite("minigames/frame/digit_2"),
+                         Sprite("minigames/frame/digit_3")};
+        });
+        layer->win = Win(root);
+        layer->lose = Lose(root);
+        layer->openWildCat = Adoption(root);
+        // The digit and the white stay in front of every window.
+        layer->textCountIm->Object().SetAsLastSibling();
+        layer->flashIm->Object().SetAsLastSibling();
+        return *layer;
+    }
+
+    void Games() {
+        GameObject* registryObject = world_.CreateObject("MiniGame");
+        auto* registry = registryObject->AddComponent<MiniGame>();
+        for (int index = 0; index < MiniGameData::kCount; ++index)
+            registry->controllers[static_cast<size_t>(index)] = StandIn(*registryObject, index);
+    }
+
+private:
+    UIMiniGameWin* Win(GameObject& root) {
+        const WindowLayout layout = Layout("ui/minigame_win.json", &root);
+        return AddWired<UIMiniGameWin>(layout.Root(), [&](UIMiniGameWin& win) {
+            win.rewardText = &layout.Bind<Text>("rewardText");
+            win.xRewardTxt = &layout.Bind<Text>("xRewardTxt");
+            win.acceptBtn = &layout.Bind<Button>("acceptBtn");
+            win.doubleRewardBtn = &layout.Bind<Button>("doubleRewardBtn");
+        });
+    }
+
+    UIMiniGameLose* Lose(GameObject& root) {
+        const WindowLayout layout = Layout("ui/minigame_lose.json", &root);
+        return AddWired<UIMiniGameLose>(layout.Root(), [&](UIMiniGameLose& lose) {
+            lose.noBtn = &layout.Bind<Button>("noBtn");
+            lose.noBtn2 = &layout.Bind<Button>("noBtn2");
+            lose.retryBtn = &layout.Bind<Button>("retryBtn");
+            lose.btnGo1 = &layout.BindObject("btnGo1");
+            lose.btnGo2 = &layout.BindObject("btnGo2");
+        });
+    }
+
+    UIPopupBuyCat* Adoption(GameObject& root) {
+        const WindowLayout layout = content_.layouts.Get("ui/boxCatShop.json").Part("buyCat").Instantiate(world_, &root);
+        return AddWired<UIPopupBuyCat>(layout.Root(), [&](UIPopupBuyCat& popup) {
+            UIPopupBuyCat::Bind(layout, popup, content_.catRig);
+        });
+    }
+
+    struct HelpPage {
+        UIPopupTutorial* popup;
+        Image* picture;
+        Text* text;
+    };
+
+    HelpPage Help(GameObject& parent) {
+        const WindowLayout layout = Layout("ui/minigame_help.json", &parent);
+        auto* popup = AddWired<UIPopupTutorial>(layout.Root(), [&](UIPopupTutorial& help) {
+            help.closeBtn = &layout.Bind<Button>("tutCloseBtn");
+            help.anim = &layout.BindObject("page");
+        });
+        return {popup, &layout.Bind<Image>("helpPicture"), &layout.Bind<Text>("helpTxt")};
+    }
+
+    // STAND-IN: every slot plays the stand-in game until its own is built.
+    MiniGameController* StandIn(GameObject& registry, int index) {
+        const MiniGameInfo& info = content_.data.Get(index);
+        GameObject* gameObject = world_.CreateObject("MiniGame" + std::to_string(index), &registry);
+        gameObject->SetActive(false);
+        GameObject* bg = world_.CreateObject("bg", gameObject);
+        bg->AddComponent<engine::SpriteRenderer>()->SetSprite(info.upright ? "minigames/frame/bg_portrait"
+                                                                           : "minigames/frame/bg_landscape");
+        GameObject* cat = world_.CreateObject("model", gameObject);
+        cat->SetLocalScale(StandInMiniGame::kCatScale);
+        auto* model = cat->AddComponent<engine::RigAnimation>();
+        model->SetRig(&content_.catRig);
+        model->SetSortingOrder(kCatSortingOrder);
+
+        const WindowLayout layout = Layout("ui/minigame_stand_in.json", games_);
+        layout.Root().SetName("standIn" + std::to_string(index));
+        const HelpPage help = Help(layout.Root());
+        auto* game = gameObject->AddComponent<StandInMiniGame>();
+        auto* ui = AddWired<UIStandInMiniGame>(layout.Root(), [&](UIStandInMiniGame& u) {
+            u.closeBtn = &layout.Bind<Button>("closeBtn");
+            u.tutorialBtn = &layout.Bind<Button>("Tutorial");
+            u.tut = help.popup;
+            u.standInWin = &layout.Bind<Button>("standInWin");
+            u.standInLose = &layout.Bind<Button>("standInLose");
+            u.gameName = &layout.Bind<Text>("gameName");
+            u.gameIcon = &layout.Bind<Image>("gameIcon");
+            u.heartIm = &layout.Bind<Image>("heartIm");
+            u.boltIm = &layout.Bind<Image>("boltIm");
+            u.helpPicture = help.picture;
+            u.helpTxt = help.text;
+            u.heartEmpty = Sprite("minigames/frame/mark_heart_empty");
+            u.heartFull = Sprite("minigames/frame/mark_heart_full");
+            u.boltEmpty = Sprite("minigames/frame/mark_bolt_empty");
+            u.boltFull = Sprite("minigames/frame/mark_bolt_full");
+            u.game = game;
+        });
+        game->info = &info;
+        game->ui = ui;
+        game->model = model;
+        game->bg = bg;
+        return game;
+    }
+
+    engine::World& world_;
+    const MiniGameContent& content_;
+    GameObject* games_ = nullptr;
+};
+
+}  // namespace
+
+UIMiniGame& BuildMiniGames(engine::World& world, UI& ui, CatController& cats, const MiniGameContent& content) {
+    Builder b(world, content);
+    UIMiniGame& layer = b.Layer(ui);
+    b.Games();
+    b.Choice(ui, cats);
+    return layer;
+}
+
+}  // namespace catnook
