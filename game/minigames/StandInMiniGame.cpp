@@ -12,7 +12,7 @@ namespace catnook {
 
 namespace {
 // Where the cat sits: on the background's floor line, beside the card.
-constexpr engine::Vec2 kLandscapeSeat{-4.2f, -2.1f};
+constexpr engine::Vec2 kLandscapeSeat{-4.6f, -2.1f};
 constexpr engine::Vec2 kUprightSeat{-2.3f, -4.4f};
 }  // namespace
 
