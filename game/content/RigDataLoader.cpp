@@ -189,8 +189,21 @@ RigTimeline ReadTimeline(const ContentNode& node, const RigData& rig, float dura
     return timeline;
 }
 
+// [time, name]: within the pose, and not before the event listed ahead of it.
+engine::RigEvent ReadEvent(const ContentNode& node, const RigPose& pose) {
+    const auto values = node.Items();
+    if (values.size() != 2) node.Fail("expected an event [time, name]");
+    engine::RigEvent event{values[0].Float(), values[1].String()};
+    if (event.name.empty()) values[1].Fail("an event needs a name");
+    if (event.time < 0 || event.time > pose.duration)
+        node.Fail("event at " + Seconds(event.time) + " is outside the pose (0 to " + Seconds(pose.duration) + ")");
+    if (!pose.events.empty() && event.time < pose.events.back().time)
+        node.Fail("events out of order: " + Seconds(event.time) + " comes before " + Seconds(pose.events.back().time));
+    return event;
+}
+
 RigPose ReadPose(const ContentNode& pose, const ContentReader& reader, const RigData& rig) {
-    pose.ExpectKeys({"name", "duration", "loop", "show", "bones", "timelines"});
+    pose.ExpectKeys({"name", "duration", "loop", "show", "bones", "timelines", "events"});
     RigPose out;
     out.name = pose.Field("name").String();
     const auto duration = pose.Field("duration");
@@ -215,6 +228,9 @@ RigPose ReadPose(const ContentNode& pose, const ContentReader& reader, const Rig
     if (auto timelines = pose.OptionalField("timelines")) {
         for (const auto& item : timelines->Items())
             reader.Guard([&] { out.timelines.push_back(ReadTimeline(item, rig, out.duration)); });
+    }
+    if (auto events = pose.OptionalField("events")) {
+        for (const auto& item : events->Items()) reader.Guard([&] { out.events.push_back(ReadEvent(item, out)); });
     }
     return out;
 }

@@ -36,7 +36,8 @@ ContentJson Rig() {
            {"bone": "body", "position": [[1, 0, 0.1]]},
            {"bone": "tail", "visible": [[0, true], [3, false]]}
          ]},
-        {"name": "jump", "duration": 0.5, "loop": false}
+        {"name": "jump", "duration": 0.5, "loop": false,
+         "events": [[0, "crouch"], [0.25, "leap"], [0.25, "purr"], [0.5, "land"]]}
       ]
     })");
 }
@@ -77,6 +78,14 @@ TEST(RigDataLoader, ReadsBonesInDrawOrderSkinsAndPoses) {
     EXPECT_FALSE(sit.timelines[4].keys[1].visible);
     EXPECT_FALSE(rig.poses[1].loop);
     EXPECT_EQ(rig.poses[1].rest[2].visible, false) << "no \"show\": the set-up's visibility";
+    EXPECT_TRUE(sit.events.empty());
+    const std::vector<engine::RigEvent>& events = rig.poses[1].events;
+    ASSERT_EQ(events.size(), 4u) << "the start, a shared moment and the very end all count";
+    EXPECT_FLOAT_EQ(events[0].time, 0);
+    EXPECT_EQ(events[1].name, "leap");
+    EXPECT_EQ(events[2].name, "purr");
+    EXPECT_FLOAT_EQ(events[3].time, 0.5f);
+    EXPECT_EQ(events[3].name, "land");
 }
 
 struct BrokenRig {
@@ -129,6 +138,16 @@ TEST(RigDataLoader, BrokenRigsNameFileAndEntry) {
          "poses[jump].duration", "longer than 0 s"},
         {"pose twice", [](ContentJson& j) { j["poses"][1]["name"] = "sit"; },
          "poses[1]", "pose \"sit\" is listed twice"},
+        {"event after the end", [](ContentJson& j) { j["poses"][1]["events"][3][0] = 0.6; },
+         "poses[jump].events[3]", "event at 0.6 s is outside the pose (0 to 0.5 s)"},
+        {"event before the start", [](ContentJson& j) { j["poses"][1]["events"][0][0] = -0.1; },
+         "poses[jump].events[0]", "outside the pose"},
+        {"events out of order", [](ContentJson& j) { j["poses"][1]["events"][2][0] = 0.1; },
+         "poses[jump].events[2]", "events out of order: 0.1 s comes before 0.25 s"},
+        {"event without a time", [](ContentJson& j) { j["poses"][1]["events"][1] = {"leap"}; },
+         "poses[jump].events[1]", "expected an event [time, name]"},
+        {"event without a name", [](ContentJson& j) { j["poses"][1]["events"][1][1] = ""; },
+         "poses[jump].events[1][1]", "an event needs a name"},
         {"misspelt field", [](ContentJson& j) { Pose(j)["loops"] = true; }, "poses[sit].loops", "unknown field"},
     };
     const auto refs = FixtureReferences();
