@@ -19,6 +19,10 @@
 #include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/minigames/UIStandInMiniGame.h"
+#include "game/minigames/claws/ClawsScene.h"
+#include "game/minigames/claws/MiniGame1Controller.h"
+//R#include "game/minigames/rub/RubScene.h"
+//S#include "game/minigames/spots/SpotsScene.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
@@ -33,17 +37,6 @@ using engine::GameObject;
 using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
-
-// Adds a behaviour with its fields wired before it wakes, as the scene's wiring would be.
-template <class T, class Wire>
-T* AddWired(GameObject& o, Wire wire) {
-    const bool active = o.ActiveSelf();
-    o.SetActive(false);
-    T* behaviour = o.AddComponent<T>();
-    wire(*behaviour);
-    o.SetActive(active);
-    return behaviour;
-}
 
 // The cat sits in front of the background.
 constexpr int kCatSortingOrder = 10;
@@ -96,7 +89,7 @@ public:
         GameObject* registryObject = world_.CreateObject("MiniGame");
         auto* registry = registryObject->AddComponent<MiniGame>();
         for (int index = 0; index < MiniGameData::kCount; ++index)
-            registry->controllers[static_cast<size_t>(index)] = StandIn(*registryObject, index);
+            registry->controllers[static_cast<size_t>(index)] = Game(*registryObject, index);
     }
 
 private:
@@ -128,19 +121,14 @@ private:
         });
     }
 
-    struct HelpPage {
-        UIPopupTutorial* popup;
-        Image* picture;
-        Text* text;
-    };
-
-    HelpPage Help(GameObject& parent) {
-        const WindowLayout layout = Layout("ui/minigame_help.json", &parent);
-        auto* popup = AddWired<UIPopupTutorial>(layout.Root(), [&](UIPopupTutorial& help) {
-            help.closeBtn = &layout.Bind<Button>("tutCloseBtn");
-            help.anim = &layout.BindObject("page");
-        });
-        return {popup, &layout.Bind<Image>("helpPicture"), &layout.Bind<Text>("helpTxt")};
+    MiniGameController* Game(GameObject& registry, int index) {
+        const MiniGameSlot slot{world_, content_, content_.data.Get(index), registry, *games_};
+        switch (index) {
+            case 0: return &BuildClawsGame(slot);
+//R            case 1: return &BuildRubGame(slot);
+//S            case 2: return &BuildSpotsGame(slot);
+            default: return StandIn(registry, index);
+        }
     }
 
     // STAND-IN: every slot plays the stand-in game until its own is built.
@@ -159,7 +147,7 @@ private:
 
         const WindowLayout layout = Layout("ui/minigame_stand_in.json", games_);
         layout.Root().SetName("standIn" + std::to_string(index));
-        const HelpPage help = Help(layout.Root());
+        const MiniGameHelp help = BuildMiniGameHelp(world_, content_.layouts, layout.Root());
         auto* game = gameObject->AddComponent<StandInMiniGame>();
         auto* ui = AddWired<UIStandInMiniGame>(layout.Root(), [&](UIStandInMiniGame& u) {
             u.closeBtn = &layout.Bind<Button>("closeBtn");

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/minigames/MiniGameSceneKit.h"
+
 namespace engine {
 class World;
-struct RigData;
 }  // namespace engine
 
 namespace catnook {
@@ -10,19 +11,6 @@ namespace catnook {
 class CatController;
 class UI;
 class UIMiniGame;
-class WindowLayouts;
-struct CatData;
-struct MiniGameData;
-struct WildCatData;
-
-// What the minigames are made from; all of it must outlive the scene.
-struct MiniGameContent {
-    const WindowLayouts& layouts;
-    const MiniGameData& data;
-    const CatData& catData;
-    const WildCatData& wildCatData;
-    const engine::RigData& catRig;
-};
 
 // Builds the minigames into the scene:
 //   the choice window "selectMinigame" in the interface's popup registry
@@ -32,8 +20,9 @@ struct MiniGameContent {
 //     (ui/minigame_win.json, ui/minigame_lose.json), the adoption window (the
 //     "buyCat" part of ui/boxCatShop.json), the countdown digit and the flash;
 //   the registry "MiniGame" with the fifteen games' worlds "MiniGame0" to
-//     "MiniGame14", hidden until played. Every slot holds the stand-in game
-//     for now (ui/minigame_stand_in.json with ui/minigame_help.json).
+//     "MiniGame14", hidden until played: the claws (0), the pictures to rub
+//     (1) and the spots (2); every other slot holds the stand-in game for now
+//     (ui/minigame_stand_in.json with ui/minigame_help.json).
 // Throws ContentError naming the file and widget a window misses.
 UIMiniGame& BuildMiniGames(engine::World& world, UI& ui, CatController& cats, const MiniGameContent& content);
 

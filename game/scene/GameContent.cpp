@@ -11,6 +11,7 @@
 #include "game/drawing/DrawingDataLoader.h"
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/minigames/MiniGameDataLoader.h"
+#include "game/minigames/MiniGameRigs.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 #include "game/pets/VisitorContentLoader.h"
@@ -47,6 +48,9 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
         CatData everyCat = content.catData;
         for (const WildCatInfo& stray : content.wildCatData.data) everyCat.data.push_back(stray.catInfo);
         CatRig::Check(content.catRig, everyCat, problems);
+        const size_t pawsBefore = problems.size();
+        read(MiniGameRigs::kPawFile, content.pawRig, ReadRigData);
+        if (problems.size() == pawsBefore) MiniGameRigs::Check(content.catRig, content.pawRig, everyCat, problems);
     }
     const VisitorRigSource visitorRigs = [&](const std::string& rig) -> std::shared_ptr<const engine::RigData> {
         const size_t rigBefore = problems.size();

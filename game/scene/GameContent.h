@@ -40,6 +40,8 @@ struct GameContent {
     CatFoodData foodData;
     DrawingData drawingData;
     engine::RigData catRig;
+    // The minigames' close-up front paws.
+    engine::RigData pawRig;
     VisitorData visitorData;
     VisitorInPorch visitorInPorch;
     MovePathData pathData;

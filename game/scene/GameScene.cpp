@@ -166,8 +166,8 @@ void SeatGuests(Area& area, CatController& cats, VisitorController& visitors) {
 }  // namespace
 
 GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
-    if (!setup.storage || !setup.content || !setup.audioDevice)
-        throw std::invalid_argument("game scene: storage, content and an audio device are needed");
+    if (!setup.storage || !setup.content || !setup.audioDevice || !setup.sprites)
+        throw std::invalid_argument("game scene: storage, content, the sprites and an audio device are needed");
     engine::App& app = load.GetApp();
     engine::World& world = load.GetWorld();
 
@@ -220,7 +220,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
     // The minigame choice opened by a tap on a cat or a stray, and the games.
     BuildMiniGames(world, ui, *catController,
-                   {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig});
+                   {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig,
+                    content.pawRig, *setup.sprites});
     BuildAds(world, content.layouts, content.services);
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});

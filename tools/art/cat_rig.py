@@ -4,7 +4,8 @@ Converts the art's joints (parent pixels, y down, clockwise degrees) into the
 rig format of content/FORMATS.md (world units from the parent's pivot, y up,
 counter-clockwise degrees) and adds the keyframed moves that keep the cats
 alive: breathing, blinking, tail sway, head tilt, ear twitches, walking legs,
-the eating dip and the playing paw.
+the eating dip and the playing paw. After the everyday poses come the
+minigames' one-shot moves, each on the layout of an everyday pose.
 """
 import json
 import os
@@ -157,6 +158,38 @@ def moves(pose):
     raise SystemExit("no moves for pose " + pose)
 
 
+# ---- minigame moves -------------------------------------------------------
+
+def claw_cut():
+    """A claw is trimmed: a blink, a little nod and a puff of the chest."""
+    d = 0.4
+    return d, [{"bone": "eyes", "part": [[0, "eyes_closed"], [0.3, "eyes_open"]]},
+               {"bone": "head", "curve": "smooth", "rotation": [[0, 0], [0.1, 6], [d, 0]]},
+               {"bone": "body", "curve": "smooth", "scale": [[0, 1, 1], [0.1, 1, 1.04], [d, 1, 1]]}]
+
+
+def claw_fail():
+    """A paw was pinched: the ears go flat and the head ducks."""
+    d = 0.5
+    return d, [{"bone": "ear_left", "rotation": [[0, 0], [0.05, 30], [0.4, 30], [d, 0]]},
+               {"bone": "ear_right", "rotation": [[0, 0], [0.05, -30], [0.4, -30], [d, 0]]},
+               {"bone": "head", "curve": "smooth", "position": [[0, 0, 0], [0.1, 0, -0.04], [0.4, 0, -0.04], [d, 0, 0]]}]
+
+
+def shake():
+    """Played over another pose: the body rocks three times."""
+    d = 0.3
+    return d, [sway("body", 6, 0.1, d)]
+
+
+# name: (the everyday pose whose layout it shows, its moves); all play once.
+GAME_POSES = {
+    "claw_cut": ("sitting", claw_cut),
+    "claw_fail": ("sitting", claw_fail),
+    "shake": ("sitting", shake),
+}
+
+
 # ---- file -----------------------------------------------------------------
 
 def rig():
@@ -172,8 +205,7 @@ def rig():
         if b["visible"]:
             del b["visible"]
         bones.append(b)
-    poses = []
-    for pose in C.RIG:
+    def layout(pose):
         shown = pose_bones(pose)
         overrides = {}
         for name, part, parent, pos, rot in shown:
@@ -187,13 +219,23 @@ def rig():
                 o["rotation"] = rot
             if o:
                 overrides[name] = o
-        duration, timelines = moves(pose)
-        entry = {"name": pose, "duration": duration, "loop": True,
-                 "show": [b[0] for b in shown if b[1]]}
+        return shown, overrides
+
+    def entry(name, pose, duration, loop, timelines):
+        shown, overrides = layout(pose)
+        out = {"name": name, "duration": duration, "loop": loop, "show": [b[0] for b in shown if b[1]]}
         if overrides:
-            entry["bones"] = overrides
-        entry["timelines"] = timelines
-        poses.append(entry)
+            out["bones"] = overrides
+        out["timelines"] = timelines
+        return out
+
+    poses = []
+    for pose in C.RIG:
+        duration, timelines = moves(pose)
+        poses.append(entry(pose, pose, duration, True, timelines))
+    for name, (pose, make) in GAME_POSES.items():
+        duration, timelines = make()
+        poses.append(entry(name, pose, duration, False, timelines))
     return {
         "_note": "made by tools/art/cat_rig.py from the RIG table of tools/art/cats.py; regenerate, do not edit",
         "parts": list(C.SIZES),

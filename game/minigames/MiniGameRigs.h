@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/rig/RigData.h"
+#include "game/content/ContentProblem.h"
+#include "game/pets/CatData.h"
+
+namespace catnook {
+
+// The poses the minigames play: on the cat rig (rigs/cat.json) and on the
+// close-up paws (rigs/paws.json), which wear the cats' skins by the same names.
+struct MiniGameRigs {
+    static constexpr const char* kPawFile = "rigs/paws.json";
+
+    // The claw game's cat and paws.
+    static constexpr const char* kClawIdle = "sitting";
+    static constexpr const char* kClawCut = "claw_cut";
+    static constexpr const char* kClawFail = "claw_fail";
+    static constexpr const char* kPawIdle = "idle";
+    static constexpr const char* kPawIdle2 = "idle2";
+    static constexpr const char* kPawLeft = "paw_left";
+    static constexpr const char* kPawRight = "paw_right";
+    // The spots game's four poses, and the shake played over them.
+    static constexpr const char* kSpotPoses[4] = {"sitting", "lying", "playing", "walking"};
+    static constexpr const char* kShake = "shake";
+
+    // Appends a problem for each pose or bone above that a rig lacks, and for
+    // each cat the paws have no skin for.
+    static void Check(const engine::RigData& catRig, const engine::RigData& pawRig, const CatData& cats,
+                      std::vector<ContentProblem>& problems);
+};
+
+}  // namespace catnook

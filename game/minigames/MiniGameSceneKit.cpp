@@ -1,0 +1,29 @@
+#include "game/minigames/MiniGameSceneKit.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/MiniGameData.h"
+#include "game/minigames/UIPopupTutorial.h"
+#include "game/ui/layout/WindowLayout.h"
+#include "game/ui/layout/WindowLayouts.h"
+
+namespace catnook {
+
+engine::GameObject& MiniGameSlot::CreateWorld() const {
+    engine::GameObject* game = world.CreateObject("MiniGame" + std::to_string(info.gameIndex), &registry);
+    game->SetActive(false);
+    return *game;
+}
+
+MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent) {
+    const WindowLayout layout = layouts.Get("ui/minigame_help.json").Instantiate(world, &parent);
+    auto* popup = AddWired<UIPopupTutorial>(layout.Root(), [&](UIPopupTutorial& help) {
+        help.closeBtn = &layout.Bind<engine::ui::Button>("tutCloseBtn");
+        help.anim = &layout.BindObject("page");
+    });
+    return {popup, &layout.Bind<engine::ui::Image>("helpPicture"), &layout.Bind<engine::ui::Text>("helpTxt")};
+}
+
+}  // namespace catnook

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class SpriteLibrary;
+class World;
+struct RigData;
+}  // namespace engine
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace catnook {
+
+class UIPopupTutorial;
+class WindowLayouts;
+struct CatData;
+struct MiniGameData;
+struct MiniGameInfo;
+struct WildCatData;
+
+// What the minigames are made from; all of it must outlive the scene.
+struct MiniGameContent {
+    const WindowLayouts& layouts;
+    const MiniGameData& data;
+    const CatData& catData;
+    const WildCatData& wildCatData;
+    const engine::RigData& catRig;
+    // The close-up front paws (rigs/paws.json), skinned like the cats.
+    const engine::RigData& pawRig;
+    // For the pictures a game changes while it runs.
+    engine::SpriteLibrary& sprites;
+};
+
+// One slot of the registry, as a game's builder gets it.
+struct MiniGameSlot {
+    engine::World& world;
+    const MiniGameContent& content;
+    // The game's card.
+    const MiniGameInfo& info;
+    // Where the game's world goes ("MiniGame" + index, made by the builder).
+    engine::GameObject& registry;
+    // Where its heads-up layer goes.
+    engine::GameObject& hud;
+
+    // The game's world: hidden until played.
+    engine::GameObject& CreateWorld() const;
+};
+
+// Adds a behaviour with its fields wired before it wakes, as the scene's wiring would be.
+template <class T, class Wire>
+T* AddWired(engine::GameObject& o, Wire wire) {
+    const bool active = o.ActiveSelf();
+    o.SetActive(false);
+    T* behaviour = o.AddComponent<T>();
+    wire(*behaviour);
+    o.SetActive(active);
+    return behaviour;
+}
+
+// A game's help page (ui/minigame_help.json) under its heads-up layer.
+struct MiniGameHelp {
+    UIPopupTutorial* popup;
+    engine::ui::Image* picture;
+    engine::ui::Text* text;
+};
+MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent);
+
+}  // namespace catnook
