@@ -21,8 +21,10 @@
 #include "game/minigames/UIStandInMiniGame.h"
 #include "game/minigames/claws/ClawsScene.h"
 #include "game/minigames/claws/MiniGame1Controller.h"
-//R#include "game/minigames/rub/RubScene.h"
-//S#include "game/minigames/spots/SpotsScene.h"
+#include "game/minigames/rub/MiniGame2Controller.h"
+#include "game/minigames/rub/RubScene.h"
+#include "game/minigames/spots/MiniGame3Controller.h"
+#include "game/minigames/spots/SpotsScene.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
@@ -125,8 +127,8 @@ private:
         const MiniGameSlot slot{world_, content_, content_.data.Get(index), registry, *games_};
         switch (index) {
             case 0: return &BuildClawsGame(slot);
-//R            case 1: return &BuildRubGame(slot);
-//S            case 2: return &BuildSpotsGame(slot);
+            case 1: return &BuildRubGame(slot);
+            case 2: return &BuildSpotsGame(slot);
             default: return StandIn(registry, index);
         }
     }

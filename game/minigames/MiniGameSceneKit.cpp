@@ -26,4 +26,14 @@ MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layout
     return {popup, &layout.Bind<engine::ui::Image>("helpPicture"), &layout.Bind<engine::ui::Text>("helpTxt")};
 }
 
+MiniGameMarks BindMarks(const engine::World& world, const WindowLayout& layout, const std::string& prefix,
+                        size_t count, MiniGameMarkKind kind) {
+    const char* empty = kind == MiniGameMarkKind::Heart ? "minigames/frame/mark_heart_empty" : "minigames/frame/mark_bolt_empty";
+    const char* full = kind == MiniGameMarkKind::Heart ? "minigames/frame/mark_heart_full" : "minigames/frame/mark_bolt_full";
+    MiniGameMarks row;
+    for (size_t k = 0; k < count; ++k) row.marks.push_back(&layout.Bind<engine::ui::Image>(prefix + std::to_string(k)));
+    row.icons = {world.Sprites().Find(empty), world.Sprites().Find(full)};
+    return row;
+}
+
 }  // namespace catnook

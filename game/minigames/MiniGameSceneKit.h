@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "game/minigames/MiniGameMarks.h"
 
 namespace engine {
 class SpriteLibrary;
@@ -17,6 +19,7 @@ class Text;
 namespace catnook {
 
 class UIPopupTutorial;
+class WindowLayout;
 class WindowLayouts;
 struct CatData;
 struct MiniGameData;
@@ -69,5 +72,11 @@ struct MiniGameHelp {
     engine::ui::Text* text;
 };
 MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent);
+
+// A row of marks named prefix + 0, 1, ... of a layout, with the frame's heart
+// or bolt pictures.
+enum class MiniGameMarkKind { Heart, Bolt };
+MiniGameMarks BindMarks(const engine::World& world, const WindowLayout& layout, const std::string& prefix,
+                        size_t count, MiniGameMarkKind kind);
 
 }  // namespace catnook

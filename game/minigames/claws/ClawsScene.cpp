@@ -207,14 +207,9 @@ private:
             u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
             u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
             u.tut = help.popup;
-            for (int k = 0; k < 5; ++k) {
-                const std::string n = std::to_string(k);
-                u.leftHearts.push_back(&layout.Bind<engine::ui::Image>("leftHeart" + n));
-                u.rightHearts.push_back(&layout.Bind<engine::ui::Image>("rightHeart" + n));
-                u.bolts.push_back(&layout.Bind<engine::ui::Image>("bolt" + n));
-            }
-            u.heartIcons = {Sprite("minigames/frame/mark_heart_empty"), Sprite("minigames/frame/mark_heart_full")};
-            u.boltIcons = {Sprite("minigames/frame/mark_bolt_empty"), Sprite("minigames/frame/mark_bolt_full")};
+            u.leftHearts = BindMarks(world_, layout, "leftHeart", kClaws.size(), MiniGameMarkKind::Heart);
+            u.rightHearts = BindMarks(world_, layout, "rightHeart", kClaws.size(), MiniGameMarkKind::Heart);
+            u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame1Controller::kLoseCount, MiniGameMarkKind::Bolt);
         });
     }
 

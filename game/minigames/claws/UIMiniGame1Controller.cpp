@@ -15,44 +15,25 @@ void UIMiniGame1Controller::OnShow() {
 void UIMiniGame1Controller::OnRestartGame() { Reset(); }
 
 void UIMiniGame1Controller::Reset() {
-    leftWinCount = rightWinCount = loseCount = 0;
-    for (auto* row : {&leftHearts, &rightHearts})
-        for (engine::ui::Image* mark : *row) mark->SetSprite(heartIcons[0]);
-    for (engine::ui::Image* mark : bolts) mark->SetSprite(boltIcons[0]);
+    leftHearts.Reset();
+    rightHearts.Reset();
+    bolts.Reset();
 }
 
-void UIMiniGame1Controller::Fill(std::vector<engine::ui::Image*>& row, int& count) {
-    if (count < static_cast<int>(row.size())) {
-        engine::ui::Image* mark = row[static_cast<size_t>(count)];
-        mark->SetSprite(heartIcons[1]);
-        HeartAnim(mark);
-    }
-    ++count;
-}
+void UIMiniGame1Controller::OnWinLeftGame() { OnClaw(leftHearts); }
 
-void UIMiniGame1Controller::OnWinLeftGame() {
-    Fill(leftHearts, leftWinCount);
-    CheckWin();
-}
+void UIMiniGame1Controller::OnWinRightGame() { OnClaw(rightHearts); }
 
-void UIMiniGame1Controller::OnWinRightGame() {
-    Fill(rightHearts, rightWinCount);
-    CheckWin();
-}
-
-void UIMiniGame1Controller::CheckWin() {
-    if (leftWinCount + rightWinCount != kWinCount) return;
+void UIMiniGame1Controller::OnClaw(MiniGameMarks& row) {
+    if (engine::ui::Image* mark = row.Fill()) HeartAnim(mark);
+    if (leftHearts.count + rightHearts.count != kWinCount) return;
     game->OnWin();
     OnWin();
 }
 
 void UIMiniGame1Controller::OnLoseGame() {
-    if (loseCount < static_cast<int>(bolts.size())) {
-        engine::ui::Image* mark = bolts[static_cast<size_t>(loseCount)];
-        mark->SetSprite(boltIcons[1]);
-        BoltAnim(mark);
-    }
-    if (++loseCount != kLoseCount) return;
+    if (engine::ui::Image* mark = bolts.Fill()) BoltAnim(mark);
+    if (bolts.count != kLoseCount) return;
     game->OnLose();
     UIMiniGameController::OnLose();
 }

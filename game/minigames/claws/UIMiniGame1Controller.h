@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "engine/render/SpriteLibrary.h"
+#include "game/minigames/MiniGameMarks.h"
 #include "game/minigames/UIMiniGameController.h"
 
 namespace catnook {
@@ -18,18 +15,11 @@ public:
     static constexpr int kWinCount = 10;
     static constexpr int kLoseCount = 5;
 
-    // Set in the scene.
-    std::vector<engine::ui::Image*> leftHearts;
-    std::vector<engine::ui::Image*> rightHearts;
-    std::vector<engine::ui::Image*> bolts;
-    // Entry 0 empty, 1 filled.
-    std::array<engine::SpriteId, 2> heartIcons{engine::kNoSprite, engine::kNoSprite};
-    std::array<engine::SpriteId, 2> boltIcons{engine::kNoSprite, engine::kNoSprite};
+    // Set in the scene; their counts are the claws cut on each paw and the misses.
+    MiniGameMarks leftHearts;
+    MiniGameMarks rightHearts;
+    MiniGameMarks bolts;
     MiniGame1Controller* game = nullptr;
-
-    int leftWinCount = 0;
-    int rightWinCount = 0;
-    int loseCount = 0;
 
     void OnShow() override;
     void OnWin() override;
@@ -43,8 +33,7 @@ public:
 
 private:
     void Reset();
-    void Fill(std::vector<engine::ui::Image*>& row, int& count);
-    void CheckWin();
+    void OnClaw(MiniGameMarks& row);
 };
 
 }  // namespace catnook
