@@ -33,13 +33,21 @@ bool Moves(const RigData& rig, const RigPose& pose, const char* bone, RigPropert
     return false;
 }
 
+// The poses a cat of the house takes: the seat poses in their order, then eating.
+std::vector<std::string> EverydayPoses() {
+    std::vector<std::string> poses = CatSeatPoseNames();
+    for (const auto& eat : CatEatPoseNames()) poses.push_back(eat);
+    return poses;
+}
+
 TEST(CatRig, ShippedRigHasEveryPoseInOrderAndASkinPerCat) {
     const RigData& rig = Shipped().content.catRig;
     std::vector<std::string> names;
     for (const auto& p : rig.poses) names.push_back(p.name);
-    std::vector<std::string> want = CatSeatPoseNames();
-    for (const auto& eat : CatEatPoseNames()) want.push_back(eat);
-    EXPECT_EQ(names, want);
+    const std::vector<std::string> want = EverydayPoses();
+    ASSERT_GE(names.size(), want.size());
+    names.resize(want.size());
+    EXPECT_EQ(names, want) << "the everyday poses first; the minigames' moves come after them";
     EXPECT_GE(rig.FindBone(CatRig::kHeadBone), 0);
     const int bubble = rig.FindBone(CatRig::kBubbleBone);
     ASSERT_GE(bubble, 0);
@@ -49,12 +57,14 @@ TEST(CatRig, ShippedRigHasEveryPoseInOrderAndASkinPerCat) {
     EXPECT_EQ(CatRig::SkinName(0), "1");
 }
 
-// Every pose breathes or bobs, moves its tail and flicks an ear; awake cats
-// blink; walking swings all four legs; eating dips the head to the bowl.
+// Every everyday pose breathes or bobs, moves its tail and flicks an ear;
+// awake cats blink; walking swings all four legs; eating dips the head to the bowl.
 TEST(CatRig, ShippedPosesAreAlive) {
     const RigData& rig = Shipped().content.catRig;
-    for (const RigPose& pose : rig.poses) {
-        SCOPED_TRACE(pose.name);
+    for (const std::string& name : EverydayPoses()) {
+        SCOPED_TRACE(name);
+        ASSERT_GE(rig.FindPose(name), 0);
+        const RigPose& pose = rig.poses[static_cast<size_t>(rig.FindPose(name))];
         EXPECT_TRUE(pose.loop) << "a figure keeps its pose for as long as the cat's state lasts";
         EXPECT_TRUE(Moves(rig, pose, "body", RigProperty::Scale) || Moves(rig, pose, "body", RigProperty::Position));
         EXPECT_TRUE(Moves(rig, pose, "tail", RigProperty::Rotation));
@@ -128,7 +138,7 @@ TEST(CatRig, CheckNamesWhatTheGameMisses) {
     const BrokenCatRig cases[] = {
         {"seat poses swapped", [](RigData& r, CatData&) { std::swap(r.poses[0], r.poses[1]); }, "poses[0]",
          "seat pose 0 must be \"sitting\""},
-        {"no eating pose", [](RigData& r, CatData&) { r.poses.pop_back(); }, "poses",
+        {"no eating pose", [](RigData& r, CatData&) { r.poses.erase(r.poses.begin() + r.FindPose("eating3")); }, "poses",
          "missing the eating pose \"eating3\""},
         {"no head", [](RigData& r, CatData&) { r.bones[r.FindBone("head")].name = "face"; }, "bones",
          "missing the bone \"head\""},
