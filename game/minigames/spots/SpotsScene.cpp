@@ -40,18 +40,17 @@ constexpr int kTargetLayer = 1;
 // The cat stands big in the middle, on the floor line.
 constexpr Vec2 kCatPlace{0.3f, -2.1f};
 constexpr float kCatScale = 2.1f;
-// A part's collider covers this share of its drawing, which has air around it.
-constexpr float kPartFill = 0.85f;
 // World units: the round a spot is tapped in.
 constexpr float kSpotRadius = 0.38f;
 
 // The spots of each pose, from the cat's ground point in the rig's own units:
-// two sets of three, one chosen each time the pose shows.
+// two sets of three, one chosen each time the pose shows. Each lies on a part
+// of the cat, or a tap on it would find no cat.
 using SpotSet = std::array<Vec2, 3>;
 constexpr std::array<std::array<SpotSet, 2>, MiniGame3Controller::kPoseCount> kSpots{{
     {{{{{0, 1.05f}, {0, 0.45f}, {0.55f, 0.2f}}}, {{{-0.3f, 1.45f}, {0.14f, 0.1f}, {-0.35f, 0.35f}}}}},
-    {{{{{-0.45f, 0.7f}, {0.25f, 0.55f}, {0.85f, 0.4f}}}, {{{-0.6f, 0.5f}, {-0.55f, 0.1f}, {0.6f, 0.35f}}}}},
-    {{{{{0.2f, 0.75f}, {0.05f, 1.15f}, {0, 0.35f}}}, {{{0.35f, 1.5f}, {-0.2f, 0.1f}, {0.5f, 0.3f}}}}},
+    {{{{{-0.45f, 0.7f}, {0.25f, 0.55f}, {0.8f, 0.3f}}}, {{{-0.6f, 0.5f}, {-0.55f, 0.1f}, {0.6f, 0.35f}}}}},
+    {{{{{0.2f, 0.75f}, {0.05f, 1.15f}, {0, 0.35f}}}, {{{0.3f, 1.38f}, {-0.2f, 0.1f}, {0.5f, 0.3f}}}}},
     {{{{{-0.55f, 0.95f}, {0.15f, 0.65f}, {0.8f, 0.85f}}}, {{{-0.7f, 0.8f}, {-0.45f, 0.1f}, {0.5f, 0.1f}}}}},
 }};
 
@@ -115,7 +114,7 @@ private:
             const engine::Rect drawn = anim->Slot(name)->LocalBounds();
             GameObject* part = anim->Bone(name);
             part->SetTag(MiniGame3Controller::kCatTag);
-            auto* col = part->AddComponent<engine::BoxCollider>(drawn.Size() * kPartFill);
+            auto* col = part->AddComponent<engine::BoxCollider>(drawn.Size());
             col->SetOffset(drawn.Center());
             col->SetLayer(kTargetLayer);
         }
