@@ -7,6 +7,7 @@
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageWriter.h"
 #include "game/save/MapSlots.h"
+#include "game/save/SaveBounds.h"
 
 namespace catnook {
 
@@ -18,14 +19,17 @@ struct SaveItem;
 // logged by key, kept aside, and replaced as the table says.
 class LocalSave {
 public:
-    LocalSave(engine::Storage& storage, std::string userName, MapSlots slots);
+    LocalSave(engine::Storage& storage, std::string userName, MapSlots slots, SaveBounds bounds = {});
 
-    // This user has a save ("IsFirstPlay").
+    // This user has a save: the "IsFirstPlay" mark, or, when the preference
+    // store lost it, the record files every save writes. Then the mark is put
+    // back and that is logged.
     bool HasSave() const;
     // Makes a new player's state and marks that this user has a save.
     void StartNewPlayer(PlayerState& state) const;
     // Every item of every save, as the table says, then the maps fitted to
-    // the areas' slot counts.
+    // the areas' slot counts and the values no game saves mended (logged,
+    // and the mended save written back at once).
     void Load(PlayerState& state) const;
     // LastTimeQuit = now, then one all-or-nothing commit of every item. False
     // (logged) when the disk refused it, and also when nothing is loaded yet
@@ -47,6 +51,7 @@ private:
     engine::Storage& storage_;
     std::string userName_;
     MapSlots slots_;
+    SaveBounds bounds_;
 };
 
 }  // namespace catnook
