@@ -135,7 +135,8 @@ namespace {
 // The local save of the manager's user, on the slots of its scene's maps.
 LocalSave LocalSaveOf(GameManager& game) {
     const GameManager::Settings& s = game.settings();
-    return LocalSave(game.storage(), s.userName, {s.loungeSlots, s.gardenSlots, s.bedroomSlots, s.rooftopSlots});
+    return LocalSave(game.storage(), s.userName, {s.loungeSlots, s.gardenSlots, s.bedroomSlots, s.rooftopSlots},
+                     s.saveBounds);
 }
 }  // namespace
 

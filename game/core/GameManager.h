@@ -16,6 +16,7 @@
 #include "game/common/Enums.h"
 #include "game/common/VisitorPlaces.h"
 #include "game/save/PlayerState.h"
+#include "game/save/SaveBounds.h"
 
 // A player-state property: a getter and a setter of the same name over a
 // field of the state, and a mutable getter for the lists and records that
@@ -61,6 +62,8 @@ public:
         int gardenSlots = 0;
         int bedroomSlots = 0;
         int rooftopSlots = 0;
+        // The content's counts that saved indexes are checked against.
+        SaveBounds saveBounds;
         // The area opened first.
         AreaType areaType = AreaType::Main;
         bool isSkipTutorial = true;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Commit.h"
 #include "engine/time/Clock.h"
+#include "game/save/MendSavedState.h"
 #include "game/save/NewPlayer.h"
 #include "game/save/PlayerState.h"
 #include "game/save/SaveItemReader.h"
@@ -24,14 +25,32 @@ const SaveItem& StateItem(std::string_view name) {
 
 }  // namespace
 
-LocalSave::LocalSave(engine::Storage& storage, std::string userName, MapSlots slots)
-    : storage_(storage), userName_(std::move(userName)), slots_(slots) {}
+LocalSave::LocalSave(engine::Storage& storage, std::string userName, MapSlots slots, SaveBounds bounds)
+    : storage_(storage), userName_(std::move(userName)), slots_(slots), bounds_(bounds) {}
 
 std::string LocalSave::KeyOf(const SaveItem& item) const {
     return item.perUser ? UserKey(item.name, userName_) : std::string(item.name);
 }
 
-bool LocalSave::HasSave() const { return storage_.HasKey(UserKey(SaveKeys::IsFirstPlay, userName_)); }
+bool LocalSave::HasSave() const {
+    const std::string mark = UserKey(SaveKeys::IsFirstPlay, userName_);
+    if (storage_.HasKey(mark)) return true;
+    // The mark lives in the preference store; losing the store must not make
+    // a new player whose first save overwrites an intact house.
+    int records = 0;
+    for (const SaveItem& item : SaveTable())
+        if (item.everySave && item.IsFile() && storage_.FileExists(KeyOf(item))) ++records;
+    if (records == 0) return false;
+    std::string line = "The save of \"" + userName_ + "\" has lost its \"IsFirstPlay\" mark but " +
+                       std::to_string(records) + " record files are there: loading them";
+    try {
+        storage_.SetInt(mark, 1);
+    } catch (const std::exception& e) {
+        line += " (the mark could not be put back: " + std::string(e.what()) + ")";
+    }
+    engine::Log::Error(line);
+    return true;
+}
 
 void LocalSave::StartNewPlayer(PlayerState& state) const {
     storage_.SetInt(UserKey(SaveKeys::IsFirstPlay, userName_), 1);
@@ -52,6 +71,20 @@ void LocalSave::Load(PlayerState& state) const {
     FitSavedMap("Garden", state.garden, state.gardenItems, slots_.garden);
     FitSavedMap("Bedroom", state.bedroom, state.bedroomItems, slots_.bedroom);
     FitSavedMap("Rooftop", state.rooftop, state.rooftopItems, slots_.rooftop);
+
+    const std::vector<std::string> mends = MendSavedState(state, bounds_);
+    if (mends.empty()) return;
+    for (const std::string& line : mends) engine::Log::Error("Save item " + line);
+    // Written back at once, so the same mend is not made and logged again at
+    // the next start. The quit time stays as loaded: the offline update needs it.
+    try {
+        engine::Commit commit = storage_.BeginCommit();
+        Write(state, commit);
+        commit.Apply();
+        engine::Log::Info("Saved the mended save of \"" + userName_ + "\"");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The mended save was not written: ") + e.what());
+    }
 }
 
 bool LocalSave::Save(PlayerState& state) const {

@@ -20,6 +20,8 @@ void UseGameContent(const GameContent& content, GameManager::Settings& settings)
     settings.gardenSlots = content.garden.map.Count();
     settings.bedroomSlots = content.bedroom.map.Count();
     settings.rooftopSlots = content.rooftop.map.Count();
+    settings.saveBounds = {content.floorData.Count(), content.wallData.Count(),
+                           static_cast<int>(content.catData.data.size()), static_cast<int>(content.bowlData.data.size())};
     settings.visitorPlaces = {};
     AddVisitorPlaces(settings.visitorPlaces, AreaType::Main, content.lounge.visualData);
     AddVisitorPlaces(settings.visitorPlaces, AreaType::Garden, content.garden.visualData);
