@@ -23,6 +23,7 @@ void Commit::WriteFile(std::string_view key, std::string_view bytes) {
 
 void Commit::Apply() {
     Storage& s = storage_;
+    s.RequireWritable();
     std::vector<std::string> names;
     names.reserve(files_.size());
     try {

@@ -8,12 +8,16 @@ namespace engine {
 
 namespace {
 
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // One prepared statement, finalised on every path out.
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
-            throw StorageError(std::string("preference store: ") + sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail();
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -35,7 +39,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw StorageError(std::string("preference store: ") + sqlite3_errmsg(db_));
+        Fail();
     }
     int ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
     int ColumnInt(int column) const { return sqlite3_column_int(stmt_, column); }
@@ -46,6 +50,12 @@ public:
     }
 
 private:
+    [[noreturn]] void Fail() const {
+        const std::string message = std::string("preference store: ") + sqlite3_errmsg(db_);
+        if (IsDamage(sqlite3_extended_errcode(db_))) throw DamagedStoreError(message);
+        throw StorageError(message);
+    }
+
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };
@@ -61,12 +71,57 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, bool durable
     try {
         Execute("PRAGMA journal_mode=WAL");
         Execute(durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
-        Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-        Execute("CREATE TABLE IF NOT EXISTS pending_files (name TEXT PRIMARY KEY NOT NULL)");
+        CheckSound();
+        CreateTables();
     } catch (...) {
         sqlite3_close(db_);
         throw;
     }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemoryCopy(const std::filesystem::path& file) {
+    sqlite3* memory = nullptr;
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(memory);
+        throw StorageError("cannot make a preference store in memory");
+    }
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(memory));
+    // Read-only, then immutable: the second needs no lock or shared-memory file beside it.
+    for (const std::string& uri : {"file:" + file.string() + "?mode=ro", "file:" + file.string() + "?immutable=1"}) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) break;
+        sqlite3* disk = nullptr;
+        bool copied = false;
+        if (sqlite3_open_v2(uri.c_str(), &disk, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            if (sqlite3_backup* backup = sqlite3_backup_init(memory, "main", disk, "main")) {
+                copied = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+                sqlite3_backup_finish(backup);
+            }
+        }
+        sqlite3_close(disk);
+        if (!copied) continue;
+        try {
+            store->CheckSound();
+            break;
+        } catch (const DamagedStoreError&) {
+            store.reset();
+            return InMemoryCopy({});
+        }
+    }
+    store->CreateTables();
+    return store;
+}
+
+void PreferenceStore::CreateTables() {
+    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+    Execute("CREATE TABLE IF NOT EXISTS pending_files (name TEXT PRIMARY KEY NOT NULL)");
+}
+
+void PreferenceStore::CheckSound() {
+    Statement s(db_, "PRAGMA quick_check");
+    std::string verdict;
+    while (s.Step()) verdict += (verdict.empty() ? "" : "; ") + s.ColumnBytes(0);
+    if (verdict != "ok") throw DamagedStoreError("preference store: " + verdict);
 }
 
 PreferenceStore::~PreferenceStore() { sqlite3_close(db_); }
@@ -76,6 +131,7 @@ void PreferenceStore::Execute(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
+        if (IsDamage(sqlite3_extended_errcode(db_))) throw DamagedStoreError("preference store: " + message);
         throw StorageError("preference store: " + message);
     }
 }

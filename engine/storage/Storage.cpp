@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Commit.h"
 #include "engine/storage/FileName.h"
 #include "engine/storage/StorageError.h"
@@ -38,28 +39,87 @@ void CreateFolder(const fs::path& folder) {
     if (error) throw StorageError("cannot create " + folder.string() + ": " + error.message());
 }
 
+// Another program holds the folder: the one case an open refuses.
+class FolderInUseError : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+std::string Stamp() {
+    const std::tm now = Clock::Instance().LocalNow();
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now);
+    return stamp;
+}
+
 }  // namespace
 
 Storage::Storage(fs::path folder) : Storage(std::move(folder), Options{}) {}
 
 Storage::Storage(fs::path folder, Options options)
     : folder_(std::move(folder)), options_(options), stepObserver_(std::move(options_.stepObserver)) {
+    try {
+        OpenForWriting();
+    } catch (const FolderInUseError&) {
+        throw;
+    } catch (const std::exception& e) {
+        prefs_.reset();
+        if (lockFd_ >= 0) ::close(lockFd_);
+        lockFd_ = -1;
+        OpenReadOnly(e.what());
+    }
+}
+
+void Storage::OpenForWriting() {
     CreateFolder(folder_);
     CreateFolder(folder_ / kStagingFolder);
     const fs::path lockPath = folder_ / kLockFile;
     lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd_ < 0) throw StorageError(SystemError("cannot open", lockPath));
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        ::close(lockFd_);
-        throw StorageError("the data folder " + folder_.string() + " is in use by another program");
-    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0)
+        throw FolderInUseError("the data folder " + folder_.string() + " is in use by another program");
+    const fs::path store = folder_ / kPreferenceFile;
     try {
-        prefs_ = std::make_unique<PreferenceStore>(folder_ / kPreferenceFile, options_.durable);
-        Recover();
-    } catch (...) {
-        ::close(lockFd_);
-        throw;
+        prefs_ = std::make_unique<PreferenceStore>(store, options_.durable);
+    } catch (const DamagedStoreError& e) {
+        KeepDamagedStore(e.what());
+        prefs_ = std::make_unique<PreferenceStore>(store, options_.durable);
     }
+    Recover();
+}
+
+void Storage::OpenReadOnly(const std::string& reason) {
+    // Still kept from a program that holds the folder, when the lock file can be read.
+    const fs::path lockPath = folder_ / kLockFile;
+    lockFd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_SH | LOCK_NB) != 0) {
+        ::close(lockFd_);
+        throw FolderInUseError("the data folder " + folder_.string() + " is in use by another program");
+    }
+    prefs_ = PreferenceStore::InMemoryCopy(folder_ / kPreferenceFile);
+    readOnlyReason_ = reason;
+    Log::Error("The data folder " + folder_.string() + " cannot be written (" + reason +
+               "): progress cannot be saved in this run; the save there is left as it is");
+}
+
+void Storage::KeepDamagedStore(const std::string& reason) {
+    const fs::path target = UnreadableCornerPath(kPreferenceFile, "");
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path from = folder_ / (std::string(kPreferenceFile) + suffix);
+        std::error_code error;
+        if (!fs::exists(from, error)) continue;
+        Rename(from, target.string() + suffix);
+    }
+    SyncFolder(target.parent_path());
+    SyncFolder(folder_);
+    damagedStoreKeptAs_ = target;
+    Log::Error("The preference store is damaged (" + reason + "): it is kept as " + target.string() +
+               " and a new one is started; the save is rebuilt from the record files");
+}
+
+void Storage::RequireWritable() const {
+    if (readOnlyReason_)
+        throw StorageError("the data folder " + folder_.string() + " cannot be written (" + *readOnlyReason_ + ")");
 }
 
 Storage::~Storage() {
@@ -81,6 +141,7 @@ void Storage::Step() const {
 }
 
 void Storage::WriteAndSync(const fs::path& path, std::string_view bytes) const {
+    RequireWritable();
     Step();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw StorageError(SystemError("cannot create", path));
@@ -118,6 +179,7 @@ void Storage::SyncFolder(const fs::path& folder) const {
 }
 
 void Storage::Rename(const fs::path& from, const fs::path& to) const {
+    RequireWritable();
     Step();
     std::error_code error;
     fs::rename(from, to, error);
@@ -195,20 +257,18 @@ void Storage::WriteFile(std::string_view key, std::string_view bytes) {
     SyncFolder(folder_);
 }
 
-fs::path Storage::UnreadableCornerPath(std::string_view key, std::string_view what) {
+fs::path Storage::UnreadableCornerPath(const std::string& fileName, std::string_view what) {
+    RequireWritable();
     const fs::path corner = folder_ / kUnreadableFolder;
     CreateFolder(corner);
-    const std::tm now = Clock::Instance().LocalNow();
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now);
-    const std::string base = FileNameForKey(key) + "." + std::string(what) + stamp;
+    const std::string base = fileName + "." + std::string(what) + Stamp();
     fs::path target = corner / base;
     for (int n = 2; fs::exists(target); ++n) target = corner / (base + "." + std::to_string(n));
     return target;
 }
 
 fs::path Storage::SetAside(std::string_view key) {
-    const fs::path target = UnreadableCornerPath(key, "");
+    const fs::path target = UnreadableCornerPath(FileNameForKey(key), "");
     Rename(PathOf(key), target);
     SyncFolder(target.parent_path());
     SyncFolder(folder_);
@@ -220,7 +280,7 @@ fs::path Storage::SetAsidePreference(std::string_view key) {
     if (const auto text = prefs_->GetString(key)) value = *text;
     else if (const auto number = prefs_->GetInt(key)) value = std::to_string(*number);
     else throw StorageError("no preference " + std::string(key));
-    const fs::path target = UnreadableCornerPath(key, "preference.");
+    const fs::path target = UnreadableCornerPath(FileNameForKey(key), "preference.");
     WriteAndSync(target, value);
     SyncFolder(target.parent_path());
     return target;

@@ -19,6 +19,11 @@ class Commit;
 // preference store (one SQLite file in the same folder). Only one Storage
 // may hold a folder at a time. Opening it finishes a commit that a crash
 // interrupted, or drops one that never reached its point of no return.
+//
+// Opening never fails for a damaged store or a folder that cannot be
+// written: a damaged store is set aside and a new one started; a folder
+// that cannot be written is opened read-only (see ReadOnlyReason). Both are
+// logged. Only a folder that another program holds is refused.
 class Storage : public StorageWriter {
 public:
     struct Options {
@@ -36,6 +41,13 @@ public:
     Storage& operator=(const Storage&) = delete;
 
     const std::filesystem::path& Folder() const { return folder_; }
+
+    // Why the folder cannot be written, when it cannot: then the preferences
+    // are a copy in memory (changes last for this run), every commit, file
+    // write and setting aside throws, and the folder is left as it was.
+    const std::optional<std::string>& ReadOnlyReason() const { return readOnlyReason_; }
+    // Where a preference store found damaged at the open was moved.
+    const std::optional<std::filesystem::path>& DamagedStoreKeptAs() const { return damagedStoreKeptAs_; }
 
     bool HasKey(std::string_view key) const { return prefs_->HasKey(key); }
     std::optional<int> GetInt(std::string_view key) const { return prefs_->GetInt(key); }
@@ -77,14 +89,20 @@ private:
     void WriteAndSync(const std::filesystem::path& path, std::string_view bytes) const;
     void SyncFolder(const std::filesystem::path& folder) const;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
+    void OpenForWriting();
+    void OpenReadOnly(const std::string& reason);
+    void KeepDamagedStore(const std::string& reason);
+    void RequireWritable() const;
     void Recover();
-    std::filesystem::path UnreadableCornerPath(std::string_view key, std::string_view what);
+    std::filesystem::path UnreadableCornerPath(const std::string& fileName, std::string_view what);
 
     std::filesystem::path folder_;
     Options options_;
     int lockFd_ = -1;
     std::unique_ptr<PreferenceStore> prefs_;
     std::function<void()> stepObserver_;
+    std::optional<std::string> readOnlyReason_;
+    std::optional<std::filesystem::path> damagedStoreKeptAs_;
 };
 
 }  // namespace engine
