@@ -123,6 +123,14 @@ void LocalSave::ReadNow(PlayerState& state, std::initializer_list<std::string_vi
         reader.Start(item, KeyOf(item));
         item.read(state, reader);
     }
+    // These items are written only when they change: the stand-in is written
+    // now, or the same value would be set aside again at every start.
+    if (!reader.StoodInForUnreadable()) return;
+    try {
+        WriteNow(state, names);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The stand-in values were not written: ") + e.what());
+    }
 }
 
 }  // namespace catnook

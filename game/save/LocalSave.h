@@ -40,7 +40,8 @@ public:
     // The named items, written now, together or not at all (the items the
     // game writes the moment they change). Throws when the disk refuses.
     void WriteNow(const PlayerState& state, std::initializer_list<std::string_view> names) const;
-    // The named items, read now as a load reads them.
+    // The named items, read now as a load reads them; when one is
+    // unreadable, the named items are written back with its stand-in.
     void ReadNow(PlayerState& state, std::initializer_list<std::string_view> names) const;
 
 private:

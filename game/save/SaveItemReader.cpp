@@ -10,6 +10,7 @@ void SaveItemReader::LogMissing() const {
 }
 
 void SaveItemReader::KeepUnreadable(const std::string& reason) {
+    stoodIn_ = true;
     const bool isNewPlayer = item_->unreadable == IfUnreadable::NewPlayer;
     std::string line = "Save item " + key_ + " is unreadable (" + reason + "): using " +
                        (isNewPlayer ? "the new player's value" : "an empty value");

@@ -24,6 +24,9 @@ public:
         key_ = std::move(key);
     }
 
+    // Some item so far was unreadable and stood in for.
+    bool StoodInForUnreadable() const { return stoodIn_; }
+
     // What the new player's values are made from.
     const NewPlayer::Context& newPlayer() const { return newPlayer_; }
 
@@ -53,6 +56,7 @@ private:
     NewPlayer::Context newPlayer_;
     const SaveItem* item_ = nullptr;
     std::string key_;
+    bool stoodIn_ = false;
 };
 
 }  // namespace catnook

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/save/EncryptHelper.h"
 #include "game/save/NewPlayer.h"
+#include "game/save/SaveKeys.h"
 #include "support/FullHouse.h"
 #include "support/PlayerStateJson.h"
 #include "support/TestSave.h"
@@ -194,6 +195,41 @@ TEST(UnreadableSave, AnIntegerWhereTextBelongsIsUnreadable) {
     LogLines log;
     EXPECT_EQ(t.Load().playerHeart, 0);
     EXPECT_TRUE(log.Mentions("PlayerHeart"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace catnook;
+
+size_t CornerEntries(const std::filesystem::path& folder) {
+    const auto corner = folder / ".unreadable";
+    if (!std::filesystem::exists(corner)) return 0;
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(corner), {}));
+}
+
+TEST(UnreadableSave, AnUnreadableCharacterRecordIsSetAsideOnceNotAtEveryStart) {
+    TestSave t;
+    t.storage().SetInt("IsConfigCharacter", 1);
+    t.storage().SetString("PlayerCharacter", R"({"characterInfos":"Mai"})");
+    const auto names = {SaveKeys::PlayerCharacter, SaveKeys::IsConfigCharacter};
+    {
+        LogLines log;
+        PlayerState read;
+        t.save().ReadNow(read, names);
+        EXPECT_TRUE(log.Mentions("PlayerCharacter is unreadable"));
+        EXPECT_TRUE(read.playerCharacterInfo.characterInfos.empty());
+        EXPECT_TRUE(read.isConfigCharacter);
+    }
+    EXPECT_EQ(CornerEntries(t.folder()), 1u);
+    t.Reopen();
+    LogLines log;
+    PlayerState again;
+    t.save().ReadNow(again, names);
+    EXPECT_FALSE(log.Mentions("unreadable"));
+    EXPECT_EQ(CornerEntries(t.folder()), 1u);
+    EXPECT_TRUE(again.isConfigCharacter);
 }
 
 }  // namespace
