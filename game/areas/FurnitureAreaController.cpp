@@ -244,6 +244,7 @@ void FurnitureAreaController<AreaData>::SetVisualItemFromShop(int posId) {
 
     VisualItem* visual = Spawn(*data, idItem, p, posId);
     const bool tellOnCommit = !rules_.isPutCompleteOnSpawn;
+    if (UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OnItemDropped();
     if (!tellOnCommit && UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OnCompletePut();
     if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back([visual] { Extension::Hide(&visual->Object()); });
     if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back([this, bearing, type = static_cast<int>(data->type),

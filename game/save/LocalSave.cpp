@@ -11,6 +11,7 @@
 #include "game/save/SaveItemReader.h"
 #include "game/save/SaveKeys.h"
 #include "game/save/SaveTable.h"
+#include "game/save/PlacedRecordRepair.h"
 #include "game/save/SavedMapFit.h"
 
 namespace catnook {
@@ -71,6 +72,11 @@ void LocalSave::Load(PlayerState& state) const {
     FitSavedMap("Garden", state.garden, state.gardenItems, slots_.garden);
     FitSavedMap("Bedroom", state.bedroom, state.bedroomItems, slots_.bedroom);
     FitSavedMap("Rooftop", state.rooftop, state.rooftopItems, slots_.rooftop);
+    // A placement that was confirmed without a drop left such records behind.
+    ReturnUnplacedToStorage("Lounge", state.map, state.loungeItems);
+    ReturnUnplacedToStorage("Garden", state.garden, state.gardenItems);
+    ReturnUnplacedToStorage("Bedroom", state.bedroom, state.bedroomItems);
+    ReturnUnplacedToStorage("Rooftop", state.rooftop, state.rooftopItems);
 
     const std::vector<std::string> mends = MendSavedState(state, bounds_);
     if (mends.empty()) return;

@@ -127,8 +127,14 @@ void UIEditMode::ShowOverHouse(bool isFromShop) {
     isOnEditMode = true;
 }
 
+void UIEditMode::SetCanConfirm(bool canConfirm) {
+    canConfirm_ = canConfirm;
+    if (closeBtn) closeBtn->SetInteractable(canConfirm);
+}
+
 void UIEditMode::OnShow() {
     ShowOverHouse(false);
+    SetCanConfirm(true);
     SetCanEdit(true);
     OnArea("OnOpenCollider2D", [](IController& c) { c.OnOpenCollider2D(); });
     SetGroups(false);
@@ -143,6 +149,7 @@ void UIEditMode::ClearHandlers() {
 void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
     ClearHandlers();
     ShowOverHouse(true);
+    SetCanConfirm(false);
     SetCanEdit(true);
     OnArea("OnSelectItemFromShop", [&](IController& c) { c.OnSelectItemFromShop(itemType, itemIndex); });
     SetGroups(true);
@@ -152,6 +159,8 @@ void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController
     ClearHandlers();
     // Taps on the house stay as the area has them: a pattern needs no hint.
     ShowOverHouse(true);
+    // The pattern shows at once: there is nothing to drop.
+    SetCanConfirm(true);
     c.OnChangeFloorWallOnEdit(revoType, itemIndex);
     SetGroups(true);
 }
@@ -167,7 +176,12 @@ void UIEditMode::OnCompleteEdit() {
     SetHint(kPickText);
 }
 
-void UIEditMode::OnCompletePut() { SetGroups(true); }
+void UIEditMode::OnCompletePut() {
+    SetGroups(true);
+    OnItemDropped();
+}
+
+void UIEditMode::OnItemDropped() { SetCanConfirm(true); }
 
 void UIEditMode::ApplyAreaTapRule() {
     // On the food floor and the rooftop the house is always tappable.
@@ -184,6 +198,10 @@ void UIEditMode::ResetEditState() {
 }
 
 void UIEditMode::OnClose() {
+    if (!canConfirm_) {
+        engine::Log::Info("edit mode: nothing placed yet, Done waits");
+        return;
+    }
     if (isEditFromShop) {
         Run(onPutComplete);
         ResetEditState();

@@ -76,6 +76,12 @@ public:
     void OnCompleteEdit();
     // The previewed new item was dropped on a slot.
     void OnCompletePut();
+    // The placed piece stands on a slot: Done may confirm it now.
+    void OnItemDropped();
+    // Done confirms something: always in free editing, in placement only
+    // once the piece was dropped (confirming nothing would pay for, or
+    // place, a piece that stands nowhere).
+    bool CanConfirm() const { return canConfirm_; }
 
     // Close or confirm.
     void OnClose() override;
@@ -128,8 +134,11 @@ private:
     static void ShowHud();
     static void PanelCatchesTaps(bool catches);
 
+    void SetCanConfirm(bool canConfirm);
+
     Placement bottom_;
     bool isAtTop_ = false;
+    bool canConfirm_ = true;
 };
 
 }  // namespace catnook

@@ -21,6 +21,7 @@
 #include "game/shop/UIMineItem.h"
 #include "game/ui/UIPopup.h"
 #include "GameSceneTestSupport.h"
+#include "support/LogLines.h"
 
 namespace {
 
@@ -205,6 +206,53 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
         EXPECT_NE(o->GetComponent<catnook::UIMineItem>()->itemName->GetText(), "Honey Cupboard");
     ExpectSavedAsLive();
+}
+
+TEST_F(GameSceneEditTest, DoneWaitsUntilTheStoredPieceIsDropped) {
+    StartHouse(false);
+    Tap("menuBtn");
+    Tap("mineBtn");
+    catnook::UIMineItem* cupboard = nullptr;
+    for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
+        if (auto* entry = o->GetComponent<catnook::UIMineItem>(); entry && entry->itemName->GetText() == "Honey Cupboard")
+            cupboard = entry;
+    ASSERT_NE(cupboard, nullptr);
+    TapOn(scene, cupboard->btn->Object());
+    scene.harness().Advance(0.5);
+    ASSERT_TRUE(UIEditMode::ins->isEditFromShop);
+
+    EXPECT_FALSE(UIEditMode::ins->closeBtn->Interactable());
+    Tap("closeBtn", 1.0);
+    EXPECT_TRUE(UIEditMode::ins->isEditFromShop) << "the bar waits for a place";
+    EXPECT_EQ(State(LoungeItemType::TuDo, 0), ItemState::Unlock) << "still in storage";
+    EXPECT_FALSE(Slot(kCupboardSlot).isHasItem);
+
+    // Storing it again from the bar keeps it in storage; the next placement waits again.
+    Tap("moveMineBtn", 1.0);
+    EXPECT_FALSE(UIEditMode::ins->isOnEditMode);
+    EXPECT_EQ(State(LoungeItemType::TuDo, 0), ItemState::Unlock);
+    ExpectSavedAsLive();
+}
+
+TEST_F(GameSceneEditTest, AtLoadAPlacedRecordOnNoSlotGoesBackToStorage) {
+    // The fault's leftover: the cupboard's record says placed, no slot holds it.
+    GameManager& first = testing_support::StartFurnished(scene);
+    first.LoungeItems().push_back({LoungeItemType::TuDo, 0, ItemState::Equipped});
+    scene.Quit();
+    testing_support::LogLines log;
+    g = &scene.Restart();
+    scene.harness().Advance(1.0);
+    EXPECT_EQ(State(LoungeItemType::TuDo, 0), ItemState::Unlock);
+    EXPECT_EQ(State(LoungeItemType::Sofa, 1), ItemState::Equipped) << "a piece that stands on its slot stays";
+    EXPECT_TRUE(log.HasInfo("Lounge map: 1 placed items stand in no slot, back to storage"));
+
+    // And it is offered in My items again.
+    Tap("menuBtn");
+    Tap("mineBtn");
+    bool listed = false;
+    for (engine::GameObject* o : scene.harness().GetWorld().FindAllActive("mineItem"))
+        listed = listed || o->GetComponent<catnook::UIMineItem>()->itemName->GetText() == "Honey Cupboard";
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(GameSceneEditTest, ABowlGoesOnTheFrontRowWithTheBarOutOfTheWayAndBackToStorage) {

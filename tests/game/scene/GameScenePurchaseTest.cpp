@@ -136,6 +136,39 @@ TEST_F(GameScenePurchaseTest, ASofaBoughtThroughTheMenuIsPaidPlacedStoredAndSave
     EXPECT_EQ(saved->LoungeItems(), ownedAfter);
 }
 
+TEST_F(GameScenePurchaseTest, DoneWaitsUntilTheBoughtPieceIsDropped) {
+    const int price = Systems(g).loungeController->visualData->data[kSofa].items[kLoveseat].cost;
+    g.PlayerHeart(5000);
+    const std::vector<PlayerLoungeItem> ownedBefore = g.LoungeItems();
+    const auto mapBefore = g.Map().items;
+    Tap("menuBtn");
+    Tap("shopBtn");
+    Tap("loungeBtn", 1.0);
+    TapOn(scene, Tab("Seats & Tables").btn->Object());
+    scene.harness().Advance(0.2);
+    TapOn(scene, Offer(kSofa, kLoveseat)->buyBtn->Object());
+    scene.harness().Advance(0.5);
+    ASSERT_TRUE(catnook::UIEditMode::ins->isEditFromShop);
+
+    // Done before a place is tapped: nothing is paid, placed or recorded.
+    engine::ui::Button& done = *catnook::UIEditMode::ins->closeBtn;
+    EXPECT_FALSE(done.Interactable());
+    Tap("closeBtn", 1.0);
+    EXPECT_TRUE(catnook::UIEditMode::ins->isEditFromShop) << "the bar waits for a place";
+    EXPECT_EQ(g.PlayerHeart(), 5000);
+    EXPECT_EQ(g.LoungeItems(), ownedBefore);
+    EXPECT_EQ(g.Map().items, mapBefore);
+
+    // Once dropped, Done confirms as usual.
+    TapOn(scene, Hint(kSofaSlot).Object());
+    scene.harness().Advance(0.3);
+    EXPECT_TRUE(done.Interactable());
+    Tap("closeBtn", 1.0);
+    EXPECT_EQ(g.PlayerHeart(), 5000 - price);
+    EXPECT_EQ(g.Map().items[kSofaSlot], (LoungeMapItem{true, LoungeItemType::Sofa, kLoveseat, kSofaSlot}));
+    EXPECT_FALSE(catnook::UIEditMode::ins->isOnEditMode);
+}
+
 TEST_F(GameScenePurchaseTest, ACancelledPurchaseLeavesTheHouseAndTheSaveAsTheyWere) {
     g.PlayerHeart(5000);
     const auto mapBefore = g.Map().items;
