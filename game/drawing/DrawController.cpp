@@ -52,6 +52,8 @@ void DrawController::SetUpIm() {
 
 void DrawController::OnSave(bool isSave) {
     if (!isSave) return;
+    // What the player sees on OK is what is kept: a stamp still on show goes into the picture.
+    if (stampBrush.visible) stampBrush.OnOkItem();
     if (TextureUtility::SaveTexture(canvas_, storage_, Config::SignBoardName) && onPictureSaved) onPictureSaved();
 }
 

@@ -269,6 +269,28 @@ TEST_F(UIDrawTest, OkSavesThePictureAndCancelDoesNot) {
     EXPECT_EQ(Controller().Canvas().Pixels().rgba, painted.rgba);
 }
 
+TEST_F(UIDrawTest, OkKeepsAStampThatIsShownButNotConfirmed) {
+    TapOn(scene, draw->stampBtn[0]->Object());
+    scene.harness().Do().Drag(OnBoard({0, 0}), OnBoard({0.5f, 0.2f}), 0.2);
+    ASSERT_TRUE(draw->stamp->ActiveSelf());
+    ASSERT_EQ(PaintedPixels(), 0u);
+
+    TapOn(scene, draw->okBtn->Object());
+    EXPECT_GT(PaintedPixels(), 1000u) << "the stamp on show is painted in";
+    ASSERT_TRUE(std::filesystem::exists(SavedPicture()));
+    EXPECT_EQ(engine::LoadPng(SavedPicture()).rgba, Controller().Canvas().Pixels().rgba);
+
+    // Cancel still drops a stamp on show, with everything else.
+    scene.harness().Advance(0.5);
+    Open();
+    const auto saved = Controller().Canvas().Pixels().rgba;
+    TapOn(scene, draw->stampBtn[1]->Object());
+    scene.harness().Do().Drag(OnBoard({0, 0}), OnBoard({-0.5f, -0.2f}), 0.2);
+    TapOn(scene, draw->cancelBtn->Object());
+    scene.harness().Advance(0.5);
+    EXPECT_EQ(engine::LoadPng(SavedPicture()).rgba, saved);
+}
+
 TEST_F(UIDrawTest, TheBoardsVariantPlacesTheWritingAreaAndWithoutABoardTheFirstPlaceIsUsed) {
     PlacedBoard board;
     draw->board = [&board] { return &board; };
