@@ -55,13 +55,17 @@ void UICatFoodPopup::Awake() {
 
 void UICatFoodPopup::OnShow(int slot) {
     indexOfMap = slot;
+    payment_.Open();
     Object().SetActive(true);
     isOnShow = true;
     if (UI::ins) UI::ins->isOnShowUI = true;
     ShowFood(curFoodIndex);
     if (UI::ins && UI::ins->general) UI::ins->general->ControlNavigationBar(false);
     fadeTween.Kill();
-    if (group) fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn);
+    if (group) {
+        group->SetBlocksRaycasts(true);
+        fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn);
+    }
 }
 
 void UICatFoodPopup::ShowFood(int food) {
@@ -97,7 +101,7 @@ void UICatFoodPopup::Refill() {
         return;
     }
     const int cost = foodData->data[static_cast<size_t>(curFoodIndex)].cost;
-    if (game->PlayerHeart() < cost) {
+    if (!payment_.Take(cost)) {
         if (UI::ins) UI::ins->PlayAudio(ClipType::Click);
         return;
     }
@@ -111,9 +115,11 @@ void UICatFoodPopup::OnClose() {
     isOnShow = false;
     if (UI::ins) UI::ins->isOnShowUI = false;
     fadeTween.Kill();
-    if (group)
+    // Fading out, it takes no more taps.
+    if (group) {
+        group->SetBlocksRaycasts(false);
         fadeTween = GetWorld().Tweens().Fade(group, 0, timeFadeOut).OnComplete([this] { Object().SetActive(false); });
-    else
+    } else
         Object().SetActive(false);
     if (UI::ins && UI::ins->general) UI::ins->general->ControlNavigationBar(true);
 }

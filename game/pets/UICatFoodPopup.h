@@ -3,6 +3,7 @@
 #include "engine/scene/SceneSingleton.h"
 #include "game/pets/CatFoodData.h"
 #include "game/ui/IPopup.h"
+#include "game/ui/PaymentGuard.h"
 
 namespace engine {
 class GameObject;
@@ -59,6 +60,8 @@ protected:
 
 private:
     using IPopup::OnShow;
+    // One fill per opening: the window takes taps while it fades out.
+    PaymentGuard payment_;
 };
 
 }  // namespace catnook

@@ -29,6 +29,7 @@
 #include "game/ui/UIFoodFloor.h"
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
+#include "game/ui/UIHeartsShort.h"
 #include "game/ui/UIMainHome.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
@@ -237,10 +238,14 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, const Gam
     UIMenu* menu = b.BuiltMenu();
     menu->weatherPopup = b.Window<UIWeatherPopup>("ui/weather.json", root);
     menu->weatherPopup->canGetLoveGo = menu->canGetLoveGo;
+    menu->weatherPopup->parent = menu;
     ui->unlockArea = b.UnlockArea(root);
     menu->unlockAreaPopup = ui->unlockArea;
+    ui->unlockArea->parent = menu;
     ui->login = b.StandInPopup("login", &ui->popup->Object(), "Log in");
     ui->login->Object().SetActive(false);
+    // Above every window, so it reads over the one that asked for the hearts.
+    ui->heartsShort = b.Window<UIHeartsShort>("ui/hearts_short.json", root);
     ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window
     return *ui;
 }

@@ -29,6 +29,7 @@ struct GameContent;
 //     weatherPopup    the menu's weather window, a stand-in (ui/weather.json)
 //     unlockArea      the window that sells a locked area (ui/unlock_area.json)
 //     login           (in popup) the account window, a stand-in popup (ui/stand_in_popup.json)
+//     heartsShort     the line that says how many hearts a purchase misses (ui/hearts_short.json)
 //     flashIm         the white flash, in front of everything (ui/interface.json)
 // Throws ContentError naming the file and the widget a window misses, and
 // std::runtime_error naming an area picture the art folder lacks.

@@ -6,20 +6,13 @@
 #include "game/shop/catbox/UIBoxCatShop.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
-#include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 
 namespace catnook {
 
-bool ShopPurchase::CanPay(int cost) {
+bool ShopPurchase::CanPay(PaymentGuard& payment, int cost) {
     UI::ins->PlayAudio(ClipType::Click);
-    if (!GameManager::ins) {
-        engine::Log::Error("shop: no player to buy for");
-        return false;
-    }
-    if (GameManager::ins->PlayerHeart() >= cost) return true;
-    if (UI::ins->general) UI::ins->general->ShakeLove();
-    return false;
+    return payment.Take(cost);
 }
 
 void ShopPurchase::TravelTo(AreaType area, std::function<void()> next) {

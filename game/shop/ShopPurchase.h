@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "game/common/Enums.h"
+#include "game/ui/PaymentGuard.h"
 
 namespace catnook {
 
@@ -11,10 +12,10 @@ class UIEditMode;
 // The steps every purchase of the shop shares.
 class ShopPurchase {
 public:
-    // The click of the buy button; true when the player has `cost` hearts.
-    // Without them nothing is charged and the heart counter shakes, so the
-    // player sees why nothing happened.
-    static bool CanPay(int cost);
+    // The click of the buy button; true once per purchase when the player
+    // has `cost` hearts (the offer's guard). Without them nothing is charged
+    // and the player is told how many are missing.
+    static bool CanPay(PaymentGuard& payment, int cost);
     // Runs `next` in the area: at once when it is the current one, else at
     // full white of the flash that takes the player there.
     static void TravelTo(AreaType area, std::function<void()> next);

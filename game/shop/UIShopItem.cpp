@@ -31,6 +31,7 @@ void UIShopItem::OnShow(AreaType area, const SpriteName& icon, const std::string
     if (area == AreaType::FoodFloor || static_cast<int>(area) < 0 || static_cast<int>(area) >= kAreaTypeCount)
         throw std::out_of_range("area");
     if (area != area_ || type != type_ || index != index_) guard_.Release();
+    payment_.Open();
     area_ = area;
     type_ = type;
     index_ = index;
@@ -47,7 +48,7 @@ void UIShopItem::OnShow(AreaType area, const SpriteName& icon, const std::string
 }
 
 void UIShopItem::OnBuy() {
-    if (!ShopPurchase::CanPay(cost_)) return;
+    if (!ShopPurchase::CanPay(payment_, cost_)) return;
     ShopPurchase::TravelTo(area_, [this] { OpenEditBar(); });
 }
 
@@ -84,7 +85,10 @@ void UIShopItem::OpenEditBar() {
         game.PlayerHeart(game.PlayerHeart() - cost);
         if (UIShopItem* item = self.Get()) item->ShowBought();
     });
-    bar->onPutCancel.push_back([] { ShopPurchase::ReturnToShop(); });
+    bar->onPutCancel.push_back([self] {
+        if (UIShopItem* item = self.Get()) item->payment_.Open();
+        ShopPurchase::ReturnToShop();
+    });
 }
 
 }  // namespace catnook

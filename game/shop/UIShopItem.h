@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/common/Enums.h"
 #include "game/content/ContentReferences.h"
+#include "game/ui/PaymentGuard.h"
 #include "game/ui/layout/PooledEntryGuard.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ private:
     int cost_ = 0;
     // The edit bar's handlers reach the entry through it.
     PooledEntryGuard<UIShopItem> guard_{*this};
+    // One purchase per showing of the offer.
+    PaymentGuard payment_;
 };
 
 }  // namespace catnook

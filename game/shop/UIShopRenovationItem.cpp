@@ -45,6 +45,7 @@ void UIShopRenovationItem::OnShow(const SpriteName& sprite, const BowlInfo& bowl
 void UIShopRenovationItem::Show(const SpriteName& sprite, const std::string& name, int type, int itemIndex, int price,
                                 bool isUnlock) {
     if (type != renoType || itemIndex != index) guard_.Release();
+    payment_.Open();
     renoType = type;
     index = itemIndex;
     cost = price;
@@ -61,7 +62,7 @@ void UIShopRenovationItem::OnBuy() {
         engine::Log::Error("UIShopRenovationItem: unknown kind " + std::to_string(renoType));
         return;
     }
-    if (!ShopPurchase::CanPay(cost)) return;
+    if (!ShopPurchase::CanPay(payment_, cost)) return;
     if (renoType == kBowl) {
         ShopPurchase::TravelTo(AreaType::FoodFloor, [this] { OpenBowlEditBar(); });
         return;
@@ -108,7 +109,10 @@ void UIShopRenovationItem::OpenPatternEditBar(IController& controller) {
         GameManager::ins->PlayerHeart(GameManager::ins->PlayerHeart() - price);
         if (UIShopRenovationItem* item = self.Get()) item->ShowBought();
     });
-    bar->onPutCancel.push_back([c, type] { ShopPurchase::ReturnToShop([c, type] { c->OnCancelPutFloorOrWall(type); }); });
+    bar->onPutCancel.push_back([self, c, type] {
+        if (UIShopRenovationItem* item = self.Get()) item->payment_.Open();
+        ShopPurchase::ReturnToShop([c, type] { c->OnCancelPutFloorOrWall(type); });
+    });
 }
 
 void UIShopRenovationItem::OpenBowlEditBar() {
@@ -127,7 +131,10 @@ void UIShopRenovationItem::OpenBowlEditBar() {
         ShopPurchase::ReturnToBoxCatShop();
     });
     bar->onPutMine.push_back(buy);
-    bar->onPutCancel.push_back([] { ShopPurchase::ReturnToBoxCatShop(); });
+    bar->onPutCancel.push_back([self = guard_.Watch()] {
+        if (UIShopRenovationItem* item = self.Get()) item->payment_.Open();
+        ShopPurchase::ReturnToBoxCatShop();
+    });
 }
 
 }  // namespace catnook

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "game/content/ContentReferences.h"
+#include "game/ui/PaymentGuard.h"
 #include "game/ui/layout/PooledEntryGuard.h"
 
 namespace engine {
@@ -61,6 +62,8 @@ private:
 
     // The edit bar's handlers reach the entry through it.
     PooledEntryGuard<UIShopRenovationItem> guard_{*this};
+    // One purchase per showing of the offer.
+    PaymentGuard payment_;
 };
 
 }  // namespace catnook

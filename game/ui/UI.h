@@ -24,6 +24,7 @@ class WindowLayout;
 
 class IPopup;
 class UIGeneral;
+class UIHeartsShort;
 class UIPopup;
 class UIPopupGetLove;
 class UIReward;
@@ -60,6 +61,8 @@ public:
     engine::ui::Image* flashIm = nullptr;
     engine::ui::PointerHitTester* raycaster = nullptr;
     UIUnlockArea* unlockArea = nullptr;
+    // How many hearts a purchase is missing.
+    UIHeartsShort* heartsShort = nullptr;
     // The television's reward window.
     UIReward* tvReward = nullptr;
     // The lunch box's reward window.

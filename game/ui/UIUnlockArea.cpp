@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -53,6 +54,8 @@ void UIUnlockArea::OnShow(AreaType type, std::function<void()> callBack) {
     type_ = type;
     price_ = price;
     callBack_ = std::move(callBack);
+    payment_.Open();
+    if (parent) parent->ShowChild(Object());
     Object().SetActive(true);
     buyBtn->Object().SetActive(true);
     comingSoonGo->SetActive(false);
@@ -63,22 +66,25 @@ void UIUnlockArea::OnShow(AreaType type, std::function<void()> callBack) {
 void UIUnlockArea::BuyArea() {
     if (price_ == 0) return;  // nothing offered yet
     GameManager* game = GameManager::ins;
-    if (!game || game->PlayerHeart() < price_) {
-        UI::ins->PlayAudio(ClipType::Click);
+    const auto index = static_cast<size_t>(type_);
+    if (game && index >= game->Areas().size()) {
+        engine::Log::Error("UIUnlockArea: no saved state for area " + std::to_string(index));
         return;
     }
-    const auto index = static_cast<size_t>(type_);
-    if (index >= game->Areas().size()) {
-        engine::Log::Error("UIUnlockArea: no saved state for area " + std::to_string(index));
+    if (!payment_.Take(price_)) {
+        UI::ins->PlayAudio(ClipType::Click);
         return;
     }
     UI::ins->PlayAudio(ClipType::Reward);
     game->PlayerHeart(game->PlayerHeart() - price_);
     game->Areas()[index].state = AreaState::Unlock;
     if (callBack_) callBack_();
-    Object().SetActive(false);
+    Close();
 }
 
-void UIUnlockArea::Close() { Object().SetActive(false); }
+void UIUnlockArea::Close() {
+    Object().SetActive(false);
+    if (parent) parent->OnChildClosed(Object());
+}
 
 }  // namespace catnook

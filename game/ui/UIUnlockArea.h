@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
 #include "game/common/Enums.h"
+#include "game/ui/PaymentGuard.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ class Text;
 
 namespace catnook {
 
+class IPopup;
 class WindowLayout;
 
 // The window that sells a locked area for hearts.
@@ -29,6 +31,9 @@ public:
     engine::ui::Text* priceTxt = nullptr;
     engine::ui::Image* areaIm = nullptr;
     // The pictures of the garden, the rooftop and the bedroom, in that order.
+    // The window it opens over (the menu): covered while this one shows,
+    // and closing this one too. Set by whoever builds the menu.
+    IPopup* parent = nullptr;
     std::array<engine::SpriteId, 3> sprites{engine::kNoSprite, engine::kNoSprite, engine::kNoSprite};
 
     // Binds the widgets of the same names (ui/unlock_area.json); `sprites` are wired apart.
@@ -50,6 +55,8 @@ protected:
 private:
     AreaType type_ = AreaType::Garden;
     int price_ = 0;
+    // One purchase per showing.
+    PaymentGuard payment_;
     std::function<void()> callBack_;
 };
 

@@ -18,7 +18,6 @@
 #include "game/shop/catbox/UIPopupBuyCat.h"
 #include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIGeneral.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -40,6 +39,7 @@ void UIBoxCatItem::Awake() { buyBtn->AddListener([this] { BuyCat(); }); }
 
 void UIBoxCatItem::OnShow(const CatInfo& catInfo) {
     info = catInfo;
+    payment_.Open();
     if (CheckHasCat(info.index)) {
         ShowOwned();
         return;
@@ -68,10 +68,9 @@ bool UIBoxCatItem::CheckHasCat(int index) {
 
 void UIBoxCatItem::BuyCat() {
     GameManager* game = GameManager::ins;
-    if (!game || game->PlayerHeart() < Config::CatCost) {
+    // The box stays on show while it opens: a second tap must not buy the cat again.
+    if (!game || !payment_.Take(Config::CatCost)) {
         UI::ins->PlayAudio(ClipType::Click);
-        // Like every offer of the shop: the counter shows why nothing happened.
-        if (UI::ins->general) UI::ins->general->ShakeLove();
         return;
     }
     UI::ins->PlayAudio(ClipType::Reward);

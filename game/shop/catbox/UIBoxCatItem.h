@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
 #include "game/pets/CatData.h"
+#include "game/ui/PaymentGuard.h"
 
 namespace engine {
 struct RigData;
@@ -55,6 +56,8 @@ protected:
 
 private:
     void ShowOwned();
+    // One purchase per showing of the box.
+    PaymentGuard payment_;
 };
 
 }  // namespace catnook
