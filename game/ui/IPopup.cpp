@@ -1,5 +1,7 @@
 #include "game/ui/IPopup.h"
 
+#include <algorithm>
+
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -28,19 +30,50 @@ void IPopup::OnShow() {
     if (IWindow* moreLoves = UI::ins->popup->moreLoves; moreLoves && moreLoves->isOnShow) moreLoves->OnClose();
     UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
     // Registering again while shown started our own fade-out: this one replaces it.
-    fadeTween.Kill();
-    fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn);
+    CloseChildren();
+    FadeGroup(true, timeFadeIn);
 }
 
 void IPopup::OnClose() {
     UI::ins->PlayAudio(ClipType::Click);
+    CloseChildren();
     UI::ins->popup->OnClose();
     Object().SetActive(false);
 }
 
 void IPopup::OnExitNotClosePopup() {
+    CloseChildren();
+    FadeGroup(false, timeFadeOut);
+    fadeTween.OnComplete([this] { Object().SetActive(false); });
+}
+
+void IPopup::FadeGroup(bool shown, float seconds) {
     fadeTween.Kill();
-    fadeTween = GetWorld().Tweens().Fade(group, 0, timeFadeOut).OnComplete([this] { Object().SetActive(false); });
+    group->SetBlocksRaycasts(shown);
+    fadeTween = GetWorld().Tweens().Fade(group, shown ? 1.0f : 0.0f, seconds);
+}
+
+void IPopup::ShowChild(engine::GameObject& child) {
+    // Over a popup that is not on show the window stands alone.
+    if (!Object().ActiveInHierarchy()) {
+        child.SetActive(true);
+        return;
+    }
+    if (std::find(children_.begin(), children_.end(), &child) == children_.end()) children_.push_back(&child);
+    child.SetActive(true);
+    FadeGroup(false, timeFadeOut);
+}
+
+void IPopup::OnChildClosed(engine::GameObject& child) {
+    // Not ours any more: the popup went, and its children with it.
+    if (std::erase(children_, &child) == 0) return;
+    if (children_.empty()) FadeGroup(true, timeFadeIn);
+}
+
+void IPopup::CloseChildren() {
+    const std::vector<engine::GameObject*> open = std::move(children_);
+    children_.clear();
+    for (engine::GameObject* child : open) child->SetActive(false);
 }
 
 void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) {
@@ -56,6 +89,7 @@ void IPopup::ShowAtWhite(const std::function<void()>& work) {
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
     UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
     fadeTween.Kill();
+    group->SetBlocksRaycasts(true);
     group->SetAlpha(1);
     if (work) work();
 }

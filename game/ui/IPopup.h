@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/anim/TweenHandle.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
 class AlphaGroup;
+class GameObject;
 }
 namespace engine::ui {
 class Button;
@@ -40,7 +42,17 @@ public:
     virtual void OnClose();
     virtual void OnShow();
     // Fades out and hides, leaving the dim panel: another popup takes over.
+    // A popup on its way out takes no more taps.
     virtual void OnExitNotClosePopup();
+
+    // A window that belongs to this popup opens over it (the menu's weather
+    // and area windows): the popup fades out under it, as under the next
+    // popup, so its ribbon and close button do not show and take no taps;
+    // the window closes with the popup, whichever way the popup goes.
+    void ShowChild(engine::GameObject& child);
+    // The child window closed by itself: the popup comes back.
+    void OnChildClosed(engine::GameObject& child);
+    bool HasChild() const { return !children_.empty(); }
 
 protected:
     // Runs once, when the popup first becomes active: binds the close button.
@@ -56,7 +68,12 @@ protected:
     void ShowAtWhite(const std::function<void()>& work);
 
 private:
+    // Shown and taking taps, or faded out and not.
+    void FadeGroup(bool shown, float seconds);
+    void CloseChildren();
+
     engine::TweenHandle suddenFlashTween_;
+    std::vector<engine::GameObject*> children_;
 };
 
 }  // namespace catnook

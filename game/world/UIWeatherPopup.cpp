@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/world/UIWeatherItem.h"
@@ -28,6 +29,7 @@ void UIWeatherPopup::Awake() {
 }
 
 void UIWeatherPopup::OnShow() {
+    if (parent) parent->ShowChild(Object());
     Object().SetActive(true);
     const GameManager* game = GameManager::ins;
     if (!game) return;
@@ -37,7 +39,10 @@ void UIWeatherPopup::OnShow() {
     for (size_t i = 0; i < items.size() && i < weathers.size(); ++i) items[i]->OnShow(weathers[i], canGet);
 }
 
-void UIWeatherPopup::OnClose() { Object().SetActive(false); }
+void UIWeatherPopup::OnClose() {
+    Object().SetActive(false);
+    if (parent) parent->OnChildClosed(Object());
+}
 
 void UIWeatherPopup::Collect() {
     GameManager* game = GameManager::ins;

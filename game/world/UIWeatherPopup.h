@@ -14,6 +14,7 @@ class Button;
 
 namespace catnook {
 
+class IPopup;
 class UIWeatherItem;
 class WindowLayout;
 
@@ -29,6 +30,9 @@ public:
     // The menu's badge of the same meaning; hidden with the collect. Set by
     // whoever builds the menu (null without one).
     engine::GameObject* canGetLoveGo = nullptr;
+    // The window it opens over (the menu): covered while this one shows,
+    // and closing this one too. Set by whoever builds the menu.
+    IPopup* parent = nullptr;
 
     // Binds the widgets of ui/weather.json and adds the day entries.
     void Bind(const WindowLayout& layout);
