@@ -57,7 +57,7 @@ void UIMine::SuddenShow(std::function<void()> action) {
     Object().SetActive(true);
     UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
     fadeTween.Kill();
-    group->SetBlocksRaycasts(true);
+    if (group) group->SetBlocksRaycasts(true);
     fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn).OnComplete([action = std::move(action)] {
         if (action) action();
     });

@@ -49,7 +49,7 @@ void IPopup::OnExitNotClosePopup() {
 
 void IPopup::FadeGroup(bool shown, float seconds) {
     fadeTween.Kill();
-    group->SetBlocksRaycasts(shown);
+    if (group) group->SetBlocksRaycasts(shown);
     fadeTween = GetWorld().Tweens().Fade(group, shown ? 1.0f : 0.0f, seconds);
 }
 
@@ -89,8 +89,10 @@ void IPopup::ShowAtWhite(const std::function<void()>& work) {
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
     UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
     fadeTween.Kill();
-    group->SetBlocksRaycasts(true);
-    group->SetAlpha(1);
+    if (group) {
+        group->SetBlocksRaycasts(true);
+        group->SetAlpha(1);
+    }
     if (work) work();
 }
 

@@ -79,6 +79,35 @@ const Target kTargets[] = {
     {"WeatherConfig", "Weathers"},
 };
 
+// The owned list of the area whose map this is; empty for a key that is no furnished map.
+std::string OwnedListOf(const std::string& mapProperty) {
+    if (mapProperty == "Map") return "LoungeItems";
+    if (mapProperty == "Garden") return "GardenItems";
+    if (mapProperty == "Rooftop") return "RooftopItems";
+    return "";
+}
+
+// The owned records as a load leaves them over `map`: a placed piece that
+// stands on no slot of it is back in storage.
+// The map of an owned list; empty for a key that is no owned list.
+std::string MapOf(const std::string& ownedList) {
+    for (const char* map : {"Map", "Garden", "Rooftop"})
+        if (OwnedListOf(map) == ownedList) return map;
+    return "";
+}
+
+engine::Json OverMap(engine::Json owned, const engine::Json& map) {
+    for (auto& record : owned) {
+        if (record["state"] != 1) continue;
+        bool onMap = false;
+        for (const auto& slot : map["items"])
+            onMap = onMap || (slot["isHasItem"] == true && slot["type"] == record["type"] &&
+                              slot["itemIndex"] == record["itemIndex"]);
+        if (!onMap) record["state"] = 0;
+    }
+    return owned;
+}
+
 TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
     for (const Target& target : kTargets) {
         for (const Damage& damage : kDamages) {
@@ -100,11 +129,16 @@ TEST(UnreadableSave, ABadFileFallsBackAloneAndIsKeptAside) {
             const engine::Json read = testing_support::StateOf(t.state());
             for (const auto& [name, value] : saved.items()) {
                 if (name == target.property) {
-                    if (name != "Weathers") {
+                    if (const std::string map = MapOf(name); !map.empty()) {
+                        EXPECT_EQ(read[name], OverMap(newPlayer[name], read[map]));
+                    } else if (name != "Weathers") {
                         EXPECT_EQ(read[name], newPlayer[name]);
                     } else {
                         EXPECT_EQ(read[name].size(), 5u);  // a fresh forecast
                     }
+                } else if (name == OwnedListOf(target.property)) {
+                    // The pieces of the lost map go back to storage.
+                    EXPECT_EQ(read[name], OverMap(value, read[target.property])) << name;
                 } else {
                     EXPECT_EQ(read[name], value) << name;
                 }
