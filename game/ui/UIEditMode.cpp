@@ -198,10 +198,6 @@ void UIEditMode::ResetEditState() {
 }
 
 void UIEditMode::OnClose() {
-    if (!canConfirm_) {
-        engine::Log::Info("edit mode: nothing placed yet, Done waits");
-        return;
-    }
     if (isEditFromShop) {
         Run(onPutComplete);
         ResetEditState();

@@ -78,9 +78,10 @@ public:
     void OnCompletePut();
     // The placed piece stands on a slot: Done may confirm it now.
     void OnItemDropped();
-    // Done confirms something: always in free editing, in placement only
-    // once the piece was dropped (confirming nothing would pay for, or
-    // place, a piece that stands nowhere).
+    // Done (the close button) confirms something: always in free editing,
+    // in placement only once the piece was dropped (confirming nothing would
+    // pay for, or place, a piece that stands nowhere). Until then the button
+    // takes no taps.
     bool CanConfirm() const { return canConfirm_; }
 
     // Close or confirm.
