@@ -8,6 +8,7 @@
 #include "engine/scene/Collider.h"
 #include "engine/scene/SceneInspector.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -139,6 +140,13 @@ void Automation::Drag(Vec2 from, Vec2 to, double seconds) {
         Frame([&](Input& input) { input.PointerMove(p); });
     }
     Frame([&](Input& input) { input.PointerUp(b); });
+}
+
+void Automation::Type(const std::string& text) {
+    World& world = CurrentWorld();
+    if (!world.Canvas().FocusedField())
+        throw AutomationError("type " + text + ": no input field has the focus (tap one first)");
+    Frame([&](Input& input) { input.TypeText(text); });
 }
 
 void Automation::Wait(double seconds) {

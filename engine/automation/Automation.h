@@ -41,6 +41,9 @@ public:
     void TapScreen(Vec2 screen);
     // Press at `from`, move to `to` over `seconds`, release (world units).
     void Drag(Vec2 from, Vec2 to, double seconds);
+    // Types `text` into the interface's focused input field, as one frame's
+    // typing; throws when no field has the focus.
+    void Type(const std::string& text);
     // Real time passes with frames drawn as usual.
     void Wait(double seconds);
     // Game time and "now" move on by whole frames: round(seconds * 60) of them.

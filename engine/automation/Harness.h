@@ -36,6 +36,7 @@ public:
     void Tap(const std::string& name, int k = 0) { automation_.Tap(name, k); }
     void TapWorld(Vec2 world) { automation_.TapWorld(world); }
     void Advance(double seconds) { automation_.Advance(seconds); }
+    void Type(const std::string& text) { automation_.Type(text); }
     void Frames(int count) { automation_.Frames(count); }
     // The first active object with this name, or nullptr.
     GameObject* Find(const std::string& name);

@@ -82,6 +82,10 @@ ScriptCommand ParseLine(std::string_view line) {
         Expect(w, 2, 2, "clock YYYY-MM-DD HH:MM:SS");
         c.kind = K::Clock;
         c.time = ParseLocalTime(std::string(w[1]) + " " + std::string(w[2]));
+    } else if (verb == "type") {
+        c.kind = K::Type;
+        c.text = std::string(Trim(line.substr(line.find(verb) + verb.size())));
+        if (c.text.empty()) throw std::invalid_argument("usage: type TEXT");
     } else if (verb == "screenshot" || verb == "dump") {
         c.kind = verb == "dump" ? K::Dump : K::Screenshot;
         c.path = std::string(Trim(line.substr(line.find(verb) + verb.size())));

@@ -12,7 +12,7 @@ namespace engine {
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Tap, TapWorld, Drag, Wait, Advance, Clock, Screenshot, Dump, Quit };
+    enum class Kind { Tap, TapWorld, Drag, Wait, Advance, Clock, Type, Screenshot, Dump, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script
@@ -23,6 +23,7 @@ struct ScriptCommand {
     double seconds = 0;    // Drag, Wait, Advance
     std::chrono::system_clock::time_point time;  // Clock: local time
     std::string path;      // Screenshot, Dump
+    std::string text;      // Type: the rest of the line
 };
 
 // A script that cannot be read; the message starts with "line N:".

@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TempFolder.h"
@@ -74,6 +75,12 @@ protected:
         panel->SetLocalPosition({300, 200});
         panel->AddComponent<ui::Image>();
 
+        GameObject* field = world.CreateUiObject("nameField");
+        field->Rect()->SetSize({300, 60});
+        field->SetLocalPosition({0, -300});
+        field->AddComponent<ui::Image>();
+        field->AddComponent<ui::InputField>();
+
         Cat(world, "back", {2, 0}, 0);
         Cat(world, "front", {2.2f, 0}, 5);  // overlaps the first one, drawn above it
         Cat(world, "alone", {-4, -2}, 0);
@@ -116,6 +123,20 @@ TEST_F(AutomationTest, TapsFallThroughToWorldObjectsAndNameWhatIsMissing) {
     }
     harness.Find("okBtn")->SetActive(false);
     EXPECT_THROW(harness.Tap("okBtn"), AutomationError);  // inactive controls are not there
+}
+
+TEST_F(AutomationTest, TypingGoesToTheFocusedFieldOnly) {
+    harness.Load("Room");
+    try {
+        harness.Type("Mai");
+        FAIL() << "expected an error";
+    } catch (const AutomationError& e) {
+        EXPECT_NE(std::string(e.what()).find("no input field has the focus"), std::string::npos) << e.what();
+    }
+    harness.Tap("nameField");
+    harness.Type("Mai");
+    harness.Type(" Li");
+    EXPECT_EQ(harness.Find("nameField")->GetComponent<ui::InputField>()->GetText(), "Mai Li");
 }
 
 TEST_F(AutomationTest, AdvanceMovesGameTimeAndNowTogetherInWholeFrames) {

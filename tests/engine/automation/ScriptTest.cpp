@@ -20,10 +20,11 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
         "wait 1\r\n"
         "advance 12000\n"
         "clock 2026-03-01 08:30:00\n"
+        "type  Mai Li  \n"
         "screenshot out/shot one.png\n"
         "dump scene.json\n"
         "quit");
-    ASSERT_EQ(commands.size(), 10u);
+    ASSERT_EQ(commands.size(), 11u);
     EXPECT_EQ(commands[0].kind, Kind::Tap);
     EXPECT_EQ(commands[0].name, "menuBtn");
     EXPECT_EQ(commands[0].index, 0);
@@ -39,11 +40,14 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
     EXPECT_EQ(commands[5].kind, Kind::Advance);
     EXPECT_DOUBLE_EQ(commands[5].seconds, 12000);
     EXPECT_EQ(commands[6].kind, Kind::Clock);
-    EXPECT_EQ(commands[7].kind, Kind::Screenshot);
-    EXPECT_EQ(commands[7].path, "out/shot one.png");
-    EXPECT_EQ(commands[8].kind, Kind::Dump);
-    EXPECT_EQ(commands[9].kind, Kind::Quit);
-    EXPECT_EQ(commands[9].line, 12);
+    // The text is the rest of the line, spaces inside kept.
+    EXPECT_EQ(commands[7].kind, Kind::Type);
+    EXPECT_EQ(commands[7].text, "Mai Li");
+    EXPECT_EQ(commands[8].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[8].path, "out/shot one.png");
+    EXPECT_EQ(commands[9].kind, Kind::Dump);
+    EXPECT_EQ(commands[10].kind, Kind::Quit);
+    EXPECT_EQ(commands[10].line, 13);
 }
 
 TEST(Script, ClockIsLocalTime) {
@@ -80,6 +84,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"clock 2026-1-1 10:00:00", 1, "YYYY-MM-DD"},
         {"clock tomorrow", 1, "usage"},
         {"screenshot", 1, "usage: screenshot FILE"},
+        {"type   # only a comment", 1, "usage: type TEXT"},
         {"dump   # nothing", 1, "usage: dump FILE"},
         {"quit now", 1, "usage: quit"},
         {"call openDrawing", 1, "unknown command \"call\""},
