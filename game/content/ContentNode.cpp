@@ -1,6 +1,7 @@
 #include "game/content/ContentNode.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "game/content/ContentReader.h"
@@ -95,6 +96,15 @@ engine::Vec2 ContentNode::Vector() const {
     if (!value_->is_array() || value_->size() != 2 || !(*value_)[0].is_number() || !(*value_)[1].is_number())
         Fail("expected a vector [x, y], found " + (value_->is_array() ? value_->dump() : Describe()));
     return {static_cast<float>((*value_)[0].get<double>()), static_cast<float>((*value_)[1].get<double>())};
+}
+
+engine::Color ContentNode::Color() const {
+    const std::string text = String();
+    const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!shapeOk) Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + text + "\"");
+    const auto value = static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+    return engine::Color::Hex(value, text.size() == 9);
 }
 
 SpriteName ContentNode::Sprite() const {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "game/content/ContentReferences.h"
 #include "game/common/EnumNames.h"
@@ -55,6 +56,7 @@ public:
     float Float() const;
     std::string String() const;
     engine::Vec2 Vector() const;
+    engine::Color Color() const;  // "#rrggbb" or "#rrggbbaa"
     SpriteName Sprite() const;  // must name a known sprite
     int CatPose() const;        // pose name or index into the rig's seat poses
 

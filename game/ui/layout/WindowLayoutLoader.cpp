@@ -128,15 +128,6 @@ void CheckFields(const ContentNode& node, WidgetKind kind) {
     }
 }
 
-engine::Color ReadColor(const ContentNode& node) {
-    const std::string text = node.String();
-    const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                         std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-    if (!shapeOk) node.Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", found \"" + text + "\"");
-    const auto value = static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16));
-    return engine::Color::Hex(value, text.size() == 9);
-}
-
 // A number for all four sides, or [left, bottom, right, top].
 std::array<float, 4> ReadFourSides(const ContentNode& node, bool allowNegative) {
     std::array<float, 4> sides{};
@@ -214,7 +205,7 @@ std::string StringOr(const ContentNode& node, std::string_view key) {
 std::optional<engine::Color> ColorOr(const ContentNode& node, std::string_view key) {
     auto field = node.OptionalField(key);
     if (!field) return std::nullopt;
-    return ReadColor(*field);
+    return field->Color();
 }
 
 void ReadGraphic(const ContentNode& node, GraphicSpec& graphic) {
