@@ -8,6 +8,7 @@ import json
 import os
 import re
 
+import people
 from lounge import emit
 from svgkit import ROOT
 
@@ -23,7 +24,8 @@ def T(value, name, folder, draw, variants, slots=(), clears=None, cats=None, vis
     clears: slot -> further slots cleared when placed there (pieces it overlaps).
     cats: [(pose, x, y, order)] seats local to the piece (same on every variant,
         unless a variant carries its own `cats`); visitors: [(type, x, y, order)];
-    humans: [(x, y, order)], the first two are the people's seats.
+    humans: [(pose, x, y, order[, holds a book])], the first two are the people's
+        seats; poses and their anchors are people.POSES.
     icon: sprite name of variant i when the type shows art drawn elsewhere.
     """
     return dict(value=value, name=name, folder=folder, draw=draw, variants=variants, slots=list(slots),
@@ -47,10 +49,8 @@ def _visitors(states):
                        for t, x, y, o in states]}
 
 
-def _humans(seats):
-    def seat(x, y, o):
-        return {"orderOverBaseLayer": o, "male": {"mainPosition": [x, y]}, "female": {"mainPosition": [x, y]}}
-    return {"mainIndex": 0, "pos": [seat(*s) for s in seats]}
+def _humans(seats, outdoor):
+    return people.group_of(seats, outdoor)
 
 
 def sprite_size(name):
@@ -92,7 +92,8 @@ def type_entry(area, t, slot_pos, winter_art):
     e["items"] = [{"itemName": v["name"], "cost": v["cost"], "scaleSizeInShop": shop_scale(*sz)}
                   for v, sz in zip(t["variants"], sizes)]
     if t["humans"] or any("humans" in v for v in t["variants"]):
-        e["humans"] = [_humans(v.get("humans", t["humans"])) for v in t["variants"]]
+        outdoor = area in ("garden", "rooftop")
+        e["humans"] = [_humans(v.get("humans", t["humans"]), outdoor) for v in t["variants"]]
     if t["cats"] or any("cats" in v for v in t["variants"]):
         e["positions"] = [_cats(v.get("cats", t["cats"]), v.get("multi_cat", t["multi_cat"])) for v in t["variants"]]
     if t["visitors"] or any("visitors" in v for v in t["variants"]):

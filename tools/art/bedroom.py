@@ -375,7 +375,7 @@ TYPES = [
         dict(name="Starry Night Bed", cost=2000, frame="lavender", duvet="#8E9CCB", pillow="butter", pattern="stars", buttons=True),
         dict(name="Walnut Cosy Bed", cost=2800, frame="walnut", duvet="mint", pillow="snow", pattern="stripes", throw="butter", arch=True),
     ], slots=[7], cats=[("sleeping", -0.6, 0.36, 2), ("lying", 0.85, 0.36, 2), ("sitting", 1.5, 0.36, 2)], multi_cat=True,
-      humans=[(-0.6, 0.7, 1), (0.6, 0.7, 1)], visitors=[("Bear", 0.1, 0.4, 3), ("Sloth", -1.2, 0.4, 3)]),
+      humans=[("bed", -0.78, 0.81, 1), ("bed", 0.78, 0.81, 1)], visitors=[("Bear", 0.1, 0.4, 3), ("Sloth", -1.2, 0.4, 3)]),
     T(1, "Benches", "bench", bench, [
         dict(name="Cream Foot Bench", cost=250, main="cream", wood="caramel"),
         dict(name="Tufted Rose Bench", cost=450, main="rose", wood="walnut", tufted=True),
@@ -386,7 +386,7 @@ TYPES = [
         dict(name="Sky Armchair", cost=350, main="sky", pillow="butter"),
         dict(name="Wing Reading Chair", cost=650, main="sage", wing=True, wood="cocoa"),
         dict(name="Coral Snuggle Chair", cost=900, main="coral", pillow="cream", wing=True),
-    ], slots=[12, 14], cats=[("sleeping", 0.0, 0.58, 2)], humans=[(0.0, 0.6, 1)], visitors=[("Raccoon", 0.0, 0.62, 2)]),
+    ], slots=[12, 14], cats=[("sleeping", 0.0, 0.58, 2)], humans=[("sit", 0.0, 0.6, 1)], visitors=[("Raccoon", 0.0, 0.62, 2)]),
     T(3, "ClothesStand", "clothes_stand", clothes_stand, [
         dict(name="Honey Clothes Rail", cost=200, wood="caramel", clothes=["sky", "coral", "butter"]),
         dict(name="Walnut Hat Rail", cost=380, wood="walnut", clothes=["lavender", "mint", "rose"], hat="coral"),
@@ -402,12 +402,12 @@ TYPES = [
         dict(name="Study Desk", cost=500, wood="caramel", screen="sky", lamp="butter"),
         dict(name="Walnut Writing Desk", cost=900, wood="walnut", screen="mint", lamp="coral", books=BOOKS[:3]),
         dict(name="Snow Gamer Desk", cost=1400, wood="snow", screen="lavender", lamp="sky", kind="monitor", books=BOOKS[2:]),
-    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[(-0.35, 0.3, -1)], visitors=[("Mouse", 0.25, 1.1, 2)]),
+    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[("sit", -0.35, 0.5, -1)], visitors=[("Mouse", 0.25, 1.1, 2)]),
     T(6, "DressTable", "dress_table", dress_table, [
         dict(name="Cream Vanity", cost=600, wood="cream", drawer="peach", bottle="lavender"),
         dict(name="Oval Mirror Vanity", cost=1000, wood="caramel", drawer="cream", bottle="coral", oval=True),
         dict(name="Lilac Dream Vanity", cost=1500, wood="lavender", drawer="rose", bottle="sky"),
-    ], slots=[9, 0], cats=[("sitting", 0.55, 1.05, 1)], humans=[(-1.25, 0.0, 2)], visitors=[("Butterfly1", -0.55, 1.2, 2)]),
+    ], slots=[9, 0], cats=[("sitting", 0.55, 1.05, 1)], humans=[("stand", -1.25, 0.0, 2)], visitors=[("Butterfly1", -0.55, 1.2, 2)]),
     T(7, "Flower", "flowers", vase_flowers, [
         dict(name="Daisy Vase", cost=60, petals=["snow", "butter"], vase="sky", seed=2),
         dict(name="Rose Jar", cost=140, petals=["coral", "rose"], vase="cream", jar=True, seed=5),
@@ -453,7 +453,7 @@ TYPES = [
         dict(name="Honey Wardrobe", cost=700, wood="caramel", door="cream"),
         dict(name="Mirror Wardrobe", cost=1200, wood="walnut", door="caramel", mirror=True, carve=True),
         dict(name="Sky Wardrobe", cost=1700, wood="sky", door="snow", mirror=True),
-    ], slots=[0, 9], cats=[("sitting", -0.45, 0.0, 2)], humans=[(0.75, 0.0, 2)], visitors=[("Monkey", 0.2, 3.1, 2)]),
+    ], slots=[0, 9], cats=[("sitting", -0.45, 0.0, 2)], humans=[("stand", 0.75, 0.0, 2)], visitors=[("Monkey", 0.2, 3.1, 2)]),
 ]
 
 TABS = [

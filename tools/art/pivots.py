@@ -5,7 +5,8 @@ turn about its centre.
   shadow (so a position is where the piece touches the floor).
 - The door and the televisions stand on their bottom edge.
 - Cat parts use the rig's pivots (cats.PIVOTS), visitor parts theirs (visitors.PIVOTS),
-  the minigames' sprites the ones their catalogue names (minigames.py).
+  the minigames' sprites the ones their catalogue names (minigames.py), the people's
+  sprites the anchors of their poses and heads (people.all_pivots).
 - Pattern tiles hang from their top-left corner.
 Pivots are fractions: of the width from the left, of the height from the
 bottom.
@@ -16,6 +17,7 @@ import os
 import re
 import cats
 import minigames
+import people
 import visitors
 from svgkit import ROOT
 
@@ -29,6 +31,7 @@ def main():
     piv = {}
     visitor_pivots = visitors.all_pivots()
     minigame_pivots = minigames.all_pivots()
+    people_pivots = people.all_pivots()
     for p in sorted(glob.glob(os.path.join(ROOT, "**", "*.svg"), recursive=True)):
         name = os.path.relpath(p, ROOT)[:-4]
         text = open(p).read()
@@ -37,6 +40,9 @@ def main():
             part = os.path.basename(name)
             px, py = cats.PIVOTS[part]
             piv[name] = [round(px / cats.SIZES[part][0], 4), round(1 - py / cats.SIZES[part][1], 4)]
+            continue
+        if name in people_pivots:
+            piv[name] = people_pivots[name]
             continue
         if name in visitor_pivots:
             px, py = visitor_pivots[name]

@@ -366,17 +366,17 @@ TYPES = [
         dict(name="Rooftop Bar", cost=600, wood="caramel", top="cream", stool="coral", drink="coral"),
         dict(name="Striped Awning Bar", cost=1100, wood="walnut", top="caramel", stool="mint", drink="butter", awning="coral"),
         dict(name="Mint Juice Bar", cost=1600, wood="mint", top="snow", stool="butter", drink="mint", awning="sky"),
-    ], slots=[1, 2, 3], cats=[("sitting", 0.45, 1.18, 1)], humans=[(-1.24, 0.8, 2), (1.24, 0.8, 2)]),
+    ], slots=[1, 2, 3], cats=[("sitting", 0.45, 1.18, 1)], humans=[("sit", -1.24, 0.8, 2), ("sit", 1.24, 0.8, 2)]),
     T(3, "Bida", "billiard", billiard, [
         dict(name="Green Pool Table", cost=1500, wood="walnut", cloth="leaf", cue="caramel"),
         dict(name="Blue Pool Table", cost=2200, wood="caramel", cloth="#6FA8C9", cue="cream"),
         dict(name="Rose Pool Table", cost=3000, wood="snow", cloth="coral", cue="walnut"),
-    ], slots=[8, 9, 10], cats=[("lying", 0.6, 1.1, 1)], humans=[(-1.35, 0.0, 2), (1.35, 0.0, 2)]),
+    ], slots=[8, 9, 10], cats=[("lying", 0.6, 1.1, 1)], humans=[("stand", -1.35, 0.0, 2), ("stand", 1.35, 0.0, 2)]),
     T(4, "Kara", "karaoke", karaoke, [
         dict(name="Karaoke Box", cost=800, body="charcoal", screen="sky", light="coral", mic="slate"),
         dict(name="Party Karaoke", cost=1300, body="lavender", screen="mint", light="butter", mic="coral"),
         dict(name="Star Karaoke", cost=1900, body="coral", screen="butter", light="sky", mic="butter"),
-    ], slots=[3, 0], cats=[("sitting", -0.3, 1.18, 1)], humans=[(0.85, 0.0, 2)]),
+    ], slots=[3, 0], cats=[("sitting", -0.3, 1.18, 1)], humans=[("stand", 0.85, 0.0, 2)]),
     T(5, "Film", "film", film, [
         dict(name="Fishy Film Night", cost=1000, frame="charcoal", screen="#DFF1F8", picture="fish"),
         dict(name="Starlight Cinema", cost=1600, frame="walnut", screen="#3E4A6B", picture="stars"),
@@ -386,7 +386,7 @@ TYPES = [
         dict(name="Putting Green", cost=900, green="#9CCB8C", flag="coral"),
         dict(name="Mini Golf Hill", cost=1400, green="sage", flag="butter"),
         dict(name="Lilac Golf Mat", cost=1900, green="lavender", flag="sky"),
-    ], slots=[14, 13, 15, 8, 11], cats=[("playing", -0.75, 0.3, 1)], humans=[(-1.0, 0.4, 2)]),
+    ], slots=[14, 13, 15, 8, 11], cats=[("playing", -0.75, 0.3, 1)], humans=[("stand", -1.0, 0.4, 2)]),
     T(7, "O", "parasol", parasol, [
         dict(name="Coral Parasol", cost=400, cloth="coral", stripe="snow", table="cream"),
         dict(name="Sunny Parasol", cost=700, cloth="butter", stripe="sky", table="snow"),
@@ -397,7 +397,7 @@ TYPES = [
         dict(name="Rose Pergola", cost=2600, wood="snow", vine="leaf", bench="sky", cushion="butter", blooms="rose"),
         dict(name="Wisteria Pergola", cost=3400, wood="walnut", vine="sage", bench="lavender", cushion="mint", blooms="lavender"),
     ], slots=[2], clears={2: [1]}, cats=[("lying", 0.8, 1.0, 1), ("sleeping", 0.0, 0.0, 1)], multi_cat=True,
-      humans=[(-0.6, 1.0, 1), (0.55, 1.0, 1)]),
+      humans=[("sit", -0.6, 1.0, 1), ("sit", 0.55, 1.0, 1)]),
     T(9, "Pool", "pool", pool, [
         dict(name="Paddling Pool", cost=700, rim="sky", water="#BFE6F2", inflatable=True, duck=True),
         dict(name="Tiled Plunge Pool", cost=1500, rim="cream", water="#A8D8EA", float="coral"),
@@ -408,12 +408,12 @@ TYPES = [
         dict(name="Dotty Yoga Mat", cost=300, main="mint", accent="snow", kind="dots"),
         dict(name="Beanbag Mat", cost=600, main="sky", accent="butter", kind="beanbags"),
     ], slots=[13, 14, 15, 9], cats=[("sleeping", 0.95, 0.05, 1), ("lying", -0.9, 0.0, 1)], multi_cat=True,
-      humans=[(-0.6, 0.25, 1), (0.55, 0.25, 1)]),
+      humans=[("sit_floor", -0.6, 0.25, 1), ("sit_floor", 0.55, 0.25, 1)]),
     T(11, "GardenChair", "sun_lounger", sun_lounger, [
         dict(name="Sky Sun Lounger", cost=250, frame="snow", cloth="sky"),
         dict(name="Coral Sun Lounger", cost=450, frame="caramel", cloth="coral", towel="butter"),
         dict(name="Mint Sun Lounger", cost=650, frame="walnut", cloth="mint", towel="snow", pillow="rose"),
-    ], slots=[11, 10, 15, 13], cats=[("sleeping", 0.5, 0.66, 1)], humans=[(-0.3, 0.6, 1)]),
+    ], slots=[11, 10, 15, 13], cats=[("sleeping", 0.5, 0.66, 1)], humans=[("sit_floor", -0.3, 0.6, 1)]),
     T(12, "LoungePiano", "piano", None, [dict(name=n, cost=c) for n, c in (
         ("Walnut Piano", 2400), ("Snow Piano", 3200), ("Midnight Piano", 4000))],
       slots=[3, 0, 8, 11], cats=LIE_ON_TOP, icon=lambda i: "lounge/piano/piano_%d" % i),

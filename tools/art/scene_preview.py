@@ -1,7 +1,8 @@
 """Composes an area as the game would stand it up, to look at before its
 controller exists: the backdrop, one variant of each type on a slot of its
 choosing, and the seats (cats drawn with the rig's poses, visitors as butter
-dots, people as lavender bars); the name board's writing area is dashed. The
+dots, people as the game lays their sprites: a man and a woman in turn, in
+the looks and skin colours in turn); the name board's writing area is dashed. The
 result is one SVG rendered by svgsheet, the game's own rasteriser.
 
     python3 scene_preview.py AREA OUT.png [--winter] [--wide] [--variant K] [--bare]
@@ -18,6 +19,7 @@ import sys
 import tempfile
 
 import cats
+import people
 from svgkit import ROOT, INK, f
 
 CONTENT = os.path.dirname(ROOT)
@@ -58,8 +60,10 @@ class Scene:
     def put(self, order, text):
         self.layers.append((order, len(self.layers), text))
 
-    def sprite(self, name, x, y, order, pivots, scale=1.0):
+    def sprite(self, name, x, y, order, pivots, scale=1.0, tint=None):
         w, h, inner = load_svg(name)
+        if tint:
+            inner = people.tinted(inner, tint)
         px, py = pivots.get(name, [0.5, 0.5])
         sx = self.width / 2 + x * 100 - px * w * scale
         sy = 360 - y * 100 - (1 - py) * h * scale
@@ -96,6 +100,27 @@ def cat_at(scene, pose, x, y, order, skin):
     assert m
 
 
+def person_at(scene, seat, x, y, order, winter, k, pivots):
+    """Person k of the preview on a seat of a piece standing at (x, y), drawn at the piece's order."""
+    gender = people.GENDERS[k % 2]
+    info = seat[gender]
+    look = (k // 2) % len(people.LOOKS[gender])
+    colour = people.SKIN_COLORS[k % len(people.SKIN_COLORS)]
+    order += 2 * seat["orderOverBaseLayer"]
+    dressed = winter and info.get("isHasWinterDress")
+    mx, my = info.get("mainPositionWinter" if dressed else "mainPosition", [0, 0])
+    sx, sy = info.get("skinPositionWinter" if dressed else "skinPosition", [0, 0])
+    hx, hy = info.get("headPosition", [0, 0])
+    group = people.HEAD_GROUPS[info.get("headGroupIndex", 0)]
+    head_order = order + 6 if info.get("isHeadOverBody") else order
+    scene.sprite(info["winterDress"] if dressed else info["mainSp"], x + mx, y + my, order + 4, pivots)
+    scene.sprite(info["skinSp"], x + sx, y + sy, order + 1, pivots, tint=colour)
+    scene.sprite(people.sprite(gender, "heads", group, "skin"), x + hx, y + hy, head_order - 1, pivots, tint=colour)
+    scene.sprite(people.sprite(gender, "heads", group, "look_%d" % look), x + hx, y + hy, head_order, pivots)
+    if info.get("isShowItem"):
+        scene.sprite("people/items/book", x + mx, y + my, order + 5, pivots)
+
+
 def seats(entry, key, variant, field):
     per_variant = entry.get(key) or []
     return per_variant[variant][field] if per_variant else []
@@ -126,6 +151,7 @@ def main(argv):
     slots = doc["map"]["mapPos"]
     skins = cats.SKINS
     n_cat = 0
+    n_person = 0
     for e in doc["data"]:
         if not e["icons"]:
             continue
@@ -157,9 +183,8 @@ def main(argv):
                 scene.put(order + st["orderInLayer"], '<circle cx="%s" cy="%s" r="12" fill="#FCE38A" stroke="%s" stroke-width="2"/>'
                           % (f(scene.width / 2 + (x + vx) * 100), f(360 - (y + vy) * 100), INK))
             for hs in seats(e, "humans", k, "pos"):
-                hx, hy = hs["male"]["mainPosition"]
-                scene.put(order + hs["orderOverBaseLayer"], '<rect x="%s" y="%s" width="36" height="110" rx="18" fill="#C9B6E4" opacity="0.8" stroke="%s" stroke-width="2"/>'
-                          % (f(scene.width / 2 + (x + hx) * 100 - 18), f(360 - (y + hy) * 100 - 110), INK))
+                person_at(scene, hs, x, y, order, winter, n_person, pivots)
+                n_person += 1
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as fh:
         fh.write(scene.svg())
         tmp = fh.name
