@@ -1,9 +1,15 @@
 #pragma once
 
-#include <functional>
+#include <array>
+#include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
-#include "game/save/PlayerCharacterInfo.h"
+#include "engine/scene/SceneSingleton.h"
+#include "game/common/Enums.h"
+#include "game/people/HumanData.h"
+#include "game/save/CharacterInfo.h"
 
 namespace engine {
 class GameObject;
@@ -11,31 +17,78 @@ class World;
 }  // namespace engine
 namespace engine::ui {
 class Button;
-}
+class Image;
+class InputField;
+class Text;
+}  // namespace engine::ui
 
 namespace catnook {
 
-// The first-run character choice. Stand-in until the people are built: one
-// button takes two fixed characters and ends the first run without the
-// tutorial, so a new house can be played at once.
-class UIChooseCharacter : public engine::Behaviour {
+class LayoutTemplate;
+class UIHumanSelectItem;
+
+// The choice of the two people: for each a man's or a woman's look, a skin
+// colour and a name. Shown on the first run and when the player pays to
+// choose again. A tap on a person's card edits that person; the two may not
+// share a look. Moving in needs a look and a name for both.
+class UIChooseCharacter : public engine::Behaviour, public engine::SceneSingleton<UIChooseCharacter> {
 public:
-    // The window, hidden, under `parent`: a frame with a title and the
-    // button chooseCharacterBtn. Throws std::runtime_error naming a missing sprite.
-    static UIChooseCharacter& Create(engine::World& world, engine::GameObject* parent);
+    static constexpr int kPeople = 2;
 
-    // The two characters the stand-in always takes.
-    static PlayerCharacterInfo FixedCharacters();
+    // The window of `layout` (ui/choose_character.json), hidden, under
+    // `parent`, with a button for every look and skin colour of `data`,
+    // which must outlive it. Throws ContentError when the layout lacks a widget.
+    static UIChooseCharacter& Create(engine::World& world, engine::GameObject* parent, const LayoutTemplate& layout,
+                                     const HumanData& data);
 
+    // Shows the window with nobody chosen yet; the first person is edited.
     void OnShow();
-    // The player's choice: the characters are set, the first furniture and
-    // cat given, and the house opens on the lounge.
-    void OnChoose();
+    // Person i (0 the player, 1 the partner) is edited.
+    void ChangeSelect(int person);
+    // The edited person takes a look, unless the other person has it.
+    void OnSelectHuman(HumanType type, int index);
+    // The edited person takes skin colour i.
+    void ChangeSkinColor(int colorIndex);
+    // The name field changed: takes the edited person's name and says
+    // whether it can be taken.
+    void CheckConfirm();
+    // Saves both people and moves in (or, on the first run, starts the house).
+    void Confirm();
+    bool IsShown() const;
 
-    engine::ui::Button* chooseCharacterBtn = nullptr;
+    // --- the widgets (named in the layout)
+    engine::ui::Button* femaleBtn = nullptr;  // the first person's card ("playerCard")
+    engine::ui::Button* maleBtn = nullptr;    // the second person's card ("partnerCard")
+    std::array<engine::ui::Image*, kPeople> cards{};
+    std::array<engine::GameObject*, kPeople> selectMarks{};
+    std::array<engine::ui::Image*, kPeople> images{};
+    std::array<engine::ui::Image*, kPeople> skins{};
+    std::array<engine::ui::Text*, kPeople> names{};
+    std::vector<engine::ui::Button*> colorsBtn;
+    std::vector<engine::GameObject*> colorMarks;
+    engine::ui::InputField* characterName = nullptr;
+    engine::ui::Text* nameMessage = nullptr;
+    engine::ui::Button* confirmBtn = nullptr;
+    std::vector<UIHumanSelectItem*> males;
+    std::vector<UIHumanSelectItem*> females;
+    // The cards' looks: a person still to choose / one who is done.
+    engine::SpriteId sp = engine::kNoSprite;
+    engine::SpriteId spCompletes = engine::kNoSprite;
 
-protected:
-    void Awake() override;
+    int curSelectIndex = 0;
+    std::array<CharacterInfo, kPeople> infos{};
+    const HumanData* humanData = nullptr;
+
+    // Confirmed during the first run with the tutorial to come: the people
+    // are hidden and the tutorial takes over from here.
+    engine::Event<> onTutorialStart;
+
+private:
+    UIHumanSelectItem* LookItem(HumanType type, int index) const;
+    void RefreshLooks();
+    void RefreshCards();
+    void ShowPortrait(int person);
+    static bool IsComplete(const CharacterInfo& info);
 };
 
 }  // namespace catnook

@@ -12,6 +12,7 @@
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/minigames/MiniGameDataLoader.h"
 #include "game/minigames/MiniGameRigs.h"
+#include "game/people/HumanContentLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
 #include "game/pets/VisitorContentLoader.h"
@@ -66,6 +67,19 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
     read("world/weather.json", content.weatherData, ReadWeatherData);
     read("minigames/minigames.json", content.miniGameData, ReadMiniGameData);
+    const size_t peopleBefore = problems.size();
+    read(PeopleContent::kLooksFile, content.people, [&](const ContentReader& r) {
+        PeopleContent people;
+        ReadPeopleLooks(r, people);
+        return people;
+    });
+    read(PeopleContent::kPeriodsFile, content.people.positionConfigs, ReadHumanPositionConfigs);
+    if (problems.size() == peopleBefore) {
+        CheckHumanSeats("areas/lounge.json", content.lounge.visualData, content.people, problems);
+        CheckHumanSeats("areas/garden.json", content.garden.visualData, content.people, problems);
+        CheckHumanSeats("areas/bedroom.json", content.bedroom.visualData, content.people, problems);
+        CheckHumanSeats("areas/rooftop.json", content.rooftop.visualData, content.people, problems);
+    }
     if (content.visitorData.visitorInfos.size() == static_cast<size_t>(kVisitorTypeCount)) {
         CheckVisitorSeats("areas/lounge.json", content.lounge.visualData, content.visitorData, problems);
         CheckVisitorSeats("areas/garden.json", content.garden.visualData, content.visitorData, problems);

@@ -20,6 +20,7 @@
 #include "game/pets/VisitorData.h"
 #include "game/pets/VisitorInPorch.h"
 #include "game/pets/WildCatData.h"
+#include "game/people/PeopleContent.h"
 #include "game/ui/layout/WindowLayouts.h"
 #include "game/world/WeatherData.h"
 
@@ -47,6 +48,7 @@ struct GameContent {
     MovePathData pathData;
     WeatherData weatherData;
     MiniGameData miniGameData;
+    PeopleContent people;
     WindowLayouts layouts;
     ServiceSettings services;
 

@@ -31,6 +31,7 @@
 #include "game/drawing/UIDraw.h"
 #include "game/minigames/MiniGameScene.h"
 #include "game/people/HumanController.h"
+#include "game/people/HumanItem.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
@@ -144,8 +145,18 @@ void WireVisitors(VisitorController& visitors, engine::World& world, const engin
     visitors.areas[static_cast<size_t>(AreaType::Bedroom)] = {&bedroom, VisitorSeats(content.bedroom.visualData)};
 }
 
-// The people hide while a minigame has the screen.
-void WirePeople(UI& ui) {
+// The two people: their figures, the areas they sit in and the porch under
+// the lounge; they hide while a minigame has the screen.
+void WirePeople(HumanController& people, engine::World& world, const PeopleContent& content, UI& ui,
+                LoungeController& lounge, IController& garden, IController& bedroom, IController& rooftop) {
+    people.content = &content;
+    people.areas[static_cast<size_t>(AreaType::Main)] = &lounge;
+    people.areas[static_cast<size_t>(AreaType::Garden)] = &garden;
+    people.areas[static_cast<size_t>(AreaType::Bedroom)] = &bedroom;
+    people.areas[static_cast<size_t>(AreaType::Rooftop)] = &rooftop;
+    people.porchParent = &lounge.Object();
+    people.humans = {&HumanItem::Create(world, "Human1", &people.Object()),
+                     &HumanItem::Create(world, "Human2", &people.Object())};
     ui.onShowMiniGame.AddListener([] {
         if (HumanController::ins) HumanController::ins->HiddenHuman();
     });
@@ -212,7 +223,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, setup.content->layouts, setup.content);
-    WirePeople(ui);
+    WirePeople(*humanController, world, content.people, ui, *lounge, *garden, *bedroom, *rooftop);
     BuildShopWindows(world, ui, content);
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
@@ -225,7 +236,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     BuildAds(world, content.layouts, content.services);
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});
-    UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(world, &ui.Object());
+    UIChooseCharacter& chooseCharacter = UIChooseCharacter::Create(
+        world, &ui.Object(), content.layouts.Get("ui/choose_character.json"), content.people.humanData);
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
 

@@ -100,7 +100,6 @@ public:
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
-        popup->reselectCharacter = StandInPopup("reselectCharacter", registry, "Characters");
         return popup;
     }
 
