@@ -225,14 +225,17 @@ void UIChooseCharacter::Confirm() {
         game->AddFirstCat();
         game->IsOnTutorial = false;
     }
-    if (people) {
-        people->SetUp();
-        people->UpdatePosition();
-    }
-    if (UI::ins)
-        UI::ins->PlayFlash(AreaType::Main);
-    else
+    if (people) people->SetUp();
+    // Seated once the lounge is open, so that they find its furniture.
+    const auto seat = [] {
+        if (HumanController::ins) HumanController::ins->UpdatePosition();
+    };
+    if (UI::ins) {
+        UI::ins->PlayFlash(AreaType::Main, seat);
+    } else {
         game->SetController(AreaType::Main);
+        seat();
+    }
 }
 
 }  // namespace catnook

@@ -1,29 +1,20 @@
 #include "game/people/UIReselectCharacter.h"
 
-#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
-#include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/layout/WindowLayout.h"
 
 namespace catnook {
 
-UIReselectCharacter& UIReselectCharacter::Install(UI& ui, const LayoutTemplate& layout) {
-    engine::GameObject* registry = ui.popup ? &ui.popup->Object() : &ui.Object();
-    const WindowLayout window = layout.Instantiate(ui.GetWorld(), registry);
-    window.Root().SetActive(false);
-    auto* popup = window.Root().AddComponent<UIReselectCharacter>();
-    popup->IPopup::Bind(window);
-    popup->banner = &window.BindObject("banner");
-    popup->payBtn = &window.Bind<engine::ui::Button>("payBtn");
-    if (ui.popup) ui.popup->reselectCharacter = popup;
-    return *popup;
+void UIReselectCharacter::Bind(const WindowLayout& layout) {
+    IPopup::Bind(layout);
+    banner = &layout.BindObject("banner");
+    payBtn = &layout.Bind<engine::ui::Button>("payBtn");
 }
 
 void UIReselectCharacter::Awake() {

@@ -9,8 +9,6 @@ class GameObject;
 
 namespace catnook {
 
-class LayoutTemplate;
-class UI;
 
 // Choosing the two people again, from the settings: once paid, a banner
 // thanks the player and the choice screen opens a second later. The house
@@ -20,10 +18,8 @@ public:
     static constexpr int payCostReselect = 1000;
     static constexpr float kShowChoiceDelay = 1.0f;
 
-    // The window of `layout` (ui/reselect_character.json) under the popup
-    // registry, as its reselectCharacter. Throws ContentError when the
-    // layout lacks a widget the window binds.
-    static UIReselectCharacter& Install(UI& ui, const LayoutTemplate& layout);
+    // Binds the popup's widgets, banner and payBtn (ui/reselect_character.json).
+    void Bind(const WindowLayout& layout);
 
     // Opens with the banner hidden and the pay button ready.
     void OnShow() override;

@@ -18,6 +18,7 @@
 #include "game/menus/UIMenuItem.h"
 #include "game/menus/UIMenuPopup.h"
 #include "game/menus/UIPopupGetLove.h"
+#include "game/people/UIReselectCharacter.h"
 #include "game/menus/UIReward.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/IPopup.h"
@@ -100,6 +101,7 @@ public:
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
+        popup->reselectCharacter = Window<UIReselectCharacter>("ui/reselect_character.json", registry);
         return popup;
     }
 

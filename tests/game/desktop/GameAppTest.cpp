@@ -17,6 +17,7 @@
 #include "game/save/SaveKeys.h"
 #include "engine/time/Clock.h"
 #include "support/LogLines.h"
+#include "support/MoveIn.h"
 #include "tests/support/TempFolder.h"
 
 namespace catnook {
@@ -68,15 +69,15 @@ TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
     const fs::path after = dir.path() / "after.json";
     const fs::path shot = dir.path() / "shot.png";
     ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 12:00:00\nadvance 0.5\ndump " + before.string() +
-                                  "\ntap chooseCharacterBtn\nadvance 1\ndump " + after.string() + "\nscreenshot " +
+                                  "\n" + testing_support::kMoveInScript + "advance 1\ndump " + after.string() + "\nscreenshot " +
                                   shot.string() + "\nquit\n"))),
               0)
         << err.str();
     const std::set<std::string> first = DumpedNames(before);
-    EXPECT_TRUE(first.count("chooseCharacterBtn"));
+    EXPECT_TRUE(first.count("moveInBtn"));
     EXPECT_FALSE(first.count("Lounge"));
     const std::set<std::string> moved = DumpedNames(after);
-    EXPECT_FALSE(moved.count("chooseCharacterBtn"));
+    EXPECT_FALSE(moved.count("moveInBtn"));
     EXPECT_TRUE(moved.count("Lounge"));
     EXPECT_TRUE(moved.count("menuBtn"));
     EXPECT_TRUE(fs::is_regular_file(shot));
@@ -107,7 +108,7 @@ void SaveRooftopWithBoard(const fs::path& data) {
 }
 
 TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt) {
-    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 1\nquit\n"))), 0) << err.str();
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\n" + testing_support::kMoveInScript + "advance 1\nquit\n"))), 0) << err.str();
     SaveRooftopWithBoard(dir.path() / "data");
     const fs::path open = dir.path() / "open.json";
     const fs::path closed = dir.path() / "closed.json";
@@ -129,7 +130,7 @@ TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt
 
 TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     testing_support::LogLines log;
-    ASSERT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\nadvance 2\nquit\n"))), 0) << err.str();
+    ASSERT_EQ(Run(Headless(Script("advance 0.5\n" + testing_support::kMoveInScript + "advance 2\nquit\n"))), 0) << err.str();
     EXPECT_TRUE(log.HasInfo("New player"));
     EXPECT_TRUE(log.HasInfo("Saved the game"));
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "data/MapData"));
@@ -143,7 +144,7 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
 
 TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {
     testing_support::LogLines log;
-    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 10:00:00\nadvance 0.5\ntap chooseCharacterBtn\nquit\n"))), 0)
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 10:00:00\nadvance 0.5\n" + testing_support::kMoveInScript + "quit\n"))), 0)
         << err.str();
     log.infos.clear();
     // The save keeps its moment to the second: 10:00:00.
@@ -186,14 +187,14 @@ TEST_F(GameAppTest, BadInputIsOneLineNamingTheThingAndExitTwo) {
 
 TEST_F(GameAppTest, AFailingScriptLineStopsTheRunAndIsNamed) {
     const fs::path dump = dir.path() / "after.json";
-    EXPECT_EQ(Run(Headless(Script("advance 0.5\ntap chooseCharacterBtn\ntap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
+    EXPECT_EQ(Run(Headless(Script("advance 0.5\n" + testing_support::kMoveInScript + "tap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
     const std::string line = OneErrorLine();
-    EXPECT_NE(line.find("script.txt: line 3: "), std::string::npos) << line;
+    EXPECT_NE(line.find("script.txt: line 10: "), std::string::npos) << line;  // after the eight lines that move in
     EXPECT_NE(line.find("noSuchBtn"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(dump)) << "commands after the failing line ran";
 
     // A line that is not a command is caught before the game starts.
-    EXPECT_EQ(Run(Headless(Script("tap chooseCharacterBtn\nadvance later\n"))), 2);
+    EXPECT_EQ(Run(Headless(Script("tap maleLook 1\nadvance later\n"))), 2);
     EXPECT_NE(OneErrorLine().find("line 2: SECONDS is not a number"), std::string::npos) << err.str();
 }
 

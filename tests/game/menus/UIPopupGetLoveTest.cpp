@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/RewardsFixture.h"
-#include "game/people/UIChooseCharacter.h"
+#include "support/MoveIn.h"
 
 namespace catnook {
 namespace {
@@ -28,7 +28,7 @@ public:
 class UIPopupGetLoveTest : public testing_support::RewardsFixture {
 protected:
     UIPopupGetLoveTest() {
-        game.game().PlayerCharacterInfo(UIChooseCharacter::FixedCharacters());
+        game.game().PlayerCharacterInfo(testing_support::MovedInCharacters());
         game.game().PlayerHeart(5);
         game.game().isCanRewardBento = true;
         window().source = &source;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LunchBoxRewardTest,
 
 TEST_F(UIPopupGetLoveTest, AcceptPaysOnceAndEmptiesTheLunchBox) {
     Open({1, 1, 1});
-    EXPECT_EQ(window().playerName->GetText(), UIChooseCharacter::FixedCharacters().characterInfos[1].playerName);
+    EXPECT_EQ(window().playerName->GetText(), testing_support::MovedInCharacters().characterInfos[1].playerName);
     harness.Tap("acceptBtn");
     window().Accept();
     EXPECT_EQ(Hearts(), 5 + 11 + 21 + 31);
@@ -81,7 +81,7 @@ TEST_F(UIPopupGetLoveTest, ThePartnersCardShowsTheirPictures) {
     const engine::SpriteId skin = harness.Sprites().Find("ui/icons/paw");
     const engine::Color tint{0.9f, 0.7f, 0.6f, 1};
     source.card = [&](const CharacterInfo& who) {
-        EXPECT_EQ(who, UIChooseCharacter::FixedCharacters().characterInfos[1]);
+        EXPECT_EQ(who, testing_support::MovedInCharacters().characterInfos[1]);
         return UIPopupGetLove::Card{avatar, skin, tint};
     };
     Open({-1, -1, -1});

@@ -31,6 +31,8 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
     GameSceneHarness scene;
     GameManager& g = scene.Start();  // the first run: the people are not seated at the start
     GameController& tick = *Systems(g).gameController;
+    int peopleMoves = 0;
+    Systems(g).humanController->onPositionsChanged.AddListener([&] { ++peopleMoves; });
     EXPECT_EQ(tick.humanUpdateTime, 600);
     EXPECT_EQ(tick.timeUpdateKhoO, 120);
 
@@ -68,7 +70,7 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
         testing_support::Seconds(scene, c.at - now);
         now = c.at;
         SCOPED_TRACE(now);
-        EXPECT_EQ(Systems(g).humanController->updatePositionCalls, c.peopleMoves);
+        EXPECT_EQ(peopleMoves, c.peopleMoves);
         const bool rolled = c.moodRolls > rolls;
         rolls = c.moodRolls;
         for (auto& cat : g.PlayerUnlockCat()) {
@@ -89,27 +91,31 @@ TEST(GameControllerTick, PeopleEvery600SecondsMoodAt120ThenEvery1800) {
 
 TEST(GameControllerTick, APeopleMoveIsHiddenByAFlashOnlyWhenSomeoneMoved) {
     GameSceneHarness scene;
+    // The first run, before the choice: the house has no furniture yet, so
+    // every move sends the people to the porch.
     GameManager& g = scene.Start();
+    catnook::HumanController& people = *Systems(g).humanController;
+    int moves = 0;
+    people.onPositionsChanged.AddListener([&] { ++moves; });
     const auto flashShown = [&] { return Systems(g).ui->flashIm->Object().ActiveSelf(); };
     // Ordinary frames up to the tick that seats the people; a one-second
     // frame would play the whole flash within itself.
     const auto frameOfNextMove = [&] {
-        const int before = Systems(g).humanController->updatePositionCalls;
-        for (int frame = 0; frame < 120 && Systems(g).humanController->updatePositionCalls == before; ++frame)
-            scene.harness().Frames(1);
-        return Systems(g).humanController->updatePositionCalls == before + 1;
+        const int before = moves;
+        for (int frame = 0; frame < 120 && moves == before; ++frame) scene.harness().Frames(1);
+        return moves == before + 1;
     };
     testing_support::Seconds(scene, 598);
     ASSERT_FALSE(flashShown());
-    Systems(g).humanController->isHasUpdate = true;
     ASSERT_TRUE(frameOfNextMove());
+    EXPECT_TRUE(people.isHasUpdate);  // from nowhere to the porch
     EXPECT_TRUE(flashShown());
 
     testing_support::Seconds(scene, 10);
     ASSERT_FALSE(flashShown());
-    Systems(g).humanController->isHasUpdate = false;
     testing_support::Seconds(scene, 588);
     ASSERT_TRUE(frameOfNextMove());
+    EXPECT_FALSE(people.isHasUpdate);  // the porch again
     EXPECT_FALSE(flashShown());
 }
 

@@ -120,7 +120,7 @@ void SaveAnotherHouse(engine::Storage& storage, int hearts) {
     ASSERT_TRUE(house.SaveLocalData());
     storage.SetInt(catnook::SaveKeys::IsConfigCharacter, 1);
     storage.SetString(catnook::SaveKeys::PlayerCharacter,
-                      engine::DumpJson(engine::Json(catnook::UIChooseCharacter::FixedCharacters())));
+                      engine::DumpJson(engine::Json(testing_support::MovedInCharacters())));
 }
 
 TEST(GameSceneReload, ASecondLoadOnAnotherDataFolderStartsFromNothingOfTheFirst) {

@@ -18,7 +18,7 @@ TEST(GameSceneSave, AQuitSavesAndTheNextStartLoadsIt) {
         GameManager& g = scene.Start();
         EXPECT_TRUE(log.HasInfo("New player"));
         scene.harness().Advance(0.5);
-        scene.harness().Tap("chooseCharacterBtn");
+        testing_support::MoveIn(scene.harness());
         g.PlayerHeart(42);
         scene.Quit();
         EXPECT_TRUE(log.HasInfo("Saved the game"));

@@ -13,6 +13,7 @@
 #include "game/common/Poolers.h"
 #include "game/scene/GameController.h"
 #include "game/people/HumanController.h"
+#include "game/people/HumanItem.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
@@ -98,8 +99,9 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_EQ(timeSetUps.Calls(), 0);
     EXPECT_EQ(g.GetController(), nullptr);
     EXPECT_FALSE(HudShown(g));
-    EXPECT_EQ(Systems(g).humanController->setUpCalls, 0);
-    EXPECT_EQ(Systems(g).humanController->updatePositionCalls, 0);
+    // Nobody is seated before the choice.
+    for (const catnook::HumanItem* person : Systems(g).humanController->humans) EXPECT_FALSE(person->IsShown());
+    for (const catnook::HumanPositionData& place : Systems(g).humanController->caches) EXPECT_FALSE(place.isShow);
 
     // The cats are placed one frame after the scene starts, and only then.
     g.PlayerUnlockCat().push_back({0, 100000, catnook::PlayerCatState::Full, 0, 0, {}, false});
@@ -122,17 +124,18 @@ TEST(GameSceneStart, AFirstStartShowsTheChoiceOpensNoAreaAndStillTicksAndPlacesC
     EXPECT_EQ(g.PlayerUnlockCat()[0].timeCount, 100000 - 3);
 }
 
-TEST(GameSceneStart, TheStandInChoiceEndsTheFirstRunOnTheLounge) {
+TEST(GameSceneStart, TheChoiceEndsTheFirstRunOnTheLounge) {
     GameSceneHarness scene;
     const testing_support::TimeSetUpCounter timeSetUps(scene);
     GameManager& g = scene.Start();
     scene.harness().Advance(0.5);  // the white cover is gone
-    scene.harness().Tap("chooseCharacterBtn");
+    testing_support::MoveIn(scene.harness());
+    scene.harness().Advance(0.5);  // the flash opens the lounge
 
     EXPECT_FALSE(Systems(g).chooseCharacter->Object().ActiveSelf());
     EXPECT_FALSE(g.IsOnTutorial);
     EXPECT_TRUE(g.isConfigCharacter);
-    EXPECT_EQ(g.PlayerCharacterInfo(), catnook::UIChooseCharacter::FixedCharacters());
+    EXPECT_EQ(g.PlayerCharacterInfo(), testing_support::MovedInCharacters());
     EXPECT_TRUE(scene.storage().HasKey(catnook::SaveKeys::IsConfigCharacter));
     // The first furniture and the first cat.
     EXPECT_TRUE(g.Map().items[13].isHasItem);
@@ -162,7 +165,7 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         GameSceneHarness scene("mia");
         const testing_support::TimeSetUpCounter timeSetUps(scene);
         engine::Storage& storage = scene.storage();
-        const std::string characters = engine::DumpJson(engine::Json(catnook::UIChooseCharacter::FixedCharacters()));
+        const std::string characters = engine::DumpJson(engine::Json(testing_support::MovedInCharacters()));
         storage.SetInt(catnook::UserKey(catnook::SaveKeys::IsConfigCharacter, "mia"), 1);
         storage.SetString(catnook::UserKey(catnook::SaveKeys::PlayerCharacter, "mia"), characters);
         if (c.tutorialDone) storage.SetInt(catnook::UserKey(catnook::SaveKeys::Tutorial, "mia"), 1);
@@ -174,10 +177,12 @@ TEST(GameSceneStart, WithCharactersChosenTheHouseOpensNormally) {
         EXPECT_EQ(std::count(log.infos.begin(), log.infos.end(), "Show Tutorial"), 0);
         EXPECT_FALSE(g.IsOnTutorial);
         EXPECT_FALSE(Systems(g).chooseCharacter->Object().ActiveSelf());
-        EXPECT_EQ(g.PlayerCharacterInfo(), catnook::UIChooseCharacter::FixedCharacters());
+        EXPECT_EQ(g.PlayerCharacterInfo(), testing_support::MovedInCharacters());
         EXPECT_TRUE(HudShown(g));
-        EXPECT_EQ(Systems(g).humanController->setUpCalls, 1);
-        EXPECT_EQ(Systems(g).humanController->updatePositionCalls, 1);
+        // The people took the chosen types and were seated (the player always is).
+        EXPECT_EQ(Systems(g).humanController->humans[0]->humanType, catnook::HumanType::Male);
+        EXPECT_EQ(Systems(g).humanController->humans[1]->humanType, catnook::HumanType::Female);
+        EXPECT_TRUE(Systems(g).humanController->caches[0].isShow);
         EXPECT_EQ(g.GetController(), g.loungeController);
         EXPECT_EQ(timeSetUps.Calls(), 1);
         EXPECT_EQ(Systems(g).catController->FindFigure(0), nullptr);

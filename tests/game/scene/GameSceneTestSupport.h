@@ -11,11 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Storage.h"
-#include "game/people/UIChooseCharacter.h"
 #include "game/save/RecordJson.h"
 #include "game/save/SaveKeys.h"
 #include "game/world/TimeController.h"
 #include "support/GameSceneHarness.h"
+#include "support/MoveIn.h"
 
 namespace testing_support {
 
@@ -56,16 +56,16 @@ inline catnook::GameManager& StartWithCharacters(GameSceneHarness& scene) {
     engine::Storage& storage = scene.storage();
     storage.SetInt(catnook::SaveKeys::IsConfigCharacter, 1);
     storage.SetString(catnook::SaveKeys::PlayerCharacter,
-                      engine::DumpJson(engine::Json(catnook::UIChooseCharacter::FixedCharacters())));
+                      engine::DumpJson(engine::Json(MovedInCharacters())));
     return scene.Start();
 }
 
-// A new player through the first run: the characters chosen, the house
-// furnished with the starting pieces and open on the lounge.
+// A new player through the first run: the characters chosen on the choice
+// screen, the house furnished with the starting pieces and open on the lounge.
 inline catnook::GameManager& StartFurnished(GameSceneHarness& scene) {
     catnook::GameManager& game = scene.Start();
     scene.harness().Advance(0.5);
-    scene.harness().Tap("chooseCharacterBtn");
+    MoveIn(scene.harness());
     scene.harness().Advance(1.0);
     return game;
 }
