@@ -374,8 +374,8 @@ TYPES = [
         dict(name="Peach Heart Bed", cost=1400, frame="peach", duvet="coral", pillow="cream", pattern="hearts", arch=True),
         dict(name="Starry Night Bed", cost=2000, frame="lavender", duvet="#8E9CCB", pillow="butter", pattern="stars", buttons=True),
         dict(name="Walnut Cosy Bed", cost=2800, frame="walnut", duvet="mint", pillow="snow", pattern="stripes", throw="butter", arch=True),
-    ], slots=[7], cats=[("sleeping", -0.6, 0.36, 2), ("lying", 0.85, 0.36, 2), ("sitting", 1.5, 0.36, 2)], multi_cat=True,
-      humans=[("bed", -0.78, 0.81, 1), ("bed", 0.78, 0.81, 1)], visitors=[("Bear", 0.1, 0.4, 3), ("Sloth", -1.2, 0.4, 3)]),
+    ], slots=[7], cats=[("sleeping", 0.0, 0.26, 2), ("lying", -1.2, 0.26, 2), ("sitting", 1.65, 0.3, 2)], multi_cat=True,
+      humans=[("bed", -0.78, 0.81, 2), ("bed", 0.78, 0.81, 2)], visitors=[("Bear", 0.1, 0.4, 3), ("Sloth", -1.2, 0.4, 3)]),
     T(1, "Benches", "bench", bench, [
         dict(name="Cream Foot Bench", cost=250, main="cream", wood="caramel"),
         dict(name="Tufted Rose Bench", cost=450, main="rose", wood="walnut", tufted=True),
@@ -386,7 +386,7 @@ TYPES = [
         dict(name="Sky Armchair", cost=350, main="sky", pillow="butter"),
         dict(name="Wing Reading Chair", cost=650, main="sage", wing=True, wood="cocoa"),
         dict(name="Coral Snuggle Chair", cost=900, main="coral", pillow="cream", wing=True),
-    ], slots=[12, 14], cats=[("sleeping", 0.0, 0.58, 2)], humans=[("sit", 0.0, 0.6, 1)], visitors=[("Raccoon", 0.0, 0.62, 2)]),
+    ], slots=[12, 14], cats=[("sleeping", 0.0, 0.58, 2)], humans=[("sit", 0.0, 0.6, 2)], visitors=[("Raccoon", 0.0, 0.62, 2)]),
     T(3, "ClothesStand", "clothes_stand", clothes_stand, [
         dict(name="Honey Clothes Rail", cost=200, wood="caramel", clothes=["sky", "coral", "butter"]),
         dict(name="Walnut Hat Rail", cost=380, wood="walnut", clothes=["lavender", "mint", "rose"], hat="coral"),
@@ -402,7 +402,7 @@ TYPES = [
         dict(name="Study Desk", cost=500, wood="caramel", screen="sky", lamp="butter"),
         dict(name="Walnut Writing Desk", cost=900, wood="walnut", screen="mint", lamp="coral", books=BOOKS[:3]),
         dict(name="Snow Gamer Desk", cost=1400, wood="snow", screen="lavender", lamp="sky", kind="monitor", books=BOOKS[2:]),
-    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[("sit", -0.35, 0.5, -1)], visitors=[("Mouse", 0.25, 1.1, 2)]),
+    ], slots=[9, 0, 14, 12], cats=[("lying", 0.7, 1.1, 1)], humans=[("sit", -0.35, 0.5, -3)], visitors=[("Mouse", 0.25, 1.1, 2)]),
     T(6, "DressTable", "dress_table", dress_table, [
         dict(name="Cream Vanity", cost=600, wood="cream", drawer="peach", bottle="lavender"),
         dict(name="Oval Mirror Vanity", cost=1000, wood="caramel", drawer="cream", bottle="coral", oval=True),

@@ -582,16 +582,16 @@ TYPES = [
     T(1, "Big", "big", big, [
         dict(name="Twin Rope Swing", cost=1200, kind="swing", wood="caramel", rope="walnut", seat="coral",
              cats=[("sitting", -0.5, 0.86, 1), ("sleeping", 0.5, 0.86, 1)], visitors=[("Monkey", -0.5, 2.5, 2), ("Squirrel", 1.3, 2.5, 2)],
-             humans=[("sit", -0.5, 0.9, 1), ("sit", 0.5, 0.9, 1)]),
+             humans=[("sit", -0.5, 0.9, 2), ("sit", 0.5, 0.9, 2)]),
         dict(name="Lazy Hammock", cost=1600, kind="hammock", wood="walnut", cloth="sky", pillow="butter",
-             cats=[("sleeping", 0.35, 0.7, 1)], visitors=[("Sloth", -0.35, 0.75, 2)], humans=[("sit_floor", -0.3, 0.72, 1)]),
+             cats=[("sleeping", 0.35, 0.7, 1)], visitors=[("Sloth", -0.35, 0.75, 2)], humans=[("sit_floor", -0.3, 0.72, 2)]),
         dict(name="Lily Pond", cost=2000, kind="pond", stone="cream", water="sky", lily="rose", reeds=True,
              cats=[("sitting", -1.5, 0.25, 3)], visitors=[("Swan", 0.1, 0.62, 1), ("Penguin", 1.3, 0.35, 3)], humans=[("stand", -1.3, 0.2, 3)]),
         dict(name="Canopy Swing Seat", cost=2600, kind="canopy", frame="snow", cloth="coral", seat="cream", cushion="mint",
-             cats=[("lying", 0.0, 1.12, 1)], visitors=[("Bear", 0.55, 1.12, 2)], humans=[("sit", -0.55, 1.12, 1), ("sit", 0.55, 1.12, 1)]),
+             cats=[("lying", 0.0, 1.12, 1)], visitors=[("Bear", 0.55, 1.12, 2)], humans=[("sit", -0.55, 1.12, 2), ("sit", 0.55, 1.12, 2)]),
         dict(name="Snow Friend", cost=500, kind="snowman", scarf="coral", hat="charcoal",
              cats=[("playing", 0.95, 0.05, 1)], visitors=[("SeaLion", -0.95, 0.05, 1), ("Penguin", 0.9, 0.05, 2)],
-             humans=[("stand", -0.85, 0.05, 1)]),
+             humans=[("stand", -0.85, 0.05, 2)]),
     ], slots=[2, 5, 8], clears={2: [14, 15]}),
     T(2, "BuNhin", "scarecrow", scarecrow, [
         dict(name="Straw Scarecrow", cost=200, shirt="sky", hat="caramel", band="coral"),
@@ -616,7 +616,7 @@ TYPES = [
         dict(name="White Garden Bench", cost=700, wood="snow", metal="slate", slats=4),
         dict(name="Mint Cushion Bench", cost=1000, wood="mint", metal="cocoa", cushion="coral"),
         dict(name="Walnut Love Bench", cost=1400, wood="walnut", metal="caramel", cushion="butter", slats=4),
-    ], slots=[6, 7, 5, 8], cats=SEAT, multi_cat=True, humans=[("sit", -0.55, 0.6, 1), ("sit", 0.55, 0.6, 1)],
+    ], slots=[6, 7, 5, 8], cats=SEAT, multi_cat=True, humans=[("sit", -0.55, 0.6, 2), ("sit", 0.55, 0.6, 2)],
       visitors=[("Cat", 0.5, 0.82, 2), ("Bear", -0.45, 0.82, 2)]),
     T(6, "GheDon", "chair", single_chair, [
         dict(name="Slatted Chair", cost=120, wood="caramel"),
@@ -642,7 +642,7 @@ TYPES = [
         dict(name="Rocking Pony", cost=350, body="caramel", mane="walnut", rocker="cocoa", saddle="coral"),
         dict(name="Spring Pony", cost=600, body="sky", mane="snow", saddle="butter", spring=True),
         dict(name="Rainbow Unicorn", cost=1000, body="snow", mane="rose", rocker="lavender", saddle="mint", horn=True),
-    ], slots=[7, 6, 5, 8], cats=[("sitting", 0.0, 1.1, 1)], humans=[("sit", 0.0, 1.0, 1)],
+    ], slots=[7, 6, 5, 8], cats=[("sitting", 0.0, 1.1, 1)], humans=[("sit", 0.0, 1.0, 2)],
       visitors=[("Monkey", 0.0, 1.1, 2)]),
     T(10, "Picnic", "picnic", picnic, [
         dict(name="Coral Picnic", cost=450, cloth="coral", basket="caramel"),
@@ -650,7 +650,7 @@ TYPES = [
         dict(name="Tea Party Picnic", cost=1100, cloth="mint", basket="butter", teapot="rose"),
     ], slots=[11, 10, 12], clears={11: [10, 12], 10: [11], 12: [11]},
       cats=[("lying", -0.95, 0.3, 1), ("sitting", 0.95, 0.22, 2)], multi_cat=True,
-      humans=[("sit_floor", -0.6, 0.28, 1), ("sit_floor", 0.3, 0.28, 1)],
+      humans=[("sit_floor", -0.6, 0.28, 2), ("sit_floor", 0.3, 0.28, 2)],
       visitors=[("Bear", -0.2, 0.32, 2), ("Raccoon", 1.3, 0.3, 2), ("Mouse", 0.65, 0.45, 3), ("Squirrel", -1.2, 0.25, 2)]),
     T(11, "TrangTri", "decoration", decoration, [
         dict(name="Garden Gnome", cost=100, kind="gnome", coat="sky", hat="coral"),

@@ -397,7 +397,7 @@ TYPES = [
         dict(name="Rose Pergola", cost=2600, wood="snow", vine="leaf", bench="sky", cushion="butter", blooms="rose"),
         dict(name="Wisteria Pergola", cost=3400, wood="walnut", vine="sage", bench="lavender", cushion="mint", blooms="lavender"),
     ], slots=[2], clears={2: [1]}, cats=[("lying", 0.8, 1.0, 1), ("sleeping", 0.0, 0.0, 1)], multi_cat=True,
-      humans=[("sit", -0.6, 1.0, 1), ("sit", 0.55, 1.0, 1)]),
+      humans=[("sit", -0.6, 1.0, 2), ("sit", 0.55, 1.0, 2)]),
     T(9, "Pool", "pool", pool, [
         dict(name="Paddling Pool", cost=700, rim="sky", water="#BFE6F2", inflatable=True, duck=True),
         dict(name="Tiled Plunge Pool", cost=1500, rim="cream", water="#A8D8EA", float="coral"),
@@ -408,12 +408,12 @@ TYPES = [
         dict(name="Dotty Yoga Mat", cost=300, main="mint", accent="snow", kind="dots"),
         dict(name="Beanbag Mat", cost=600, main="sky", accent="butter", kind="beanbags"),
     ], slots=[13, 14, 15, 9], cats=[("sleeping", 0.95, 0.05, 1), ("lying", -0.9, 0.0, 1)], multi_cat=True,
-      humans=[("sit_floor", -0.6, 0.25, 1), ("sit_floor", 0.55, 0.25, 1)]),
+      humans=[("sit_floor", -0.6, 0.25, 2), ("sit_floor", 0.55, 0.25, 2)]),
     T(11, "GardenChair", "sun_lounger", sun_lounger, [
         dict(name="Sky Sun Lounger", cost=250, frame="snow", cloth="sky"),
         dict(name="Coral Sun Lounger", cost=450, frame="caramel", cloth="coral", towel="butter"),
         dict(name="Mint Sun Lounger", cost=650, frame="walnut", cloth="mint", towel="snow", pillow="rose"),
-    ], slots=[11, 10, 15, 13], cats=[("sleeping", 0.5, 0.66, 1)], humans=[("sit_floor", -0.3, 0.6, 1)]),
+    ], slots=[11, 10, 15, 13], cats=[("sleeping", 0.5, 0.66, 1)], humans=[("sit_floor", -0.3, 0.6, 2)]),
     T(12, "LoungePiano", "piano", None, [dict(name=n, cost=c) for n, c in (
         ("Walnut Piano", 2400), ("Snow Piano", 3200), ("Midnight Piano", 4000))],
       slots=[3, 0, 8, 11], cats=LIE_ON_TOP, icon=lambda i: "lounge/piano/piano_%d" % i),
