@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/automation/Script.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -66,12 +68,21 @@ TEST_F(GameScenePeopleTest, ASeatedPersonHangsUnderTheSofaAndDrawsOverIt) {
     engine::Clock::Instance().Set(engine::ParseLocalTime("2026-06-01 20:00:00"));
     Always(true);
     HumanController::ins->UpdatePosition();
-    VisualItem& sofa = *LoungeController::ins->itemInMaps[kSofaSlot].item;
+    const auto& slot = LoungeController::ins->itemInMaps[kSofaSlot];
+    VisualItem& sofa = *slot.item;
+    const auto& data = GameSceneHarness::Content().content.lounge.visualData[LoungeItemType::Sofa];
+    const Human seat = data.humans[static_cast<size_t>(slot.itemIndex)].GetHuman(true);
+    int catsOver = 0;
+    for (const auto& state : data.positions[static_cast<size_t>(slot.itemIndex)].states)
+        catsOver = std::max(catsOver, state.orderInLayer);
     for (HumanItem* person : HumanController::ins->humans) {
         ASSERT_TRUE(person->IsShown());
         EXPECT_EQ(person->Object().Parent(), &sofa.Object());
-        // The seat's orderOverBaseLayer is 1: two over the sofa, the clothes four more.
-        EXPECT_EQ(person->main->Object().SortingOrder(), sofa.Object().SortingOrder() + 2 + HumanItem::kClothesOver);
+        // Two per orderOverBaseLayer over the sofa, the clothes four more.
+        const int order = sofa.Object().SortingOrder() + 2 * seat.orderOverBaseLayer;
+        EXPECT_EQ(person->main->Object().SortingOrder(), order + HumanItem::kClothesOver);
+        // Even the head's skin, the lowest part, draws over a cat sharing the sofa.
+        EXPECT_GT(person->headSkin->Object().SortingOrder(), sofa.Object().SortingOrder() + catsOver);
     }
     EXPECT_TRUE(sofa.isHasHuman1);
 
