@@ -376,7 +376,7 @@ TYPES = [
         dict(name="Karaoke Box", cost=800, body="charcoal", screen="sky", light="coral", mic="slate"),
         dict(name="Party Karaoke", cost=1300, body="lavender", screen="mint", light="butter", mic="coral"),
         dict(name="Star Karaoke", cost=1900, body="coral", screen="butter", light="sky", mic="butter"),
-    ], slots=[3, 0], cats=[("sitting", -0.3, 1.18, 1)], humans=[("stand", 0.85, 0.0, 2)]),
+    ], slots=[3, 0], cats=[("sitting", -0.3, 1.18, 1)], humans=[("stand", -0.95, 0.0, 2)]),
     T(5, "Film", "film", film, [
         dict(name="Fishy Film Night", cost=1000, frame="charcoal", screen="#DFF1F8", picture="fish"),
         dict(name="Starlight Cinema", cost=1600, frame="walnut", screen="#3E4A6B", picture="stars"),
