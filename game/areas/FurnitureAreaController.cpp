@@ -12,6 +12,7 @@
 #include "game/common/Extension.h"
 #include "game/core/GameManager.h"
 #include "game/people/HumanController.h"
+#include "game/people/HumanItem.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
 #include "game/world/TimeController.h"
@@ -451,14 +452,17 @@ void FurnitureAreaController<AreaData>::SeatHuman(HumanItem& human, const Slot& 
                  " has no seats for people");
         return;
     }
-    HumanSeat seat;
-    seat.item = slot.item;
-    seat.seat = data->humans[static_cast<size_t>(slot.itemIndex)].GetHuman(isMain);
-    seat.sortingOrder = slot.item->Object().SortingOrder() + 2 * seat.seat.orderOverBaseLayer;
-    seat.isWinter = IsSnowToday();
-    seat.characterIndex = isMain ? 0 : 1;
-    seat.isActive = GameManager::ins && GameManager::ins->areaType == rules_.area;
-    onSeatHuman.Invoke(human, seat);
+    // The person goes with the piece: under its visual, drawn over it (or
+    // behind it, as the seat says), shown only while this area is on screen.
+    const Human seat = data->humans[static_cast<size_t>(slot.itemIndex)].GetHuman(isMain);
+    human.Object().SetParent(&slot.item->Object());
+    human.Object().SetLocalPosition({0, 0});
+    if (HumanController::ins)
+        HumanController::ins->ShowOnSeat(human, seat, slot.item->Object().SortingOrder() + 2 * seat.orderOverBaseLayer,
+                                         IsSnowToday(), isMain);
+    if (!human.IsShown()) return;
+    slot.item->SetUpHuman1(human.Object());
+    human.Object().SetActive(GameManager::ins && GameManager::ins->areaType == rules_.area);
 }
 
 template <class AreaData>

@@ -11,7 +11,6 @@
 #include "engine/time/RoutineRunner.h"
 #include "game/areas/AreaVisualData.h"
 #include "game/areas/GuestSignals.h"
-#include "game/areas/HumanSeat.h"
 #include "game/areas/ICatSeats.h"
 #include "game/core/IController.h"
 #include "game/areas/ItemInMap.h"
@@ -106,10 +105,6 @@ public:
 
     // --- what the area tells the parts of the game above it
     GuestSignals guests;
-    // The person's own side of being seated (parenting, appearance, showing
-    // or hiding, as the seat says). Nobody listens until the people's
-    // figures are built.
-    engine::Event<HumanItem&, const HumanSeat&> onSeatHuman;
     // A shop placement during the first run (the tutorial's ClickPanel.EditComplete).
     engine::Event<> onEditComplete;
     // The area's one-time help dialog ("DialogTutorial" with the area's

@@ -37,8 +37,18 @@ Prefab LoungeController::TvLoveTemplate() {
     });
 }
 
+LoungeController::~LoungeController() { StopFollowingPeople(); }
+
+void LoungeController::StopFollowingPeople() {
+    if (peopleMoved_ && HumanController::ins) HumanController::ins->onPositionsChanged.RemoveListener(peopleMoved_);
+    peopleMoved_ = 0;
+}
+
 void LoungeController::OnStart(PlayerMapData& savedMap) {
     Publish();
+    StopFollowingPeople();
+    if (HumanController::ins)
+        peopleMoved_ = HumanController::ins->onPositionsChanged.AddListener([this] { UpdateTelevision(); });
     Init(savedMap);
     const auto placed = std::count_if(itemInMaps.begin(), itemInMaps.end(),
                                       [](const ItemInMap& slot) { return AreaQueries::IsDrawn(slot); });

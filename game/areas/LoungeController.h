@@ -28,8 +28,10 @@ public:
     static constexpr int kSlotCleared = 3;
 
     LoungeController();
+    ~LoungeController() override;
 
-    // Publishes ins and builds the slots from the saved map.
+    // Publishes ins, builds the slots from the saved map and follows the
+    // people's moves with the television.
     void OnStart(PlayerMapData& savedMap);
 
     // --- IController, where the lounge has its own rules
@@ -68,6 +70,9 @@ protected:
 private:
     // An object named "TvLove" with the heart's sprite.
     static Prefab TvLoveTemplate();
+    void StopFollowingPeople();
+
+    engine::Event<>::ListenerId peopleMoved_ = 0;
 };
 
 }  // namespace catnook

@@ -54,7 +54,8 @@ public:
     // seat's look for the figure's type, the chosen head and skin colour,
     // winter clothes on a snowy day. A seat with orderOverBaseLayer
     // Human::kNoSeat hides the person.
-    void ShowOnSeat(HumanItem& human, const Human& seat, int order, bool isWinter, bool isMain) const;
+    // Virtual, so that a test can stand in for the people.
+    virtual void ShowOnSeat(HumanItem& human, const Human& seat, int order, bool isWinter, bool isMain) const;
 
     // --- set in the scene
     const PeopleContent* content = nullptr;

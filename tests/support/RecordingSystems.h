@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "game/drawing/UIDraw.h"
 #include "game/people/HumanController.h"
+#include "game/people/HumanItem.h"
 #include "game/world/TimeController.h"
 
 namespace testing_support {
@@ -24,9 +25,23 @@ private:
     std::vector<std::string>& calls_;
 };
 
+// One seating an area asked of the people: the figure, the piece it now
+// hangs under, the seat and the sorting order the area worked out.
+struct SeatedPerson {
+    const catnook::HumanItem* human = nullptr;
+    const engine::GameObject* parent = nullptr;
+    catnook::Human seat;
+    int sortingOrder = 0;
+    bool isWinter = false;
+    bool isMain = false;
+
+    bool HasSeat() const { return seat.orderOverBaseLayer != catnook::Human::kNoSeat; }
+};
+
 // The people as the areas reach them: published in HumanController::ins at
-// once, they write down each placement asked of them, by name, and someone
-// sits on a sofa while `onSofa` is set.
+// once, they write down each placement asked of them, by name, and each
+// seating (showing the figure when the seat is one); someone sits on a sofa
+// while `onSofa` is set.
 class RecordingPeople : public catnook::HumanController {
 public:
     explicit RecordingPeople(std::vector<std::string>& calls) : calls_(calls) { Publish(); }
@@ -34,8 +49,14 @@ public:
     void UpdatePosition() override { calls_.push_back("UpdatePosition"); }
     void UpdatePositionWithCache() override { calls_.push_back("UpdatePositionWithCache"); }
     bool CheckOnSofa() const override { return onSofa; }
+    void ShowOnSeat(catnook::HumanItem& human, const catnook::Human& seat, int order, bool isWinter,
+                    bool isMain) const override {
+        seated.push_back({&human, human.Object().Parent(), seat, order, isWinter, isMain});
+        human.Object().SetActive(seat.orderOverBaseLayer != catnook::Human::kNoSeat);
+    }
 
     bool onSofa = false;
+    mutable std::vector<SeatedPerson> seated;
 
 private:
     std::vector<std::string>& calls_;

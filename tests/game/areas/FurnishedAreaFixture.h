@@ -67,9 +67,9 @@ protected:
 
         area->guests.onPutVisitor.AddListener([this] { calls.push_back("PutVisitor"); });
         area->guests.onPutCat.AddListener([this] { calls.push_back("PutCat"); });
-        area->onSeatHuman.AddListener([this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); });
         world.CreateObject("TimeController")->AddComponent<testing_support::RecordingTime>(calls);
-        world.CreateObject("HumanController")->AddComponent<testing_support::RecordingPeople>(calls);
+        people = world.CreateObject("HumanController")->AddComponent<testing_support::RecordingPeople>(calls);
+        human = &HumanItem::Create(world, "Human", nullptr);
         editMode = world.CreateObject("UIEditMode")->AddComponent<UIEditMode>();
         editMode->OnStart();
         editMode->hasMoveMine = world.CreateObject("hasMoveMine");
@@ -151,7 +151,9 @@ protected:
     Controller* area = nullptr;
     UIEditMode* editMode = nullptr;
     std::vector<std::string> calls;
-    std::vector<HumanSeat> seats;
+    testing_support::RecordingPeople* people = nullptr;
+    // A figure for the areas to seat.
+    HumanItem* human = nullptr;
 };
 
 }  // namespace catnook::test

@@ -115,8 +115,7 @@ TEST_F(GardenControllerTest, APiecePlacedKeepsItsPictureUntilTheGardenIsRebuilt)
 }
 
 TEST_F(GardenControllerTest, OnlyAnOpenedUnlockedGardenAnswersCatsAndPeople) {
-    alignas(std::max_align_t) unsigned char person[16] = {};
-    auto& human = *reinterpret_cast<HumanItem*>(person);
+    HumanItem& person = *human;
     for (const test::Placed& p : std::vector<test::Placed>{{kBig, 0, 1}, {kBench, 0, 4}}) {
         const auto& bearing = data.data[p.type].bearings[*data.data[p.type].PositionIndex(p.anchor)];
         for (int c : bearing.posConfigOnPuts)
@@ -127,17 +126,17 @@ TEST_F(GardenControllerTest, OnlyAnOpenedUnlockedGardenAnswersCatsAndPeople) {
     EXPECT_FALSE(area->PutCat(kBig, 0));
     EXPECT_FALSE(area->PutVisitor(kBig, 0, VisitorType::Penguin));
     EXPECT_FALSE(area->CheckHasItem(kBench));
-    EXPECT_FALSE(area->PutHumanPosition(human, kBench, true));
+    EXPECT_FALSE(area->PutHumanPosition(person, kBench, true));
 
     area->OnOpenMap();
     EXPECT_TRUE(area->PutCat());
     EXPECT_TRUE(area->CheckHasItem(kBench));
-    EXPECT_EQ(area->PutHumanPosition(human, kBench, true), 0);
-    ASSERT_EQ(seats.size(), 1u);
-    EXPECT_TRUE(seats[0].isActive) << "the garden is the current area";
+    EXPECT_EQ(area->PutHumanPosition(person, kBench, true), 0);
+    ASSERT_EQ(people->seated.size(), 1u);
+    EXPECT_TRUE(person.Object().ActiveSelf()) << "the garden is the current area";
     game.areaType = AreaType::Main;
-    area->PutHumanPosition(human, kBench, 0, false);
-    EXPECT_FALSE(seats.back().isActive) << "people seated here show only in the garden";
+    area->PutHumanPosition(person, kBench, 0, false);
+    EXPECT_FALSE(person.Object().ActiveSelf()) << "people seated here show only in the garden";
 
     game.Areas()[static_cast<size_t>(AreaType::Garden)].state = AreaState::Lock;
     EXPECT_FALSE(area->PutCat());

@@ -63,7 +63,6 @@ protected:
         lounge = root->AddComponent<LoungeController>();
         lounge->guests.onPutVisitor.AddListener([this] { calls.push_back("PutVisitor"); });
         lounge->guests.onPutCat.AddListener([this] { calls.push_back("PutCat"); });
-        lounge->onSeatHuman.AddListener([this](HumanItem&, const HumanSeat& seat) { seats.push_back(seat); });
         lounge->map = test::TinyLoungeMap();
         lounge->visualData = &data;
         lounge->parent = world.CreateObject("Items", root);
@@ -163,7 +162,6 @@ protected:
     LoungeController* lounge = nullptr;
     UIEditMode* editMode = nullptr;
     std::vector<std::string> calls;
-    std::vector<HumanSeat> seats;
     testing_support::RecordingPeople* people =
         world.CreateObject("HumanController")->AddComponent<testing_support::RecordingPeople>(calls);
     bool& someoneOnSofa = people->onSofa;
@@ -519,29 +517,34 @@ TEST_F(LoungeControllerTest, VisitorsGetTheirOwnPlaceAndItemsWithVisitorsAreTake
 
 TEST_F(LoungeControllerTest, PeopleAreSeatedOnTheFirstItemOfTheirType) {
     Build({{kSofa, 1, 10}});
-    // The people come later; the lounge only hands the person on to those who seat people.
-    alignas(std::max_align_t) unsigned char person[16] = {};
-    auto& human = *reinterpret_cast<HumanItem*>(person);
-    const HumanItem* handedOn = nullptr;
-    lounge->onSeatHuman.AddListener([&](HumanItem& h, const HumanSeat&) { handedOn = &h; });
+    HumanItem& human = HumanItem::Create(world, "Human", nullptr);
+    const auto& seats = people->seated;
     EXPECT_FALSE(lounge->PutHumanPosition(human, kTiVi, true));
     EXPECT_EQ(lounge->PutHumanPosition(human, kSofa, true), 1);
-    lounge->PutHumanPosition(human, kSofa, 1, false);
-    lounge->PutHumanPosition(human, kSofa, 0, false);  // no such variant here: nobody is seated
-    game.Weathers({WeatherType::Snow});
-    lounge->PutHumanPosition(human, kSofa, 1, true);
-    ASSERT_EQ(seats.size(), 3u);
-    EXPECT_EQ(handedOn, &human);
-
-    EXPECT_EQ(seats[0].item, &At(10));
+    ASSERT_EQ(seats.size(), 1u);
+    EXPECT_EQ(seats[0].human, &human);
+    EXPECT_EQ(seats[0].parent, &At(10).Object()) << "the person goes with the sofa";
     EXPECT_TRUE(seats[0].HasSeat());
     EXPECT_EQ(seats[0].sortingOrder, 20 + 2 * 2);
-    EXPECT_EQ(seats[0].characterIndex, 0);
-    EXPECT_TRUE(seats[0].isActive);
+    EXPECT_TRUE(seats[0].isMain);
     EXPECT_FALSE(seats[0].isWinter);
+    EXPECT_TRUE(human.Object().ActiveSelf()) << "the lounge is the current area";
+    EXPECT_TRUE(At(10).isHasHuman1);
+    EXPECT_EQ(At(10).human1, &human.Object());
+
+    lounge->PutHumanPosition(human, kSofa, 1, false);
+    ASSERT_EQ(seats.size(), 2u);
     EXPECT_FALSE(seats[1].HasSeat()) << "a group of one has no seat for the partner";
-    EXPECT_EQ(seats[1].characterIndex, 1);
+    EXPECT_FALSE(seats[1].isMain);
+    EXPECT_FALSE(human.Object().ActiveSelf());
+    lounge->PutHumanPosition(human, kSofa, 0, false);  // no such variant here: nobody is seated
+    EXPECT_EQ(seats.size(), 2u);
+    game.Weathers({WeatherType::Snow});
+    game.areaType = AreaType::Garden;
+    lounge->PutHumanPosition(human, kSofa, 1, true);
+    ASSERT_EQ(seats.size(), 3u);
     EXPECT_TRUE(seats[2].isWinter);
+    EXPECT_FALSE(human.Object().ActiveSelf()) << "people seated here show only in the lounge";
 }
 
 // --- floors and walls

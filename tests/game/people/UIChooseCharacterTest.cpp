@@ -169,7 +169,7 @@ protected:
         H().Advance(0.5);
     }
     engine::Harness& H() { return scene.harness(); }
-    UIReselectCharacter& Popup() { return *static_cast<UIReselectCharacter*>(g.ui->popup->reselectCharacter); }
+    UIReselectCharacter& Popup() { return *static_cast<UIReselectCharacter*>(UI::ins->popup->reselectCharacter); }
 
     GameSceneHarness scene;
     GameManager& g;

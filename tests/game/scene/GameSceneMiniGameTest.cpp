@@ -4,6 +4,7 @@
 #include "game/areas/LoungeController.h"
 #include "game/menus/ManagerAds.h"
 #include "game/people/HumanController.h"
+#include "game/people/HumanItem.h"
 #include "game/ui/UI.h"
 #include "GameSceneTestSupport.h"
 #include "support/GameSceneHarness.h"
@@ -22,17 +23,18 @@ TEST(GameSceneMiniGameTest, TheHouseThePeopleAndTheBannerFollowTheMinigame) {
     catnook::ManagerAds::Ins->ShowBanner();
     engine::GameObject& lounge = testing_support::Systems(game).loungeController->Object();
     ASSERT_TRUE(lounge.ActiveSelf());
+    catnook::HumanItem& player = *HumanController::ins->humans[0];
+    ASSERT_TRUE(player.IsShown());  // the player is always in the house
 
     UI::ins->OnShowMiniGame();
     EXPECT_FALSE(lounge.ActiveSelf());
     EXPECT_FALSE(UI::ins->Object().ActiveSelf());
-    EXPECT_EQ(HumanController::ins->hiddenHumanCalls, 1);
-    EXPECT_EQ(HumanController::ins->onShowHumanCalls, 0);
+    EXPECT_FALSE(player.IsShown());
 
     UI::ins->OnCloseMiniGame();
     EXPECT_TRUE(lounge.ActiveSelf());
     EXPECT_TRUE(UI::ins->Object().ActiveSelf());
-    EXPECT_EQ(HumanController::ins->onShowHumanCalls, 1);
+    EXPECT_TRUE(player.IsShown());
     EXPECT_FALSE(catnook::ManagerAds::Ins->isCanShowBanner);
 }
 
