@@ -93,3 +93,24 @@ TEST_F(GameScenePeopleTest, ASeatedPersonHangsUnderTheSofaAndDrawsOverIt) {
 
 }  // namespace
 }  // namespace catnook
+
+namespace catnook {
+namespace {
+
+TEST(GameScenePeopleAway, ThePartnerAwayByTheSavedLunchBoxIsNotHomeAfterARestart) {
+    GameSceneHarness scene;
+    scene.StartTime(engine::ParseLocalTime("2026-06-01 20:00:00"));
+    GameManager& first = testing_support::StartFurnished(scene);
+    ASSERT_TRUE(HumanController::ins->caches[1].isShow);  // home in the evening
+    first.bentoConfig.isHuman2Leave = true;
+    scene.Quit();
+
+    GameManager& g = scene.Start();
+    EXPECT_TRUE(g.bentoConfig.isHuman2Leave);  // read back from the save
+    EXPECT_TRUE(HumanController::ins->caches[0].isShow);
+    EXPECT_FALSE(HumanController::ins->caches[1].isShow);
+    EXPECT_FALSE(HumanController::ins->humans[1]->IsShown());
+}
+
+}  // namespace
+}  // namespace catnook
