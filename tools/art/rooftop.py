@@ -371,7 +371,7 @@ TYPES = [
         dict(name="Green Pool Table", cost=1500, wood="walnut", cloth="leaf", cue="caramel"),
         dict(name="Blue Pool Table", cost=2200, wood="caramel", cloth="#6FA8C9", cue="cream"),
         dict(name="Rose Pool Table", cost=3000, wood="snow", cloth="coral", cue="walnut"),
-    ], slots=[8, 9, 10], cats=[("lying", 0.6, 1.1, 1)], humans=[("stand", -1.35, 0.0, 2), ("stand", 1.35, 0.0, 2)]),
+    ], slots=[8, 9, 10], cats=[("lying", 0.6, 1.1, 1)], humans=[("stand", -1.1, 0.0, 2), ("stand", 1.15, 0.0, 2)]),
     T(4, "Kara", "karaoke", karaoke, [
         dict(name="Karaoke Box", cost=800, body="charcoal", screen="sky", light="coral", mic="slate"),
         dict(name="Party Karaoke", cost=1300, body="lavender", screen="mint", light="butter", mic="coral"),
