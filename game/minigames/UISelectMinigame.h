@@ -70,6 +70,8 @@ public:
 
     // A house cat's three games.
     void OnShow(const PlayerCat& cat);
+    // The registry's plain show, as every popup has.
+    using IPopup::OnShow;
     // A stray's one game.
     void OnShowWildCatMiniGame(const PlayerWildCatInfo& wildCat);
     void OnClose() override;
