@@ -42,11 +42,20 @@ TEST_F(MiniGameChoiceTest, ATapOnTheCatOffersItsThreeGamesWithTheRestingOnesCove
     EXPECT_TRUE(Interactable("playBtn1"));
     ASSERT_TRUE(Covered(2));
     EXPECT_FALSE(Interactable("playBtn2"));
+    // The card refreshes once a second, so it may show the record's count of
+    // up to a second ago.
+    const auto expectShows = [&](int left, const char* why) {
+        const std::string text = TimeText(2);
+        EXPECT_TRUE(text == catnook::GameHelper::ConvertIntegerToDateTimeFormat(left) ||
+                    text == catnook::GameHelper::ConvertIntegerToDateTimeFormat(left + 1))
+            << why << ": " << text << " for " << left << " s left";
+    };
     const int left = cat().game.timeCounts[2];
-    EXPECT_EQ(TimeText(2), catnook::GameHelper::ConvertIntegerToDateTimeFormat(left));
+    expectShows(left, "shown");
     EXPECT_EQ(TimeText(2).size(), 8u) << "HH:MM:SS";
     Advance(2.0);
-    EXPECT_EQ(TimeText(2), catnook::GameHelper::ConvertIntegerToDateTimeFormat(left - 2)) << "the card ticks";
+    ASSERT_EQ(cat().game.timeCounts[2], left - 2);
+    expectShows(left - 2, "the card ticks");
 }
 
 TEST_F(MiniGameChoiceTest, ACardWhoseCooldownRunsOutWhileShownBecomesPlayable) {

@@ -9,6 +9,7 @@
 #include "game/save/SaveKeys.h"
 #include "support/GameSceneHarness.h"
 #include "support/LogLines.h"
+#include "support/MoveIn.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(LostPreferenceStore, TheRecordsAreLoadedNotReplacedByANewPlayer) {
         GameSceneHarness scene("mai");
         GameManager& first = scene.Start();
         scene.harness().Advance(0.5);
-        scene.harness().Tap("chooseCharacterBtn");
+        testing_support::MoveIn(scene.harness());
         ASSERT_EQ(first.PlayerUnlockCat().size(), 1u);
         ASSERT_TRUE(first.Map().items[17].isHasItem);
         scene.Quit();

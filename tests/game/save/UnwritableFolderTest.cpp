@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "support/GameSceneHarness.h"
 #include "support/LogLines.h"
+#include "support/MoveIn.h"
 #include "support/ReadOnlyFolder.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(UnwritableFolder, TheGameStartsOnTheOldSaveSaysSoAndLeavesItAlone) {
     GameSceneHarness scene("mai");
     GameManager& first = scene.Start();
     scene.harness().Advance(0.5);
-    scene.harness().Tap("chooseCharacterBtn");
+    testing_support::MoveIn(scene.harness());
     first.PlayerHeart(42);
     scene.Quit();
     const auto before = Snapshot(scene.folder());
