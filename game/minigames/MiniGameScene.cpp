@@ -19,8 +19,14 @@
 #include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/minigames/UIStandInMiniGame.h"
+#include "game/minigames/bounce/BounceScene.h"
+#include "game/minigames/bounce/MiniGame10Controller.h"
 #include "game/minigames/claws/ClawsScene.h"
 #include "game/minigames/claws/MiniGame1Controller.h"
+#include "game/minigames/hide/HideScene.h"
+#include "game/minigames/hide/MiniGame12Controller.h"
+#include "game/minigames/paws/MiniGame11Controller.h"
+#include "game/minigames/paws/PawsScene.h"
 #include "game/minigames/rub/MiniGame2Controller.h"
 #include "game/minigames/rub/RubScene.h"
 #include "game/minigames/spots/MiniGame3Controller.h"
@@ -129,6 +135,9 @@ private:
             case 0: return &BuildClawsGame(slot);
             case 1: return &BuildRubGame(slot);
             case 2: return &BuildSpotsGame(slot);
+            case 9: return &BuildBounceGame(slot);
+            case 10: return &BuildPawsGame(slot);
+            case 11: return &BuildHideGame(slot);
             default: return StandIn(registry, index);
         }
     }

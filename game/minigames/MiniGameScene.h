@@ -21,7 +21,8 @@ class UIMiniGame;
 //     "buyCat" part of ui/boxCatShop.json), the countdown digit and the flash;
 //   the registry "MiniGame" with the fifteen games' worlds "MiniGame0" to
 //     "MiniGame14", hidden until played: the claws (0), the pictures to rub
-//     (1) and the spots (2); every other slot holds the stand-in game for now
+//     (1), the spots (2), the ball to send back (9), the paws to tap (10) and
+//     the cat to find (11); every other slot holds the stand-in game for now
 //     (ui/minigame_stand_in.json with ui/minigame_help.json).
 // Throws ContentError naming the file and widget a window misses.
 UIMiniGame& BuildMiniGames(engine::World& world, UI& ui, CatController& cats, const MiniGameContent& content);

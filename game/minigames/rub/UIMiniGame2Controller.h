@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/minigames/UIMiniGameController.h"
 
 namespace engine {
@@ -29,9 +27,6 @@ public:
     void OnWin() override;
 
     void UpdateTimeLine(float time, float maxTime);
-    // The time as the bar shows it: whole seconds, ":", hundredths, without
-    // leading zeros (12.5 s is "12:50"); "0:0" when none is left.
-    static std::string TimeText(float time);
     // The game's end: the controller's and then the layer's.
     void OnWinGame();
     void OnLoseGame();

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "game/minigames/MiniGameTimeLine.h"
 #include "game/minigames/rub/EraseSprite.h"
 #include "game/minigames/rub/MiniGame2Controller.h"
 #include "game/minigames/rub/UIMiniGame2Controller.h"
@@ -111,12 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Shares, RubShareTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RubGameTimeText, WholeSecondsAndHundredthsWithoutLeadingZeros) {
-    using catnook::UIMiniGame2Controller;
-    EXPECT_EQ(UIMiniGame2Controller::TimeText(20), "20:0");
-    EXPECT_EQ(UIMiniGame2Controller::TimeText(12.5f), "12:50");
-    EXPECT_EQ(UIMiniGame2Controller::TimeText(0.25f), "0:25");
-    EXPECT_EQ(UIMiniGame2Controller::TimeText(0), "0:0");
-    EXPECT_EQ(UIMiniGame2Controller::TimeText(-0.01f), "0:0");
+    using catnook::TimeLineText;
+    EXPECT_EQ(TimeLineText(20), "20:0");
+    EXPECT_EQ(TimeLineText(12.5f), "12:50");
+    EXPECT_EQ(TimeLineText(0.25f), "0:25");
+    EXPECT_EQ(TimeLineText(0), "0:0");
+    EXPECT_EQ(TimeLineText(-0.01f), "0:0");
 }
 
 TEST_F(RubGameTest, TheHelpPageStopsTheClock) {
