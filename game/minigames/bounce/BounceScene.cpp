@@ -61,8 +61,8 @@ constexpr float kZoneBottom = -3.9f;
 constexpr Vec2 kBallStart{0, MiniGame10Go::kTopY};
 // World units: the round a tap hits the ball in (a little larger than the drawing).
 constexpr float kBallRadius = 0.7f;
-constexpr Vec2 kCatSeat{0, -4.9f};
-constexpr float kCatScale = 1.0f;
+constexpr Vec2 kCatSeat{0, -4.7f};
+constexpr float kCatScale = 1.4f;
 constexpr Vec2 kHandPlace{0, -6.0f};
 constexpr float kHandScale = 0.9f;
 

@@ -32,6 +32,10 @@ constexpr int kBgOrder = 0;
 constexpr int kPlaceOrder = 1;
 // Behind every basket: it only shows below one that is lifted.
 constexpr int kCatOrder = 2;
+// Small enough and a little above the floor, so that no ear, tail or paw
+// peeks out of its basket.
+constexpr float kCatScale = 0.85f;
+constexpr Vec2 kCatRaise{0, 0.12f};
 
 // The five places in a row on the floor.
 constexpr float kPlaceSpacing = 2.3f;
@@ -62,8 +66,11 @@ public:
             places[k]->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/game12_hide/place_mark");
         }
         GameObject* cat = world_.CreateObject("cat", &game);
-        cat->SetSortingOrder(kCatOrder);
-        cat->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/game12_hide/hidden_cat");
+        GameObject* picture = world_.CreateObject("catPicture", cat);
+        picture->SetLocalPosition(kCatRaise);
+        picture->SetLocalScale(kCatScale);
+        picture->SetSortingOrder(kCatOrder);
+        picture->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/game12_hide/hidden_cat");
         std::array<MiniGame12Item*, MiniGame12Controller::kItemCount> items{};
         for (size_t k = 0; k < items.size(); ++k) items[k] = Item(game, *places[k], k);
         cat->SetPosition(items[0]->Object().Position());

@@ -132,7 +132,7 @@ void MiniGame11Controller::ChangeCatInGame(int catIndex) {
     // The pads are drawn beside the paw's top in the cat's folder.
     const std::string& top = pawRig->skins[static_cast<size_t>(skin)].sprites.front();
     const engine::SpriteId pads = GetWorld().Sprites().Find(top.substr(0, top.rfind('/') + 1) + kPadsPicture);
-    for (engine::GameObject* paw : paws) paw->GetComponent<engine::SpriteRenderer>()->SetSprite(pads);
+    for (engine::GameObject* paw : paws) paw->GetComponentInChildren<engine::SpriteRenderer>()->SetSprite(pads);
 }
 
 UIMiniGameController* MiniGame11Controller::GetUI() { return ui; }

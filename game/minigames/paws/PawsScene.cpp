@@ -38,8 +38,8 @@ constexpr int kFxOrder = 45;
 
 // The landscape screen, in world units.
 constexpr Vec2 kScreen{12.8f, 7.2f};
-constexpr Vec2 kCatSeat{0, -1.4f};
-constexpr float kCatScale = 1.5f;
+constexpr Vec2 kCatSeat{0, -2.1f};
+constexpr float kCatScale = 1.9f;
 // The pads stand on their wrists at the bottom of the screen, in front of the cat.
 constexpr float kPawX = 1.25f;
 constexpr float kPawY = -3.7f;
@@ -96,15 +96,19 @@ public:
     }
 
 private:
+    // The paw object is the middle of the pads, where taps go; its picture
+    // stands on its wrist below.
     GameObject* Paw(GameObject& game, const char* name, float x, bool mirrored) {
         GameObject* paw = world_.CreateObject(name, &game);
-        paw->SetLocalPosition({x, kPawY});
-        paw->SetSortingOrder(kPawOrder);
+        paw->SetLocalPosition({x, kPawY + kPawHitCentre.y});
         paw->SetTag(MiniGame11Controller::kPawTag);
-        auto* renderer = paw->AddComponent<engine::SpriteRenderer>();
+        paw->AddComponent<engine::BoxCollider>(kPawHitSize);
+        GameObject* pads = world_.CreateObject("pads", paw);
+        pads->SetLocalPosition({0, -kPawHitCentre.y});
+        pads->SetSortingOrder(kPawOrder);
+        auto* renderer = pads->AddComponent<engine::SpriteRenderer>();
         renderer->SetSprite("minigames/skins/mochi/paw_beans");
         renderer->SetFlipX(mirrored);
-        paw->AddComponent<engine::BoxCollider>(kPawHitSize)->SetOffset(kPawHitCentre);
         return paw;
     }
 

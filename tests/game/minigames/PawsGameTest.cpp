@@ -33,7 +33,7 @@ public:
         return done();
     }
     void TapPaw(int k = 0) {
-        TapAt(paws().paws[static_cast<size_t>(k)]->Position() + engine::Vec2{0, 1});
+        TapAt(paws().paws[static_cast<size_t>(k)]->Position());
     }
     // A tap on a paw while the cat is calm (waiting for it if need be).
     void TapCalm() {
