@@ -24,6 +24,10 @@ struct MiniGameRigs {
     // The spots game's four poses, and the shake played over them.
     static constexpr const char* kSpotPoses[4] = {"sitting", "lying", "playing", "walking"};
     static constexpr const char* kShake = "shake";
+    // The bounce and paw games' sitting cat, and the paw game's hiss: the
+    // pinched look of the claw game with the shake played over it.
+    static constexpr const char* kSitIdle = "sitting";
+    static constexpr const char* kHiss = "claw_fail";
 
     // Appends a problem for each pose or bone above that a rig lacks, and for
     // each cat the paws have no skin for.

@@ -31,7 +31,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "The ball of yarn rolls down toward the cat. Tap it while it is in the bright band above the paws to send it back up. Seven returns win; one miss and the game is lost.";
+    "Tap the yarn ball in the band above the paws to send it back up. Seven returns win; one miss loses.";
 
 // Sorting orders, back to front.
 constexpr int kBgOrder = 0;
@@ -116,7 +116,7 @@ public:
             for (size_t k = 0; k < kDescentSeconds.size(); ++k) c.hard[k].ballMoveTime = kDescentSeconds[k];
             c.model = model;
             c.hand = hand;
-            c.idle = MiniGameRigs::kClawIdle;
+            c.idle = MiniGameRigs::kSitIdle;
             c.handIdle = MiniGameRigs::kPawIdle;
             c.effects = effects;
             c.clickGo = world_.Sprites().Find("minigames/frame/fx_tap");

@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Watch the basket the cat hides under while the baskets swap places, then tap it. Each find makes the next shuffle longer and quicker. Find the cat five times; five misses and the game is lost.";
+    "Follow the basket with the cat as they swap, then tap it. Five finds win; five misses lose.";
 
 constexpr int kBgOrder = 0;
 constexpr int kPlaceOrder = 1;

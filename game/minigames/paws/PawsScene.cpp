@@ -28,7 +28,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Tap the cat's paws to collect hearts for twenty seconds. When the warning sign shows, the cat is about to hiss: a tap while it hisses ends the game. You keep every heart collected.";
+    "Tap the paws for hearts. After the warning sign the cat hisses: a tap then ends the game. You keep your hearts.";
 
 constexpr int kBgOrder = 0;
 constexpr int kCatOrder = 10;
@@ -82,8 +82,8 @@ public:
             c.ui = ui;
             c.bg = bg;
             c.model = model;
-            c.idle = MiniGameRigs::kClawIdle;
-            c.uoa = MiniGameRigs::kClawFail;
+            c.idle = MiniGameRigs::kSitIdle;
+            c.uoa = MiniGameRigs::kHiss;
             c.uoaShake = MiniGameRigs::kShake;
             c.paws = paws;
             c.pawRig = &slot_.content.pawRig;
