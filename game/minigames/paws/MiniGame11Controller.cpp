@@ -57,6 +57,7 @@ void MiniGame11Controller::OnPointerDown(const engine::PointerEvent& event) {
     if (!onPaw) return;
     effects->Spawn(clickGo, event.world);
     if (!isOnUOa) {
+        effects->Spawn(heartFx, event.world + engine::Vec2{0, kHeartFxRise});
         ui->UpdateLove(kHeartsPerTap);
         return;
     }

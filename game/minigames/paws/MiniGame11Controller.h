@@ -28,6 +28,8 @@ public:
     // The paws carry this tag.
     static constexpr const char* kPawTag = "Chan";
     static constexpr int kHeartsPerTap = 2;
+    // Where the heart of a paying tap shows, above the finger.
+    static constexpr float kHeartFxRise = 0.6f;
     // The paws pull back this much while the cat hisses.
     static constexpr float kPullBack = 0.9f;
     // The paws' pads, in each coat's folder of paw pictures.
@@ -47,6 +49,8 @@ public:
     engine::GameObject* notiObj = nullptr;
     MiniGameEffects* effects = nullptr;
     engine::SpriteId clickGo = engine::kNoSprite;
+    // Rises from a paw that pays.
+    engine::SpriteId heartFx = engine::kNoSprite;
     float timeUOa = 0.4f;
     float timeOnGame = 20;
     // How long the calm lasts between two hisses, drawn anew each time.

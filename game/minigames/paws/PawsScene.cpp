@@ -90,6 +90,7 @@ public:
             c.notiObj = sign;
             c.effects = effects;
             c.clickGo = world_.Sprites().Find("minigames/frame/fx_tap");
+            c.heartFx = world_.Sprites().Find("minigames/frame/fx_heart");
         });
         ui->game = controller;
         return *controller;
