@@ -1,5 +1,6 @@
 #include "game/minigames/bounce/MiniGame10Go.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/TweenManager.h"
@@ -45,7 +46,7 @@ void MiniGame10Go::Stop() {
 
 void MiniGame10Go::Update() {
     const float dt = GetWorld().Time().DeltaTime();
-    Object().SetLocalRotation(Object().LocalRotation() + speedRotation * dt);
+    Object().SetLocalRotation(std::fmod(Object().LocalRotation() + speedRotation * dt, 360.0f));
     if (missCheckLeft_ <= 0) return;
     if (isClickOnBall) {
         OnMoveUp();
