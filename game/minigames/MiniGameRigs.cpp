@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameRigs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/pets/CatRig.h"
@@ -12,7 +13,14 @@ void MiniGameRigs::Check(const engine::RigData& catRig, const engine::RigData& p
         if (rig.FindPose(pose) < 0)
             problems.push_back({file, "poses", std::string("missing the minigame pose \"") + pose + "\""});
     };
-    for (const char* pose : {kClawIdle, kClawCut, kClawFail, kShake}) needPose(catRig, CatRig::kFile, pose);
+    for (const char* pose : {kClawIdle, kClawCut, kClawFail, kShake, kSitIdle, kHiss, kLeap})
+        needPose(catRig, CatRig::kFile, pose);
+    if (const int leap = catRig.FindPose(kLeap); leap >= 0) {
+        const auto& events = catRig.poses[static_cast<size_t>(leap)].events;
+        if (std::none_of(events.begin(), events.end(), [](const engine::RigEvent& e) { return e.name == kLeapEvent; }))
+            problems.push_back({CatRig::kFile, "poses", std::string("the pose \"") + kLeap + "\" has no event \"" +
+                                                          kLeapEvent + "\""});
+    }
     for (const char* pose : kSpotPoses) needPose(catRig, CatRig::kFile, pose);
     for (const char* pose : {kPawIdle, kPawIdle2}) needPose(pawRig, kPawFile, pose);
     for (const char* bone : {kPawLeft, kPawRight})

@@ -24,13 +24,17 @@ struct MiniGameRigs {
     // The spots game's four poses, and the shake played over them.
     static constexpr const char* kSpotPoses[4] = {"sitting", "lying", "playing", "walking"};
     static constexpr const char* kShake = "shake";
-    // The bounce and paw games' sitting cat, and the paw game's hiss: the
-    // pinched look of the claw game with the shake played over it.
+    // The sitting cat of the bounce, paw, mice, holes and leap games, and the
+    // paw game's hiss: the pinched look of the claw game with the shake
+    // played over it.
     static constexpr const char* kSitIdle = "sitting";
     static constexpr const char* kHiss = "claw_fail";
+    // The leap game's leap, and its moment the game times the perch by.
+    static constexpr const char* kLeap = "leap";
+    static constexpr const char* kLeapEvent = "jump";
 
-    // Appends a problem for each pose or bone above that a rig lacks, and for
-    // each cat the paws have no skin for.
+    // Appends a problem for each pose or bone above that a rig lacks, for a
+    // leap without its event, and for each cat the paws have no skin for.
     static void Check(const engine::RigData& catRig, const engine::RigData& pawRig, const CatData& cats,
                       std::vector<ContentProblem>& problems);
 };

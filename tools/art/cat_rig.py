@@ -182,11 +182,28 @@ def shake():
     return d, [sway("body", 6, 0.1, d)]
 
 
+LEAP_TOP = 0.45  # seconds into the leap when the feet leave the ground
+
+
+def leap():
+    """The big leap: a crouch, the body thrown up and forward with the legs
+    stretched, and back down; the event "jump" marks the moment of the leap."""
+    d = 1.0
+    up = [[0, 0, 0], [0.2, 0, -0.08], [LEAP_TOP, 0, 1.6], [0.9, 0, 0], [d, 0, 0]]
+    legs = [{"bone": bone, "curve": "smooth", "rotation": [[0, 0], [LEAP_TOP, angle], [0.9, 0], [d, 0]]}
+            for bone, angle in (("leg_front_near", -40), ("leg_front_far", -40),
+                                ("leg_back_near", 40), ("leg_back_far", 40))]
+    return d, [{"bone": "body", "curve": "smooth", "position": up},
+               {"bone": "body", "curve": "smooth", "rotation": [[0, 0], [LEAP_TOP, -30], [0.9, 0], [d, 0]]}] + legs, \
+        [[LEAP_TOP, "jump"]]
+
+
 # name: (the everyday pose whose layout it shows, its moves); all play once.
 GAME_POSES = {
     "claw_cut": ("sitting", claw_cut),
     "claw_fail": ("sitting", claw_fail),
     "shake": ("sitting", shake),
+    "leap": ("walking", leap),
 }
 
 
@@ -221,12 +238,14 @@ def rig():
                 overrides[name] = o
         return shown, overrides
 
-    def entry(name, pose, duration, loop, timelines):
+    def entry(name, pose, duration, loop, timelines, events=None):
         shown, overrides = layout(pose)
         out = {"name": name, "duration": duration, "loop": loop, "show": [b[0] for b in shown if b[1]]}
         if overrides:
             out["bones"] = overrides
         out["timelines"] = timelines
+        if events:
+            out["events"] = events
         return out
 
     poses = []
@@ -234,8 +253,8 @@ def rig():
         duration, timelines = moves(pose)
         poses.append(entry(pose, pose, duration, True, timelines))
     for name, (pose, make) in GAME_POSES.items():
-        duration, timelines = make()
-        poses.append(entry(name, pose, duration, False, timelines))
+        duration, timelines, *events = make()
+        poses.append(entry(name, pose, duration, False, timelines, *events))
     return {
         "_note": "made by tools/art/cat_rig.py from the RIG table of tools/art/cats.py; regenerate, do not edit",
         "parts": list(C.SIZES),

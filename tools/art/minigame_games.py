@@ -513,7 +513,7 @@ counter-clockwise, positions world units, as in the rig file.
 | 3 | `anims[k]` | `rug` (0.3 s, track 1) | body rotation ±6 three times (a shake) |
 | 4, 5 | `model`, `hand` | `idle` | `sitting` at the bottom of the screen; `hand` is the paw rig |
 | 6 | `model` | `idle` | `sitting` |
-| 6 | `model` | `jump` (1.0 s) | new pose `leap`: `body_walk` with the walking legs stretched (front -40, back +40), body rotation +30 and position y +1.6 at 0.45 s; event "jump" at 0.45 s; back down by 0.9 s |
+| 6 | `model` | `jump` (1.0 s) | new pose `leap`: `body_walk` with the walking legs stretched (front -40, back +40), body rotation -30 (nose up) and position y +1.6 at 0.45 s; event "jump" at 0.45 s; back down by 0.9 s |
 | 7 | `model` | `idle` | `sitting` beside the stars |
 | 8 | `anim` | `idle` | `walking` without the leg swing, ground point on the ball's top |
 | 8 | `anim` | `fail`, `fail2` | `fail`: body rotation to ±40 over 0.3 s, position y -0.6; `fail2`: `sitting` with eyes closed 0.6 s |

@@ -31,6 +31,10 @@ TEST(MiniGameRigs, CheckNamesThePosesBonesAndSkinsTheGamesMiss) {
          CatRig::kFile, "poses", "missing the minigame pose \"shake\""},
         {"no cut", [](auto& cat, auto&, auto&) { cat.poses[cat.FindPose("claw_cut")].name = "snip"; },
          CatRig::kFile, "poses", "missing the minigame pose \"claw_cut\""},
+        {"no leap", [](auto& cat, auto&, auto&) { cat.poses[cat.FindPose("leap")].name = "hop"; },
+         CatRig::kFile, "poses", "missing the minigame pose \"leap\""},
+        {"a leap without its moment", [](auto& cat, auto&, auto&) { cat.poses[cat.FindPose("leap")].events[0].name = "up"; },
+         CatRig::kFile, "poses", "the pose \"leap\" has no event \"jump\""},
         {"paws without idle2", [](auto&, auto& paws, auto&) { paws.poses[paws.FindPose("idle2")].name = "rest"; },
          MiniGameRigs::kPawFile, "poses", "missing the minigame pose \"idle2\""},
         {"one paw", [](auto&, auto& paws, auto&) { paws.bones[paws.FindBone("paw_right")].name = "paw"; },
@@ -54,7 +58,7 @@ TEST(MiniGameRigs, CheckNamesThePosesBonesAndSkinsTheGamesMiss) {
 // The minigames' moves play once, so the game hears when each is over.
 TEST(MiniGameRigs, TheCatsMinigameMovesPlayOnce) {
     const engine::RigData& rig = Shipped().content.catRig;
-    for (const char* pose : {MiniGameRigs::kClawCut, MiniGameRigs::kClawFail, MiniGameRigs::kShake}) {
+    for (const char* pose : {MiniGameRigs::kClawCut, MiniGameRigs::kClawFail, MiniGameRigs::kShake, MiniGameRigs::kLeap}) {
         ASSERT_GE(rig.FindPose(pose), 0) << pose;
         EXPECT_FALSE(rig.poses[static_cast<size_t>(rig.FindPose(pose))].loop) << pose;
     }
