@@ -1,5 +1,7 @@
 #include "game/minigames/MiniGameSceneKit.h"
 
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +36,33 @@ MiniGameMarks BindMarks(const engine::World& world, const WindowLayout& layout, 
     for (size_t k = 0; k < count; ++k) row.marks.push_back(&layout.Bind<engine::ui::Image>(prefix + std::to_string(k)));
     row.icons = {world.Sprites().Find(empty), world.Sprites().Find(full)};
     return row;
+}
+
+engine::GameObject* AddSprite(engine::World& world, engine::GameObject& parent, const std::string& name,
+                              const char* sprite, int sortingOrder) {
+    engine::GameObject* o = world.CreateObject(name, &parent);
+    o->SetSortingOrder(sortingOrder);
+    o->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+    return o;
+}
+
+engine::RigAnimation* AddFigure(engine::World& world, engine::GameObject& parent, const char* name,
+                                const engine::RigData& rig, engine::Vec2 at, float scale, int sortingOrder) {
+    engine::GameObject* o = world.CreateObject(name, &parent);
+    o->SetLocalPosition(at);
+    o->SetLocalScale(scale);
+    auto* figure = o->AddComponent<engine::RigAnimation>();
+    figure->SetRig(&rig);
+    figure->SetSortingOrder(sortingOrder);
+    return figure;
+}
+
+MiniGameHeartCounter BindHeartCounter(const WindowLayout& layout) {
+    MiniGameHeartCounter counter;
+    counter.counter = &layout.Bind<engine::ui::Image>("rewardCounter");
+    counter.text = &layout.Bind<engine::ui::Text>("loveRewardTxt");
+    counter.heart = &layout.Bind<engine::ui::Image>("rewardHeart");
+    return counter;
 }
 
 }  // namespace catnook

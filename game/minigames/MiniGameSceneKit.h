@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "game/minigames/MiniGameHeartCounter.h"
 #include "game/minigames/MiniGameMarks.h"
 
 namespace engine {
+class RigAnimation;
 class SpriteLibrary;
 class World;
 struct RigData;
@@ -78,5 +80,16 @@ MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layout
 enum class MiniGameMarkKind { Heart, Bolt };
 MiniGameMarks BindMarks(const engine::World& world, const WindowLayout& layout, const std::string& prefix,
                         size_t count, MiniGameMarkKind kind);
+
+// A sprite of a game's world, under `parent`.
+engine::GameObject* AddSprite(engine::World& world, engine::GameObject& parent, const std::string& name,
+                              const char* sprite, int sortingOrder);
+// A figure of a game's world (a cat or its paws), not yet skinned.
+engine::RigAnimation* AddFigure(engine::World& world, engine::GameObject& parent, const char* name,
+                                const engine::RigData& rig, engine::Vec2 at, float scale, int sortingOrder);
+
+// The counter of the hearts an endless game earns: "rewardCounter" with its
+// "loveRewardTxt" and "rewardHeart" in a layout.
+MiniGameHeartCounter BindHeartCounter(const WindowLayout& layout);
 
 }  // namespace catnook
