@@ -25,6 +25,8 @@
 #include "game/minigames/claws/MiniGame1Controller.h"
 #include "game/minigames/hide/HideScene.h"
 #include "game/minigames/hide/MiniGame12Controller.h"
+#include "game/minigames/holes/HolesScene.h"
+#include "game/minigames/holes/MiniGame5Controller.h"
 #include "game/minigames/mice/MiceScene.h"
 #include "game/minigames/mice/MiniGame4Controller.h"
 #include "game/minigames/paws/MiniGame11Controller.h"
@@ -138,6 +140,7 @@ private:
             case 1: return &BuildRubGame(slot);
             case 2: return &BuildSpotsGame(slot);
             case 3: return &BuildMiceGame(slot);
+            case 4: return &BuildHolesGame(slot);
             case 9: return &BuildBounceGame(slot);
             case 10: return &BuildPawsGame(slot);
             case 11: return &BuildHideGame(slot);
