@@ -27,6 +27,8 @@
 #include "game/minigames/hide/MiniGame12Controller.h"
 #include "game/minigames/holes/HolesScene.h"
 #include "game/minigames/holes/MiniGame5Controller.h"
+#include "game/minigames/leap/LeapScene.h"
+#include "game/minigames/leap/MiniGame6Controller.h"
 #include "game/minigames/mice/MiceScene.h"
 #include "game/minigames/mice/MiniGame4Controller.h"
 #include "game/minigames/paws/MiniGame11Controller.h"
@@ -141,6 +143,7 @@ private:
             case 2: return &BuildSpotsGame(slot);
             case 3: return &BuildMiceGame(slot);
             case 4: return &BuildHolesGame(slot);
+            case 5: return &BuildLeapGame(slot);
             case 9: return &BuildBounceGame(slot);
             case 10: return &BuildPawsGame(slot);
             case 11: return &BuildHideGame(slot);
