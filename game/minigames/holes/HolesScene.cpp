@@ -27,8 +27,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Mice pop out of the holes for a moment: tap them for hearts, a golden one is worth two. Leave the cat alone, "
-    "tapping it costs three seconds. You keep every heart when the time is up.";
+    "Tap the mice that pop out of the holes; a golden one is worth two hearts. Tapping the cat costs three seconds. "
+    "You keep every heart when the time is up.";
 
 constexpr int kBgOrder = 0;
 constexpr int kHoleOrder = 5;
@@ -51,7 +51,7 @@ constexpr Vec2 kItemHitCentre{0, 0.55f};
 // middle, their wrists behind the banner strip.
 constexpr Vec2 kCatSeat{-2.3f, -5.5f};
 constexpr float kCatScale = 0.8f;
-constexpr Vec2 kPawPlace{0.9f, -6.6f};
+constexpr Vec2 kPawPlace{0.9f, -6.1f};
 constexpr float kPawScale = 0.55f;
 
 class Builder {

@@ -26,8 +26,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "When the sign goes up, the cat is about to leap. Tap just before it jumps to lift the perch up to meet it. "
-    "Five good leaps win; three missed ones and the game is lost.";
+    "When the sign goes up, the cat is about to leap: tap just before it jumps to lift the perch. Five good leaps "
+    "win; three misses lose.";
 
 constexpr int kBgOrder = 0;
 constexpr int kSignOrder = 5;

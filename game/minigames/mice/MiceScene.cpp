@@ -25,9 +25,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Mice are falling! Tap each one before it reaches the line at the bottom. A golden mouse is faster and worth "
-    "three hearts, and every fifteen catches bring five more. When five mice get away the game ends and you keep "
-    "every heart you caught.";
+    "Tap the falling mice before they pass the line. A golden mouse is worth three hearts. Five mice get away and "
+    "the game ends; you keep every heart.";
 
 constexpr int kBgOrder = 0;
 constexpr int kLineOrder = 5;
@@ -45,7 +44,7 @@ constexpr Vec2 kMouseHit{1.3f, 1.4f};
 // their wrists behind the banner strip.
 constexpr Vec2 kCatSeat{-2.3f, -5.5f};
 constexpr float kCatScale = 0.85f;
-constexpr Vec2 kPawPlace{0.9f, -6.6f};
+constexpr Vec2 kPawPlace{0.9f, -6.1f};
 constexpr float kPawScale = 0.6f;
 
 class Builder {
