@@ -74,7 +74,7 @@ TEST_P(HoleCasesTest, TapsOnWhatPopsOut) {
     const double elapsed = world().Time().Seconds() - started;
     EXPECT_NEAR(before - holes().curTime, elapsed + c.secondsLost, 0.02);
     if (item) {
-        EXPECT_FALSE(item->Object().ActiveSelf());
+        // The item may be out again already: the pool hands it to the next spawn.
         bool refilled = false;
         for (MiniGame5Go* other : holes().ItemsOut()) refilled = refilled || other->indexOfMap == hole;
         EXPECT_TRUE(!holes().states[static_cast<size_t>(hole)] || refilled) << "its hole is free again";
@@ -88,20 +88,18 @@ INSTANTIATE_TEST_SUITE_P(Taps, HoleCasesTest,
                                            HoleCase{"TheLawn", std::nullopt, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HolesGameTest, AnItemUntappedSinksBackAndFreesItsHole) {
+TEST_F(HolesGameTest, AnItemUntappedSinksBackAfterASecondAndFreesItsHole) {
     Start();
     MiniGame5Go* item = Await(ItemType::MouseNormal);
     ASSERT_NE(item, nullptr);
     const size_t hole = static_cast<size_t>(item->indexOfMap);
     EXPECT_TRUE(holes().states[hole]);
-    Advance(1.0);  // a second out, then 0.2 s down
-    EXPECT_TRUE(item->IsOut());
-    Advance(0.3);
-    EXPECT_FALSE(item->IsOut());
+    int frames = 0;
+    for (; frames < 120 && item->IsOut(); ++frames) Advance(1.0 / 60);
+    // The rest of its growth, a second fully out, then it sinks back in 0.2 s.
+    EXPECT_NEAR(frames / 60.0, 1.25, 0.05);
     EXPECT_FALSE(item->Object().ActiveSelf());
-    bool refilled = false;
-    for (MiniGame5Go* other : holes().ItemsOut()) refilled = refilled || other->indexOfMap == static_cast<int>(hole);
-    EXPECT_TRUE(!holes().states[hole] || refilled);
+    EXPECT_FALSE(holes().states[hole]);
     EXPECT_EQ(Earned(), 0);
 }
 
