@@ -569,7 +569,7 @@ def build(cat):
     cat.put("game02_rub/sponge", sponge(), "the sponge under the finger")
     cat.begin("Game 3: tap the spots", "Spots are children of the cat, per pose and set (see \"Cat poses\" for where); the hit is `frame/fx_sparkle`, a miss `frame/fx_puff`.")
     cat.put("game03_poses/spot", spot(), "a spot to tap on the cat (its child collider tagged \"Chan\")")
-    cat.begin("Game 4: catch the falling mice", "A portrait game. The five escape marks are `frame/mark_heart_*`; a catch plays `frame/fx_sparkle`.")
+    cat.begin("Game 4: catch the falling mice", "A portrait game. The five escape marks are `frame/mark_bolt_*` (an escape is a failure mark); a catch plays `frame/fx_sparkle`, an escape `frame/fx_puff` on the line.")
     cat.put("game04_mice/mouse", mouse_figure(MOUSE_FUR, MOUSE_BELLY), "the normal mouse (`mouses[0]`)")
     cat.put("game04_mice/mouse_special", mouse_figure(GOLD_FUR, GOLD_BELLY, True), "the special mouse, faster and worth more (`mouses[1]`)")
     cat.put("game04_mice/bottom_line", bottom_line(), "the line at the bottom the mice escape past (world y -4.6)")
