@@ -1,6 +1,5 @@
 #include "game/minigames/mice/MiniGame4Controller.h"
 
-#include <algorithm>
 
 #include "engine/core/Random.h"
 #include "engine/rig/RigAnimation.h"

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         MiceCase{"TapBesideTheMice",
                  [](MiceGameTest& t) {
                      ASSERT_NE(t.Await(), nullptr);
-                     t.TapAt({3.2f, -3.8f});
+                     t.TapAt({3.45f, 0.0f});  // right of the last lane
                  },
                  0, 0},
         MiceCase{"ACaughtMouseCountsOnce",
@@ -120,17 +120,18 @@ TEST_F(MiceGameTest, FiveEscapesEndTheGameAndPayWhatWasCaught) {
     ASSERT_TRUE(Catch(MouseType::Special));
     Advance(0.05);
     LetEscape(5);
-    EXPECT_EQ(Escapes(), 5);
+    ASSERT_EQ(Escapes(), 5);
     EXPECT_FALSE(mice().IsOnGame());
     EXPECT_FALSE(mice().isCanSpawn);
-    // The mice still falling go on, but a sixth escape changes nothing.
-    LetEscape(1);
+    // The mice still falling go on: a tap on one earns nothing, and the
+    // others passing the line make no sixth mark.
+    const std::vector<MouseGo*> left = mice().FallingMice();
+    ASSERT_GE(left.size(), 2u);
+    TapAt(left.front()->Object().Position());
+    for (int frame = 0; frame < 6 * 60 && !mice().FallingMice().empty(); ++frame) Advance(1.0 / 60);
+    EXPECT_TRUE(mice().FallingMice().empty()) << "no new mice after the end";
     EXPECT_EQ(Escapes(), 5);
-    if (MouseGo* late = Await(std::nullopt, 0.1)) {
-        TapAt(late->Object().Position());
-        Advance(0.05);
-    }
-    EXPECT_EQ(Earned(), 4) << "taps after the end earn nothing";
+    EXPECT_EQ(Earned(), 4);
     AwaitResult();
     ASSERT_TRUE(WinShown()) << "the mice game always ends with the win window";
     EXPECT_FALSE(LoseShown());
