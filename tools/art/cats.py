@@ -19,7 +19,7 @@ K.SW = 2.5 / SCALE  # 2.5 px after scaling
 # tail tip; eye: iris colour.
 SKINS = [
     dict(id="mochi", name="Mochi", coat="white", base="snow", eye="#8EC9E8", nose="rose"),
-    dict(id="marmalade", name="Marmalade", coat="ginger tabby", base="#F0B46E", stripes="#D98A45", chest="cream", eye="#9CC57A"),
+    dict(id="gray", name="Gray", coat="silver tabby", base="#B4BBC6", stripes="#8A94A6", chest="snow", eye="#9CC57A"),
     dict(id="pepper", name="Pepper", coat="black", base="charcoal", eye="#F2D16B", nose="#8E6E7A", inner="#8E6E7A"),
     dict(id="biscuit", name="Biscuit", coat="calico", base="snow", patches=["#E9A15F", "#5A5262"], eye="#C9A45A"),
     dict(id="oreo", name="Oreo", coat="tuxedo", base="charcoal", chest="snow", socks="snow", eye="#A8D86E", nose="rose", inner="#8E6E7A"),

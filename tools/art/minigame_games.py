@@ -96,7 +96,7 @@ def picture(k):
         inner += [circle(130 + 20 * math.cos(math.radians(a)), 62 + 20 * math.sin(math.radians(a)), 13, "rose") for a in range(0, 360, 72)]
         inner += [circle(130, 62, 11, "butter")]
     else:         # a cat's face
-        inner = [cat_head("marmalade", 130, 176, 1.1)]
+        inner = [cat_head("sunny", 130, 176, 1.1)]
     return PIC_W, PIC_H, picture_frame(inner)
 
 
@@ -408,7 +408,7 @@ def place_mark():
 
 
 def hidden_cat():
-    return 150, 160, [shadow(75, 152, 56, 6), cat_pose("marmalade", "sitting", 75, 152, 0.85)]
+    return 150, 160, [shadow(75, 152, 56, 6), cat_pose("sunny", "sitting", 75, 152, 0.85)]
 
 
 # ---- icons -------------------------------------------------------------------
@@ -479,7 +479,7 @@ def g_paws():
 
 def g_hide():
     """One basket lifted off the cat, another still down."""
-    return [group(basket(1)[2], "translate(-4 24) scale(0.24)"), cat_head("marmalade", 47, 62, 0.34),
+    return [group(basket(1)[2], "translate(-4 24) scale(0.24)"), cat_head("sunny", 47, 62, 0.34),
             group(basket(0)[2], "translate(24 -4) scale(0.26)")]
 
 
