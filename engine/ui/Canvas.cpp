@@ -229,6 +229,7 @@ void Canvas::Forget(const GameObject& object) {
     if (selected_ == &object) selected_ = nullptr;
     if (dragging_ && &dragging_->Object() == &object) dragging_ = nullptr;
     if (pressOrigin_ == &object) pressOrigin_ = nullptr;
+    if (hitTester_.KeptOn() == &object) hitTester_.SetKeptOn(nullptr);
     if (focused_ && &focused_->Object() == &object) {
         focused_ = nullptr;
         if (textInputHook_) textInputHook_(false);
