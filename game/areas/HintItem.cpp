@@ -25,7 +25,7 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, std::string_view s
 
 HintItem* HintItem::Create(engine::World& world, engine::GameObject* parent, int index, engine::Vec2 position,
                            std::string_view sprite, std::string_view arrowSprite, int order) {
-    engine::GameObject* object = world.CreateObject("HintItem", parent);
+    engine::GameObject* object = world.CreateObject(kObjectName, parent);
     object->SetTag("Platform");
     object->SetLocalPosition(position);
     object->SetSortingOrder(order);

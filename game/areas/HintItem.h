@@ -18,6 +18,7 @@ namespace catnook {
 class HintItem : public engine::Behaviour {
 public:
     static constexpr float kArrowHeight = 0.3f;  // the arrow floats this far above the marker
+    static constexpr const char* kObjectName = "HintItem";
 
     // A hidden marker named "HintItem", tagged "Platform", with a tap box
     // over its sprite and an "ArrowObj" child drawn just in front of it.

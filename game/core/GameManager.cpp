@@ -310,6 +310,20 @@ void GameManager::AddFirstCat() {
     state_.playerUnlockCat.push_back(std::move(cat));
 }
 
+bool GameManager::MoveIn(catnook::PlayerCharacterInfo characters, int giftHearts) {
+    state_.playerCharacterInfo = std::move(characters);
+    state_.isConfigCharacter = true;
+    AddOnFirst();
+    AddFirstCat();
+    PlayerHeart(state_.playerHeart + giftHearts);
+    const bool saved = LocalSaveOf(*this).Save(state_, {SaveKeys::IsConfigCharacter, SaveKeys::PlayerCharacter});
+    if (IsLoginComplete())
+        onPostEntries.Invoke({{std::string(SaveKeys::IsConfigCharacter), "1"},
+                              {std::string(SaveKeys::PlayerCharacter),
+                               engine::DumpJson(engine::Json(state_.playerCharacterInfo))}});
+    return saved;
+}
+
 void GameManager::AddVisitor(VisitorType visitorType) {
     GuestRecords::AddVisitor(state_, visitorType, VisitorPlaceCheckOf(settings_.visitorPlaces));
 }

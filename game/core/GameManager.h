@@ -66,7 +66,8 @@ public:
         SaveBounds saveBounds;
         // The area opened first.
         AreaType areaType = AreaType::Main;
-        bool isSkipTutorial = true;
+        // Test scenes skip the guided tour to start on a furnished house.
+        bool isSkipTutorial = false;
         // Which placed items offer visitors a place (the item types' assets);
         // without any, AddVisitor finds no place.
         VisitorPlaces visitorPlaces;
@@ -152,6 +153,12 @@ public:
     void AddOnFirst();
     // The first house cat, given when the first run ends.
     void AddFirstCat();
+    // The end of the first run: the characters, the starting furniture, the
+    // first cat and `giftHearts` hearts, stored in one commit, so that a quit
+    // before it brings the character choice back at the next start and a
+    // quit after it finds the whole house. False (logged) when the disk
+    // refused it; the house is set up all the same.
+    bool MoveIn(catnook::PlayerCharacterInfo characters, int giftHearts);
     // Three distinct minigames from Config::MiniGameForHouseCats, for a new house cat.
     static std::vector<int> DrawHouseCatMiniGames();
 
@@ -223,7 +230,7 @@ public:
     bool IsOnTutorial = false;
     bool isCanRewardBento = false;
     AreaType areaType = AreaType::Main;
-    bool isSkipTutorial = true;
+    bool isSkipTutorial = false;
 
     // Taps on the house are handled only while set: per area by
     // SetController, and by the edit mode and some area operations. It lives

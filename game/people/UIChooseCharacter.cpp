@@ -210,9 +210,11 @@ void UIChooseCharacter::Confirm() {
         info.playerName = CharacterName::Check(info.playerName).name;
         chosen.characterInfos.push_back(info);
     }
-    game->PlayerCharacterInfo(std::move(chosen));
     HumanController* people = HumanController::ins;
     if (game->IsOnTutorial && !game->isSkipTutorial) {
+        // Kept in memory only: the greeting's accept stores them with the
+        // house, so a quit before it brings this choice back.
+        game->state().playerCharacterInfo = std::move(chosen);
         if (people) people->HiddenHuman();
         onTutorialStart.Invoke();
         return;
@@ -221,9 +223,10 @@ void UIChooseCharacter::Confirm() {
     if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(true);
     if (game->IsOnTutorial) {
         // The first run ends here, without the guided tour.
-        game->AddOnFirst();
-        game->AddFirstCat();
+        game->MoveIn(std::move(chosen), 0);
         game->IsOnTutorial = false;
+    } else {
+        game->PlayerCharacterInfo(std::move(chosen));
     }
     if (people) people->SetUp();
     // Seated once the lounge is open, so that they find its furniture.

@@ -16,7 +16,7 @@
 namespace catnook {
 
 Prefab BowlItem::Template() {
-    return Prefab::Of<BowlItem>("BowlItem", [](engine::GameObject& object, BowlItem& bowl) {
+    return Prefab::Of<BowlItem>(kObjectName, [](engine::GameObject& object, BowlItem& bowl) {
         object.SetTag("Item");
         bowl.render = object.AddComponent<engine::SpriteRenderer>();
         bowl.col = object.AddComponent<engine::BoxCollider>();

@@ -21,6 +21,7 @@ class UIFoodStatusItem;
 class BowlItem : public PoolItem, public IClick {
 public:
     static constexpr float kHiddenAlpha = 0.3f;  // bowls while the player chooses a slot
+    static constexpr const char* kObjectName = "BowlItem";
 
     // An object named "BowlItem", tagged "Item", with the bowl sprite, its
     // tap box and a "Food" child for the food picture.

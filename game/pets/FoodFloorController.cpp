@@ -209,7 +209,10 @@ void FoodFloorController::HiddenItem() {
 
 void FoodFloorController::ShowHint() {
     HiddenItem();
-    for (Position& pos : map.mapPos) Extension::Show(pos.hintItem);
+    // The first run's bowl goes on slot 0 only: the other markers would take no tap.
+    const bool firstBowl = IsOnTutorial();
+    for (size_t slot = 0; slot < map.mapPos.size(); ++slot)
+        if (!firstBowl || slot == 0) Extension::Show(map.mapPos[slot].hintItem);
 }
 
 void FoodFloorController::HiddenHint() {

@@ -93,12 +93,18 @@ void LocalSave::Load(PlayerState& state) const {
     }
 }
 
-bool LocalSave::Save(PlayerState& state) const {
+bool LocalSave::Save(PlayerState& state) const { return Save(state, {}); }
+
+bool LocalSave::Save(PlayerState& state, std::initializer_list<std::string_view> alsoNamed) const {
     if (state.map.items.empty()) return false;
     state.lastTimeQuit = engine::Clock::Instance().Now();
     try {
         engine::Commit commit = storage_.BeginCommit();
         Write(state, commit);
+        for (std::string_view name : alsoNamed) {
+            const SaveItem& item = StateItem(name);
+            item.write(state, commit, KeyOf(item));
+        }
         commit.Apply();
         engine::Log::Info("Saved the game of \"" + userName_ + "\"");
         return true;

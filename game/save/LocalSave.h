@@ -35,6 +35,9 @@ public:
     // (logged) when the disk refused it, and also when nothing is loaded yet
     // (a lounge without slots), so an early pause cannot overwrite a save.
     bool Save(PlayerState& state) const;
+    // The same commit holding the named items as well (the first run stores
+    // the characters with the house they move into).
+    bool Save(PlayerState& state, std::initializer_list<std::string_view> alsoNamed) const;
     void Write(const PlayerState& state, engine::StorageWriter& out) const;
 
     // The named items, written now, together or not at all (the items the

@@ -8,6 +8,7 @@
 #include "game/content/ContentError.h"
 #include "game/content/ContentReader.h"
 #include "game/content/RigDataLoader.h"
+#include "game/tutorial/DialogDataLoader.h"
 #include "game/drawing/DrawingDataLoader.h"
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/minigames/MiniGameDataLoader.h"
@@ -67,6 +68,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
     read("world/weather.json", content.weatherData, ReadWeatherData);
     read("minigames/minigames.json", content.miniGameData, ReadMiniGameData);
+    read("tutorial/dialogs.json", content.dialogData, ReadDialogData);
     const size_t peopleBefore = problems.size();
     read(PeopleContent::kLooksFile, content.people, [&](const ContentReader& r) {
         PeopleContent people;

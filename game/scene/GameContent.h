@@ -21,6 +21,7 @@
 #include "game/pets/VisitorInPorch.h"
 #include "game/pets/WildCatData.h"
 #include "game/people/PeopleContent.h"
+#include "game/tutorial/DialogData.h"
 #include "game/ui/layout/WindowLayouts.h"
 #include "game/world/WeatherData.h"
 
@@ -49,6 +50,7 @@ struct GameContent {
     WeatherData weatherData;
     MiniGameData miniGameData;
     PeopleContent people;
+    DialogData dialogData;
     WindowLayouts layouts;
     ServiceSettings services;
 

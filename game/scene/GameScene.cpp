@@ -42,6 +42,7 @@
 #include "game/pets/VisitorItem.h"
 #include "game/pets/WildCat.h"
 #include "game/scene/InterfaceBuilder.h"
+#include "game/tutorial/TutorialScene.h"
 #include "game/ui/UI.h"
 #include "game/pets/UICatFoodPopup.h"
 #include "game/ui/UIGeneral.h"
@@ -240,6 +241,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
         world, &ui.Object(), content.layouts.Get("ui/choose_character.json"), content.people.humanData);
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
+    BuildTutorial(world, {content.layouts, content.dialogData, content.people.humanData}, *setup.sprites,
+                  {ui, chooseCharacter, *lounge, *foodFloor, *garden, *bedroom, *rooftop});
 
     auto* gameController = world.CreateObject("GameController")->AddComponent<GameController>(app.GetInput());
     gameController->cam = &world.Camera();

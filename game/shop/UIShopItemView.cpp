@@ -9,6 +9,8 @@
 #include "game/areas/PatternData.h"
 #include "game/core/GameManager.h"
 #include "game/core/OwnedItems.h"
+#include "game/shop/ShopPurchase.h"
+#include "game/ui/UIEditMode.h"
 
 namespace catnook {
 
@@ -68,6 +70,20 @@ void UIShopItemView::ShowRenovation(int index) {
         renovationGo->Get(*content).OnShow(patterns->data[static_cast<size_t>(p)], info.patternName, info.cost, type, p,
                       std::find(owned.begin(), owned.end(), p) != owned.end());
     }
+}
+
+void UIShopItemView::ClickBuyTelevision() {
+    UIEditMode* bar = ShopPurchase::EditBar();
+    if (!bar) return;
+    constexpr int kTiVi = static_cast<int>(LoungeItemType::TiVi);
+    bar->ShowFromShop(kTiVi, 0);
+    const auto buy = [](ItemState state) {
+        GameManager& game = *GameManager::ins;
+        OwnedItems::Add(game, AreaType::Main, kTiVi, 0, state);
+        game.PlayerHeart(game.PlayerHeart() - kTelevisionPrice);
+    };
+    bar->onPutComplete.push_back([buy] { buy(ItemState::Equipped); });
+    bar->onPutMine.push_back([buy] { buy(ItemState::Unlock); });
 }
 
 }  // namespace catnook

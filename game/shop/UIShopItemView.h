@@ -39,6 +39,14 @@ public:
     // Floor patterns for 0, wall patterns otherwise.
     void ShowRenovation(int index);
 
+    // The first run's television: always this price, whatever the offer's.
+    static constexpr int kTelevisionPrice = 250;
+    // The first run places the first television: the edit bar opens for it,
+    // and confirming adds it to the lounge as placed for kTelevisionPrice
+    // hearts (no balance check: the greeting's hearts pay for it); keeping it
+    // in storage pays the same; cancelling costs nothing.
+    void ClickBuyTelevision();
+
 private:
     template <class Data, class ItemType>
     void ShowItems(AreaType area, const Data* data, const std::vector<ItemType>& types);

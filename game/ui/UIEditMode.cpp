@@ -253,8 +253,15 @@ void UIEditMode::OnExitNotClosePopup() {
 }
 
 void UIEditMode::OnCloseInTutorial() {
-    // Stand-in: the tutorial's third step will follow here once the tutorial exists.
     EndTutorialEdit();
+    if (!GameManager::ins || !GameManager::ins->IsOnTutorial) return;
+    GetWorld()
+        .Tweens()
+        .DelayedCall(kTutorialNextDelay,
+                     [this] {
+                         if (GameManager::ins && GameManager::ins->IsOnTutorial) onTutorialEditClosed.Invoke();
+                     })
+        .LinkTo(Object());
 }
 
 void UIEditMode::OnCloseInTutorialBowl() {

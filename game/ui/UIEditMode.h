@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/SceneSingleton.h"
 #include "game/ui/IPopup.h"
@@ -90,10 +91,14 @@ public:
     void CancelSelect();
     void OnExitNotClosePopup() override;
 
-    // Stand-ins for the tutorial's own exits: they end the bar as the
-    // tutorial will, without its next steps.
+    // The first run's own exits: they confirm the placement and close the
+    // bar. After the television, while the first run goes on, the bar says
+    // so a second later (onTutorialEditClosed: the feeding part follows);
+    // after the bowl the interface takes the pointer again.
     void OnCloseInTutorial();
     void OnCloseInTutorialBowl();
+    static constexpr float kTutorialNextDelay = 1.0f;
+    engine::Event<> onTutorialEditClosed;
 
     // Runs a handler list in the order appended; the list stays as it is.
     static void Run(const std::vector<OnPutComplete>& handlers);

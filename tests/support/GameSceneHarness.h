@@ -108,6 +108,10 @@ public:
 
     // Runs when the scene is built, before its first frame: to hook into it.
     std::function<void()> afterBuild;
+    // Test scenes skip the guided first run, as the scene setting allows:
+    // the character choice moves straight into the furnished house
+    // (MoveIn). The first run's own tests set it false to play it.
+    bool skipTutorial = true;
 
     engine::Harness& harness() { return *harness_; }
     catnook::GameManager& game() { return *game_; }
@@ -124,6 +128,7 @@ private:
         setup.sprites = &harness_->Sprites();
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
         setup.settings.userName = userName_;
+        setup.settings.isSkipTutorial = skipTutorial;
         return setup;
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/automation/Harness.h"
 #include "game/save/PlayerCharacterInfo.h"
+#include "support/FirstRun.h"
 
 namespace testing_support {
 
@@ -16,13 +17,20 @@ inline catnook::PlayerCharacterInfo MovedInCharacters() {
     return info;
 }
 
-// The script lines that choose those two people and move in (README's first run).
-inline const std::string kMoveInScript =
+// The script lines that choose those two people.
+inline const std::string kChooseScript =
     "tap maleLook 1\ntap characterName\ntype Sam\n"
     "tap partnerCard\ntap femaleLook 1\ntap characterName\ntype Mai\n"
     "tap moveInBtn\n";
 
-// The same taps and typing, on the choice screen shown by the first run.
+// The README's first run for the game itself, which plays the guided tour:
+// the choice, then the tour by taps to the bought food.
+inline const std::string kMoveInScript = kChooseScript + FirstRunScript();
+
+// The choice's taps and typing, on the choice screen shown by the first
+// run. Test scenes skip the guided tour (GameSceneHarness::skipTutorial),
+// so this moves into the furnished house; with the tour on, it leaves the
+// player at the partner's greeting (then FirstRunSteps).
 inline void MoveIn(engine::Harness& harness) {
     harness.Tap("maleLook", 1);
     harness.Tap("characterName");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -144,7 +146,8 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
 
 TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {
     testing_support::LogLines log;
-    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 10:00:00\nadvance 0.5\n" + testing_support::kMoveInScript + "quit\n"))), 0)
+    // The choice alone: the guided tour would move the clock on by its seconds.
+    ASSERT_EQ(Run(Headless(Script("clock 2026-06-01 10:00:00\nadvance 0.5\n" + testing_support::kChooseScript + "quit\n"))), 0)
         << err.str();
     log.infos.clear();
     // The save keeps its moment to the second: 10:00:00.
@@ -189,7 +192,9 @@ TEST_F(GameAppTest, AFailingScriptLineStopsTheRunAndIsNamed) {
     const fs::path dump = dir.path() / "after.json";
     EXPECT_EQ(Run(Headless(Script("advance 0.5\n" + testing_support::kMoveInScript + "tap noSuchBtn\ndump " + dump.string() + "\n"))), 2);
     const std::string line = OneErrorLine();
-    EXPECT_NE(line.find("script.txt: line 10: "), std::string::npos) << line;  // after the eight lines that move in
+    // After the opening advance and the lines that move in.
+    const auto movingIn = std::count(testing_support::kMoveInScript.begin(), testing_support::kMoveInScript.end(), '\n');
+    EXPECT_NE(line.find("script.txt: line " + std::to_string(movingIn + 2) + ": "), std::string::npos) << line;
     EXPECT_NE(line.find("noSuchBtn"), std::string::npos) << line;
     EXPECT_FALSE(fs::exists(dump)) << "commands after the failing line ran";
 
