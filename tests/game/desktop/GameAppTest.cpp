@@ -66,7 +66,7 @@ std::set<std::string> DumpedNames(const fs::path& dump) {
     return names;
 }
 
-TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
+TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndTheFirstRunEndsOnTheFoodFloorWithAFullBowl) {
     const fs::path before = dir.path() / "before.json";
     const fs::path after = dir.path() / "after.json";
     const fs::path shot = dir.path() / "shot.png";
@@ -80,8 +80,10 @@ TEST_F(GameAppTest, AFirstStartShowsTheChoiceAndMovingInOpensTheLounge) {
     EXPECT_FALSE(first.count("Lounge"));
     const std::set<std::string> moved = DumpedNames(after);
     EXPECT_FALSE(moved.count("moveInBtn"));
-    EXPECT_TRUE(moved.count("Lounge"));
+    EXPECT_TRUE(moved.count("FoodFloor"));
+    EXPECT_TRUE(moved.count("BowlItem"));
     EXPECT_TRUE(moved.count("menuBtn"));
+    EXPECT_FALSE(moved.count("tutorial")) << "the guide is gone";
     EXPECT_TRUE(fs::is_regular_file(shot));
 }
 
@@ -115,6 +117,7 @@ TEST_F(GameAppTest, AScriptOpensTheDrawingScreenFromTheNameBoardPaintsAndSavesIt
     const fs::path open = dir.path() / "open.json";
     const fs::path closed = dir.path() / "closed.json";
     ASSERT_EQ(Run(Headless(Script("advance 1\ntap menuBtn\nadvance 0.5\ntap rooftopBtn\nadvance 1.5\n"
+                                  "tap skipBtn\nadvance 0.2\n"  // the rooftop's first-visit help
                                   "tap VisualItem\nadvance 0.5\n"
                                   "dump " + open.string() + "\ndrag -2 0.6 2 0.8 0.5\ntap okBtn\nadvance 0.5\n"
                                   "dump " + closed.string() + "\nquit\n"))),
@@ -141,7 +144,9 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     ASSERT_EQ(Run(Headless(Script("advance 0.5\nquit\n"))), 0) << err.str();
     EXPECT_TRUE(log.HasInfo("Loading the save"));
     EXPECT_FALSE(log.HasInfo("New player"));
-    EXPECT_TRUE(log.HasInfo("DontShow Tutorial"));
+    // The first run was played to its end: an ordinary start with the chosen people.
+    EXPECT_TRUE(log.HasInfo("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA "));
+    EXPECT_TRUE(log.HasInfo("2 characters chosen"));
 }
 
 TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {

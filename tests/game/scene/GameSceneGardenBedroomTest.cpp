@@ -105,6 +105,7 @@ TEST_F(GameSceneGardenBedroomTest, AnAreaIsBoughtWithHeartsThenEnteredAndFurnish
     EXPECT_EQ(g.Areas()[static_cast<size_t>(AreaType::Garden)].state, AreaState::Unlock);
 
     Travel(AreaType::Garden);
+    SkipAreaHelp(scene);
     catnook::GardenController& garden = *Systems(g).gardenController;
     ASSERT_EQ(g.GetController(), &garden);
     EXPECT_EQ(garden.itemInMaps.size(), static_cast<size_t>(garden.map.Count()));
@@ -130,12 +131,14 @@ TEST_F(GameSceneGardenBedroomTest, ASavedGardenAndBedroomRebuildAfterARestart) {
     Unlock(AreaType::Garden);
     Unlock(AreaType::Bedroom);
     Travel(AreaType::Bedroom);
+    SkipAreaHelp(scene);
     catnook::BedroomController& bedroom = *Systems(g).bedroomController;
     const int bedSlot = bedroom.visualData->data[kBed].posIds[0];
     Buy("bedRoomBtn", kBed, 1, *bedroom.map.mapPos[bedSlot].hintItem);
     ASSERT_EQ(bedroom.itemInMaps[bedSlot].itemIndex, 1);
     bedroom.OnUnlockNewWallOrFloor(0, 1);  // a floor bought while in the bedroom
     Travel(AreaType::Garden);
+    SkipAreaHelp(scene);
     const int anchor = Systems(g).gardenController->visualData->data[FirstGardenPiece()].posIds[1];
     Buy("gardenBtn", FirstGardenPiece(), 1, *Systems(g).gardenController->map.mapPos[anchor].hintItem);
     const auto garden = g.Garden().items;

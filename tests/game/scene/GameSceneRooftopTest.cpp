@@ -71,6 +71,7 @@ TEST_F(GameSceneRooftopTest, TheBoardIsPaintedThroughItsTapAndRebuiltAfterAResta
     Systems(g).ui->unlockArea->OnShow(AreaType::Rooftop, [] {});
     Systems(g).ui->unlockArea->BuyArea();
     OpenRooftop(g);
+    SkipAreaHelp(scene);
     RooftopController& rooftop = *Systems(g).rooftopController;
     EXPECT_FALSE(rooftop.drawGo->Object().ActiveSelf()) << "no board yet";
 

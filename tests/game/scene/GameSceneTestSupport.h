@@ -96,6 +96,16 @@ inline void TapOn(GameSceneHarness& scene, const engine::GameObject& object) {
     scene.harness().TapWorld(*centre);
 }
 
+// The first visit to the garden, the bedroom or the rooftop shows its help
+// a second after the area opens (shortly after a one-second travel): it is
+// skipped, as a player in a hurry would.
+inline void SkipAreaHelp(GameSceneHarness& scene) {
+    scene.harness().Advance(0.3);
+    ASSERT_NE(scene.harness().Find("dialogTutorial"), nullptr) << "no help to skip";
+    scene.harness().Tap("skipBtn");
+    scene.harness().Advance(0.1);
+}
+
 // The save as the next start reads it: the game saves (a pause does), then a
 // second manager loads it with the game's own loader. The running scene
 // keeps its manager published.
