@@ -52,7 +52,10 @@ public:
     // The name field changed: takes the edited person's name and says
     // whether it can be taken.
     void CheckConfirm();
-    // Saves both people and moves in (or, on the first run, starts the house).
+    // Saves both people and moves in. On the first run without the guided
+    // tour the people are stored with the furnished house in one commit; with
+    // the tour they are only kept in memory, and the partner's greeting
+    // stores them with its gifts (a quit before it brings this choice back).
     void Confirm();
     bool IsShown() const;
 
@@ -80,7 +83,7 @@ public:
     const HumanData* humanData = nullptr;
 
     // Confirmed during the first run with the tutorial to come: the people
-    // are hidden and the tutorial takes over from here.
+    // are hidden and the tutorial (which listens) takes over from here.
     engine::Event<> onTutorialStart;
 
 private:
