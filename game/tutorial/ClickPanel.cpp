@@ -84,6 +84,8 @@ ClickPanel& ClickPanel::Bind(const WindowLayout& layout, engine::SpriteLibrary& 
     p->step1 = &layout.BindObject("step1");
     p->step2 = &layout.BindObject("step2");
     p->step3 = &layout.BindObject("step3");
+    p->tip2 = &layout.BindObject("tip2");
+    p->tip3 = &layout.BindObject("tip3");
     const std::pair<engine::ui::Button**, const char*> copies[] = {
         {&p->menuBtn, "menuBtn"},
         {&p->shopBtn, "shopBtn"},
@@ -104,6 +106,7 @@ ClickPanel& ClickPanel::Bind(const WindowLayout& layout, engine::SpriteLibrary& 
     // Part 2: the television.
     p->menuBtn->AddListener([p] {
         p->Press(*p->menuBtn);
+        p->tip2->SetActive(false);
         UI::ins->general->ShowMenu();
         p->After(timeStep, [p] { p->Highlight(*p->shopBtn, FindActive(&Popups().menu->Object(), "shopBtn")); });
     });
@@ -156,6 +159,7 @@ ClickPanel& ClickPanel::Bind(const WindowLayout& layout, engine::SpriteLibrary& 
     // Part 3: the bowl and the food.
     p->foodFloorBtn->AddListener([p] {
         p->Press(*p->foodFloorBtn);
+        p->tip3->SetActive(false);
         UI::ins->general->ShowFoodFloor();
         p->After(timeStep + 1.0f, [p] { p->Highlight(*p->menuBtnStep3, ObjectOf(UI::ins->general->menuBtn)); });
     });
@@ -333,6 +337,7 @@ void ClickPanel::OnShowStep2() {
     Object().SetActive(true);
     panel->SetAlpha(kCoverAlpha);
     step2->SetActive(true);
+    tip2->SetActive(true);
     for (auto* b : {menuBtn, shopBtn, shopLoungeBtn, tabBtn, buyBtn, completeBtn}) b->Object().SetActive(false);
     InterfaceInput(false, &Object());
     Highlight(*menuBtn, ObjectOf(UI::ins->general->menuBtn));
@@ -348,6 +353,7 @@ void ClickPanel::OnShowStep3() {
     panel->SetAlpha(kCoverAlpha);
     step2->SetActive(false);
     step3->SetActive(true);
+    tip3->SetActive(true);
     for (auto* b : {foodFloorBtn, menuBtnStep3, mineBtn, setupBowl, completeEditFoodFloorBtn, buyFoodBtn})
         b->Object().SetActive(false);
     InterfaceInput(false, &Object());

@@ -66,6 +66,10 @@ public:
     engine::ui::Button* completeEditFoodFloorBtn = nullptr;
     engine::ui::Button* buyFoodBtn = nullptr;
     engine::GameObject* targetBowlPut = nullptr;
+    // What each part is about; shown until its first press, so that it
+    // covers nothing the player needs afterwards.
+    engine::GameObject* tip2 = nullptr;
+    engine::GameObject* tip3 = nullptr;
     engine::GameObject* unmaskGo = nullptr;
 
     // The greeting's accept: the cover fades in and the accept button is

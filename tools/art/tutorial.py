@@ -11,7 +11,7 @@ def card():
     return svg(620, 360, [
         rect(4, 4, 612, 352, 32, "cream", outline("caramel")),
         rect(28, 40, 184, 260, 24, light("peach", 0.3), None),
-        path("M 300 300 c 10 -16 30 -16 40 0 c 10 -16 30 -16 40 0 c 0 22 -40 40 -40 40 c 0 0 -40 -18 -40 -40 z",
+        path("M 530 44 c 8 -12 24 -12 30 0 c 6 -12 22 -12 30 0 c 0 18 -30 32 -30 32 c 0 0 -30 -14 -30 -32 z",
              light("coral", 0.2), outline("coral"), 2),
     ])
 
