@@ -378,7 +378,10 @@ void ClickPanel::Finish() {
     InterfaceInput(true, nullptr);
     GameManager& game = *GameManager::ins;
     game.IsOnTutorial = false;
-    // The local key first; the account's copy is told and not waited for.
+    // The house the first run furnished is saved before the key that ends
+    // it (a kill in between starts on that house all the same); the
+    // account's copy is told afterwards and not waited for.
+    game.SaveLocalData();
     game.storage().SetInt(game.UserKey(SaveKeys::Tutorial), 1);
     if (game.IsLoginComplete()) game.onPostEntries.Invoke({{std::string(SaveKeys::Tutorial), "1"}});
     engine::Log::Info("The first run is over");

@@ -180,10 +180,12 @@ TEST_P(FirstRunStopTest, TheNextStartFindsASoundHouse) {
     const bool fed = game.FoodFloor().items.at(0).isHasFood;
     EXPECT_EQ(game.PlayerHeart(),
               ClickPanel::kGiftHearts - televisions * UIShopItemView::kTelevisionPrice - (fed ? FoodCost() : 0));
-    // A kill keeps only what the accept stored.
+    // A kill keeps only what the accept stored, until the end of the first
+    // run saves the house it furnished.
     if (!stop.quit) {
-        EXPECT_EQ(televisions, 0);
-        EXPECT_FALSE(fed);
+        const bool ended = stop.steps == static_cast<int>(FirstRunSteps().size());
+        EXPECT_EQ(televisions, ended ? 1 : 0);
+        EXPECT_EQ(fed, ended);
     }
 }
 
