@@ -108,8 +108,8 @@ public:
     // A shop placement during the first run (the tutorial's ClickPanel.EditComplete).
     engine::Event<> onEditComplete;
     // The area's one-time help dialog ("DialogTutorial" with the area's
-    // DialogType); the action marks it seen once the player has read it. The
-    // tutorial will listen; until then the help stays unseen.
+    // DialogType); the action marks it seen once the player has read it.
+    // The tutorial's help dialogs listen.
     engine::Event<AreaType, std::function<void()>> onShowAreaTutorial;
 
 protected:

@@ -102,7 +102,7 @@ public:
     int idItem = 0;       // bowl kind chosen for placement or being moved
     int selectIndex = 0;  // slot of the bowl being moved
 
-    // --- for the tutorial, which will listen (ClickPanel.OnClickBowl and EditBowlComplete)
+    // --- for the tutorial, which listens (ClickPanel.OnClickBowl and EditBowlComplete)
     // A bowl was tapped during the first run and its food popup opened; the
     // action refills that bowl from the popup.
     engine::Event<std::function<void()>> onClickBowl;
