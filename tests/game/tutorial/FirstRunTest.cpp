@@ -18,6 +18,7 @@
 #include "support/FirstRun.h"
 #include "support/GameSceneHarness.h"
 #include "support/MoveIn.h"
+#include "support/ScopedLogin.h"
 
 namespace catnook {
 namespace {
@@ -124,6 +125,38 @@ TEST_F(FirstRunTest, TheWholeFirstRunByTapsGivesTheHouseATelevisionABowlAndFoodA
     EXPECT_TRUE(TelevisionInMap(again));
     EXPECT_TRUE(again.FoodFloor().items.at(0).isHasBowl);
     EXPECT_EQ(again.PlayerUnlockCat().size(), 1u);
+}
+
+// Logged in, the account hears of the characters at the accept and of the
+// end once the local key is written; offline nothing is posted.
+TEST_F(FirstRunTest, TheAccountHearsOfTheCharactersAndOfTheEndWhenLoggedIn) {
+    for (const bool loggedIn : {true, false}) {
+        SCOPED_TRACE(loggedIn ? "logged in" : "offline");
+        testing_support::ScopedLogin login(loggedIn);
+        testing_support::GameSceneHarness run;
+        run.skipTutorial = false;
+        std::vector<GameManager::CloudEntries> posted;
+        bool keyFirst = true;
+        run.afterBuild = [&] {
+            GameManager::ins->onPostEntries.AddListener([&](const GameManager::CloudEntries& entries) {
+                posted.push_back(entries);
+                if (entries.front().first == SaveKeys::Tutorial)
+                    keyFirst = run.storage().GetInt(SaveKeys::Tutorial) == 1;
+            });
+        };
+        run.Start();
+        run.harness().Advance(0.5);
+        testing_support::MoveIn(run.harness());
+        for (const auto& step : FirstRunSteps()) Play(run.harness(), step.script);
+        if (!loggedIn) {
+            EXPECT_TRUE(posted.empty());
+            continue;
+        }
+        ASSERT_EQ(posted.size(), 2u);
+        EXPECT_EQ(posted[0].front().first, SaveKeys::IsConfigCharacter);
+        EXPECT_EQ(posted[1], (GameManager::CloudEntries{{std::string(SaveKeys::Tutorial), "1"}}));
+        EXPECT_TRUE(keyFirst);
+    }
 }
 
 struct StopCase {
