@@ -64,6 +64,7 @@ void BuildEngineBenchScene(World& world, SpriteId ball) {
 std::unique_ptr<App> StartEngineBench(DisplayMode mode, SpriteLibrary& sprites) {
     const SpriteId ball = RegisterBenchBall(sprites);
     auto app = std::make_unique<App>(mode, sprites);
+    app->SetFramePacing(FramePacing::Unlimited);  // a frame's cost, not the display's beat
     app->RegisterScene("Bench", [ball](SceneLoad& load) { BuildEngineBenchScene(load.GetWorld(), ball); });
     app->LoadScene("Bench");
     for (int i = 0; i < 5; ++i) {

@@ -79,6 +79,7 @@ void BuildInterfaceBenchScene(World& world, SpriteId icon) {
 std::unique_ptr<App> StartInterfaceBench(DisplayMode mode, SpriteLibrary& sprites) {
     const SpriteId icon = RegisterBenchBall(sprites);
     auto app = std::make_unique<App>(mode, sprites);
+    app->SetFramePacing(FramePacing::Unlimited);  // a frame's cost, not the display's beat
     app->RegisterScene("Interface", [icon](SceneLoad& load) { BuildInterfaceBenchScene(load.GetWorld(), icon); });
     app->LoadScene("Interface");
     for (int i = 0; i < 5; ++i) {

@@ -20,12 +20,19 @@ struct App::PendingScene {
 
 App::App(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std::filesystem::path> fontFolders, int width,
          int height)
-    : sprites_(sprites), display_(mode, sprites, std::move(fontFolders), width, height) {}
+    : sprites_(sprites), display_(mode, sprites, std::move(fontFolders), width, height) {
+    SetFramePacing(FramePacing::Normal);
+}
 
 App::~App() {
     // Scenes go before the display whose renderer their pictures may use.
     loading_.reset();
     world_.reset();
+}
+
+void App::SetFramePacing(FramePacing pacing) {
+    limiter_.SetPacing(pacing);
+    limiter_.SetVsync(GetRenderer().SetVsync(pacing != FramePacing::Unlimited));
 }
 
 void App::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
@@ -128,17 +135,28 @@ void App::StepFrame(float dt, const std::function<void(Input&)>& feed) {
 }
 
 void App::Frame() {
-    const auto now = std::chrono::steady_clock::now();
-    float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0.0f;
-    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
-    lastFrame_ = now;
-
     windowInput_.BeginFrame();
     display_.PumpEvents(windowInput_, lifecycle_);
     if (Quitting()) return;
+    if (Away()) {
+        Doze();
+        return;
+    }
+    limiter_.SetRefreshRate(display_.RefreshRate());
+    const auto now = limiter_.Now();
+    float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 0.0f;
+    dt = std::clamp(dt, 0.0f, kMaxFrameSeconds);
+    lastFrame_ = now;
     Step(dt);
-    if (!display_.Minimised()) Draw();
+    Draw();
     limiter_.Wait();
+}
+
+void App::Doze() {
+    if (!display_.WaitForEvent(kDozeTimeout)) limiter_.Sleep(kDozeTimeout);
+    // The time away is no frame: the next one starts the clock again.
+    lastFrame_.reset();
+    limiter_.Restart();
 }
 
 void App::Run(std::optional<long> maxFrames) {

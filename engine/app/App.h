@@ -29,6 +29,8 @@ public:
 
     // Frames longer than this (a stall, a debugger) count as this long.
     static constexpr float kMaxFrameSeconds = 1.0f / 3.0f;
+    // While paused or minimised the loop sleeps until an event, or this long.
+    static constexpr std::chrono::milliseconds kDozeTimeout{250};
 
     App(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std::filesystem::path> fontFolders = {},
         int width = 1280, int height = 720);
@@ -44,8 +46,13 @@ public:
     Input& GetInput() { return input_; }
     Lifecycle& GetLifecycle() { return lifecycle_; }
 
+    // Normal and Saver present with vsync where the driver offers it;
+    // Unlimited turns it off (benchmarks).
+    void SetFramePacing(FramePacing pacing);
+    FramePacing Pacing() const { return limiter_.Pacing(); }
     void SetTargetFrameRate(int framesPerSecond) { limiter_.SetTargetFrameRate(framesPerSecond); }
     int TargetFrameRate() const { return limiter_.TargetFrameRate(); }
+    FrameLimiter& GetFrameLimiter() { return limiter_; }
 
     // --- screen
     // Where the running scene shows in the output, in the output's pixels: all
@@ -74,6 +81,8 @@ public:
 
     // --- frames
     // One frame of the loop in real time: events, step, draw, frame cap.
+    // While the app is paused or minimised nothing steps or draws: the loop
+    // sleeps until the next event instead.
     void Frame();
     // Runs frames until quit (or maxFrames frames). Sends Quit at the end.
     void Run(std::optional<long> maxFrames = std::nullopt);
@@ -94,6 +103,8 @@ public:
 private:
     struct PendingScene;
     void Step(float dt);
+    bool Away() const { return lifecycle_.Paused() || display_.Minimised(); }
+    void Doze();
     void ContinueLoading();
     // Text measuring, the clipboard and the platform's text input for a scene's interface.
     void ConnectPlatform(ui::Canvas& canvas);
@@ -114,7 +125,7 @@ private:
     std::string sceneName_;
     std::unique_ptr<PendingScene> loading_;
     DrawList drawList_;
-    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    std::optional<FrameLimiter::Clock::time_point> lastFrame_;
     long frames_ = 0;
 };
 

@@ -36,6 +36,7 @@ Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw;
     }
+    ReadRefreshRate();
 }
 
 Display::~Display() {
@@ -46,6 +47,18 @@ Display::~Display() {
 }
 
 bool Display::Minimised() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED); }
+
+void Display::ReadRefreshRate() {
+    SDL_DisplayMode screen;
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    refreshRate_ = index >= 0 && SDL_GetCurrentDisplayMode(index, &screen) == 0 ? screen.refresh_rate : 0;
+}
+
+bool Display::WaitForEvent(std::chrono::milliseconds timeout) {
+    if (!window_) return false;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
+    return true;
+}
 
 void Display::ToggleFullscreen() {
     if (mode_ != DisplayMode::Window) return;
@@ -69,6 +82,8 @@ void Display::PumpEvents(Input& input, Lifecycle& lifecycle) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) lifecycle.Pause();
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle.Resume();
+                // Another screen, another refresh rate.
+                if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ReadRefreshRate();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -35,14 +36,23 @@ public:
     Renderer& GetRenderer() { return *renderer_; }
     const Renderer& GetRenderer() const { return *renderer_; }
     bool Minimised() const;
+    // The refresh rate of the screen the window is on, in Hz; 0 when unknown
+    // (no window, or a driver that does not say).
+    int RefreshRate() const { return refreshRate_; }
 
     // Feeds this frame's events to input and lifecycle.
     void PumpEvents(Input& input, Lifecycle& lifecycle);
+    // Sleeps until an event arrives or `timeout` passes, leaving the event
+    // for PumpEvents; false at once when there is no window to send events.
+    bool WaitForEvent(std::chrono::milliseconds timeout);
     void ToggleFullscreen();
 
 private:
+    void ReadRefreshRate();
+
     DisplayMode mode_;
     SDL_Window* window_ = nullptr;
+    int refreshRate_ = 0;
     std::unique_ptr<Renderer> renderer_;
     SdlInput sdlInput_;
 };

@@ -1,24 +1,55 @@
 #include "engine/app/FrameLimiter.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
-void FrameLimiter::SetTargetFrameRate(int framesPerSecond) {
-    fps_ = framesPerSecond > 0 ? framesPerSecond : 0;
+FrameLimiter::FrameLimiter()
+    : FrameLimiter(Timing{[] { return Clock::now(); }, [](Clock::time_point t) { std::this_thread::sleep_until(t); }}) {}
+
+FrameLimiter::FrameLimiter(Timing timing) : timing_(std::move(timing)) {}
+
+void FrameLimiter::SetTiming(Timing timing) {
+    timing_ = std::move(timing);
     Restart();
 }
 
+void FrameLimiter::SetPacing(FramePacing pacing) {
+    pacing_ = pacing;
+    Restart();
+}
+
+void FrameLimiter::SetRefreshRate(int hz) { refreshRate_ = std::max(hz, 0); }
+
+void FrameLimiter::SetTargetFrameRate(int framesPerSecond) {
+    target_ = std::max(framesPerSecond, 0);
+    Restart();
+}
+
+int FrameLimiter::FrameRate() const {
+    if (pacing_ == FramePacing::Unlimited) return 0;
+    int rate = pacing_ == FramePacing::Saver ? kSaverFrameRate : kNormalFrameRate;
+    if (refreshRate_ > 0) rate = std::min(rate, refreshRate_);
+    if (target_ > 0) rate = std::min(rate, target_);
+    return rate;
+}
+
 void FrameLimiter::Wait() {
-    if (fps_ <= 0) return;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps_));
-    const auto now = Clock::now();
-    if (next_ == Clock::time_point{} || now > next_ + period) {
+    const int rate = FrameRate();
+    if (rate <= 0) return;
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    if (vsync_ && rate == refreshRate_) period -= kVsyncLead;
+    const auto now = timing_.now();
+    if (!next_ || now > *next_ + period) {
         next_ = now + period;
         return;
     }
-    std::this_thread::sleep_until(next_);
-    next_ += period;
+    if (now < *next_) timing_.sleepUntil(*next_);
+    *next_ += period;
 }
+
+void FrameLimiter::Sleep(Clock::duration duration) { timing_.sleepUntil(timing_.now() + duration); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ public:
     void Resize(int width, int height) { width_ = width; height_ = height; }
 
     void Render(const DrawList& list) override;
+    bool SetVsync(bool) override { return false; }
     bool ReadPixels(Image&) override { return false; }
     bool RenderToImage(const DrawList&, int, int, Image&) override { return false; }
     Vec2 MeasureText(const std::string& text, const std::string& font, float fontSize) override;

@@ -20,6 +20,9 @@ public:
     virtual int Height() const = 0;
 
     virtual void Render(const DrawList& list) = 0;  // draw and present one frame
+    // Asks that presenting wait for the display's refresh (vsync) or not;
+    // true when it now waits.
+    virtual bool SetVsync(bool on) = 0;
     // The last rendered frame as RGBA; false when this renderer keeps no pixels.
     virtual bool ReadPixels(Image& out) = 0;
     // Draws a list into an off-screen target of the given size and reads it

@@ -71,6 +71,12 @@ void SdlRenderer::Render(const DrawList& list) {
     if (++frame_ % 60 == 0) glyphs_.Trim(frame_, kKeepGlyphRunsFrames);
 }
 
+bool SdlRenderer::SetVsync(bool on) {
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0) return false;
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 bool SdlRenderer::ReadPixels(Image& out) {
     if (frame_ == 0) return false;
     return RenderToImage(lastList_, Width(), Height(), out);

@@ -29,6 +29,7 @@ public:
     int Height() const override;
 
     void Render(const DrawList& list) override;
+    bool SetVsync(bool on) override;
     bool ReadPixels(Image& out) override;
     bool RenderToImage(const DrawList& list, int width, int height, Image& out) override;
     Vec2 MeasureText(const std::string& text, const std::string& font, float fontSize) override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeFrameTiming.h"
+
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Clock.h"
@@ -92,6 +94,50 @@ TEST_F(AppTest, RunStopsAtTheFrameLimitOrAtQuitAndSendsQuitOnce) {
     app.Run();  // already quitting: returns at once
     EXPECT_EQ(app.FrameCount(), 3);
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(AppTest, APausedAppStepsAndDrawsNothingAndSleepsEachTurnOfTheLoop) {
+    testing_support::FakeFrameTiming time;
+    app.GetFrameLimiter().SetTiming(time.Timing());
+    int frames = 0;
+    app.RegisterScene("Room", [&](SceneLoad& load) {
+        load.GetWorld().CreateObject("counter")->AddComponent<FrameCounter>(frames);
+    });
+    app.LoadScene("Room");
+    const auto& renderer = static_cast<NullRenderer&>(app.GetRenderer());
+
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(renderer.FramesRendered(), 2);
+
+    app.GetLifecycle().Pause();
+    time.sleeps.clear();
+    const auto pausedAt = time.now;
+    for (int i = 0; i < 20; ++i) app.Frame();
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(renderer.FramesRendered(), 2);
+    // Every turn of the loop slept, each time the whole doze: no spinning.
+    EXPECT_EQ(time.sleeps, std::vector<FrameLimiter::Clock::duration>(20, App::kDozeTimeout));
+    EXPECT_EQ(time.now - pausedAt, 20 * App::kDozeTimeout);
+
+    app.GetLifecycle().Resume();
+    const double before = app.CurrentWorld()->Time().UnscaledSeconds();
+    for (int i = 0; i < 3; ++i) app.Frame();
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(renderer.FramesRendered(), 5);
+    // The five seconds away were not handed to the world as a frame: the first
+    // frame back starts the clock, the schedule starts with it, so only the
+    // third frame has slept a frame.
+    EXPECT_NEAR(app.CurrentWorld()->Time().UnscaledSeconds() - before, 1.0 / 60.0, 1e-5);
+}
+
+TEST_F(AppTest, PacingDefaultsToNormalAndThereIsNoVsyncWithoutAScreen) {
+    EXPECT_EQ(app.Pacing(), FramePacing::Normal);
+    EXPECT_EQ(app.GetFrameLimiter().FrameRate(), 60);
+    app.SetFramePacing(FramePacing::Saver);
+    EXPECT_EQ(app.GetFrameLimiter().FrameRate(), 30);
+    EXPECT_FALSE(app.GetFrameLimiter().Vsync());
 }
 
 }  // namespace
