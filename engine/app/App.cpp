@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/StartupProfile.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 
@@ -149,6 +150,10 @@ void App::Frame() {
     lastFrame_ = now;
     Step(dt);
     Draw();
+    if (!drawnAFrame_) {
+        drawnAFrame_ = true;
+        StartupProfile::Mark("first frame");
+    }
     limiter_.Wait();
 }
 

@@ -127,6 +127,7 @@ private:
     DrawList drawList_;
     std::optional<FrameLimiter::Clock::time_point> lastFrame_;
     long frames_ = 0;
+    bool drawnAFrame_ = false;
 };
 
 }  // namespace engine
