@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/SpriteScale.h"
+
 namespace engine {
 namespace {
 
@@ -168,9 +170,7 @@ void SdlRenderer::DrawSprite(const DrawItem& item) {
     if (item.sprite == kNoSprite || item.color.a <= 0) return;
     const SpriteInfo& info = sprites_.Info(item.sprite);
     if (info.size.x <= 0 || info.size.y <= 0) return;
-    const float screenW = item.transform.ApplyVector({item.size.x, 0}).Length();
-    const float screenH = item.transform.ApplyVector({0, item.size.y}).Length();
-    SDL_Texture* texture = textures_.Get(item.sprite, std::max(screenW / info.size.x, screenH / info.size.y));
+    SDL_Texture* texture = textures_.Get(item.sprite, SpriteScreenScale(item, info.size));
     if (!texture) return;
     Use(texture, item);
 

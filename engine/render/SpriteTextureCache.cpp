@@ -22,6 +22,19 @@ float StepUp(float scale) {
 
 bool IsSvg(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0; }
 
+// Every pixel the same: a drawing of one flat colour, the same at any size.
+bool IsFlat(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x] != *first) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteTextureCache::~SpriteTextureCache() {
@@ -108,13 +121,32 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     if (screenScale > wanted * 1.01f) wanted = StepUp(screenScale);
     const float largestSide = std::max(info.size.x, info.size.y);
     wanted = std::min(wanted, kMaxTextureSide / largestSide);
-    if (e.texture && e.version == info.version && e.scale >= wanted * 0.999f) return e.texture;
+    const bool current = e.texture && e.version == info.version;
+    if (current && (e.flat || e.scale >= wanted * 0.999f)) return e.texture;
 
-    const int w = std::max(1, static_cast<int>(std::lround(info.size.x * wanted)));
-    const int h = std::max(1, static_cast<int>(std::lround(info.size.y * wanted)));
-    SDL_Surface* surface = RasteriseSvgSurface(info.path, w, h);
+    auto rasterise = [&](float scale) {
+        const int w = std::max(1, static_cast<int>(std::lround(info.size.x * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(info.size.y * scale)));
+        return RasteriseSvgSurface(info.path, w, h);
+    };
+    float scale = wanted;
+    SDL_Surface* surface = nullptr;
+    if (!current && wanted > windowScale_) {
+        // Drawn stretched (a full-screen tint, a cover): a first raster at the
+        // window's scale tells whether a larger one would show anything more.
+        surface = rasterise(windowScale_);
+        if (IsFlat(surface)) {
+            scale = windowScale_;
+        } else {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+    }
+    const bool flat = surface != nullptr;
+    if (!surface) surface = rasterise(scale);
     if (e.texture) SDL_DestroyTexture(e.texture);
-    e = Entry{Upload(surface, info), wanted, info.version};
+    e = Entry{Upload(surface, info), scale, info.version};
+    e.flat = flat;
     return e.texture;
 }
 

@@ -11,8 +11,9 @@ namespace engine {
 // GPU textures for sprites, made on first draw. SVG art is rasterised at its
 // reference size times the window's scale, or larger when a sprite is drawn
 // bigger than that (in steps of √2, so a growing tween rasterises a few times,
-// not every frame). PNG files are loaded once; run-time sprites are uploaded
-// again when their version changes, only the changed part when they can.
+// not every frame), unless it is one flat colour, which looks the same
+// stretched. PNG files are loaded once; run-time sprites are uploaded again
+// when their version changes, only the changed part when they can.
 class SpriteTextureCache {
 public:
     struct Entry {
@@ -20,6 +21,7 @@ public:
         float scale = 0;        // texture pixels per reference pixel
         uint32_t version = 0;
         int width = 0, height = 0;  // run-time sprites: the texture's size
+        bool flat = false;          // one flat colour: never rasterised larger
     };
 
     SpriteTextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites) : renderer_(renderer), sprites_(sprites) {}

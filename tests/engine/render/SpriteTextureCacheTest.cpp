@@ -1,0 +1,70 @@
+#include "engine/render/SpriteTextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+class SpriteTextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = SDL_CreateWindow("test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        cache_ = std::make_unique<SpriteTextureCache>(renderer_, sprites_);
+    }
+    void TearDown() override {
+        cache_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    SpriteId Svg(const char* name, const std::string& body) {
+        const auto path = dir_.Path() / (std::string(name) + ".svg");
+        std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)" << body << "</svg>";
+        SpriteInfo info;
+        info.name = name;
+        info.path = path.string();
+        info.size = {10, 10};
+        return sprites_.Register(info);
+    }
+
+    static std::pair<int, int> SizeOf(SDL_Texture* texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        return {w, h};
+    }
+
+    TempDir dir_;
+    SpriteLibrary sprites_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SpriteTextureCache> cache_;
+};
+
+TEST_F(SpriteTextureCacheTest, ArtDrawnLargerIsRasterisedLargerUnlessItIsOneFlatColour) {
+    const SpriteId tint = Svg("tint", R"(<rect width="10" height="10" fill="#303457" opacity="0.5"/>)");
+    const SpriteId halves =
+        Svg("halves", R"(<rect width="5" height="10" fill="#ff0000"/><rect x="5" width="5" height="10" fill="#0000ff"/>)");
+
+    SDL_Texture* flat = cache_->Get(tint, 8.0f);
+    EXPECT_EQ(SizeOf(flat), (std::pair{10, 10}));
+    EXPECT_EQ(cache_->Get(tint, 64.0f), flat);  // never again, however large
+
+    EXPECT_EQ(SizeOf(cache_->Get(halves, 1.0f)), (std::pair{10, 10}));
+    EXPECT_EQ(SizeOf(cache_->Get(halves, 8.0f)), (std::pair{80, 80}));
+    // Drawn larger from the start: rasterised at its size at once.
+    const SpriteId halvesAgain =
+        Svg("halves2", R"(<rect width="5" height="10" fill="#ff0000"/><rect x="5" width="5" height="10" fill="#0000ff"/>)");
+    EXPECT_EQ(SizeOf(cache_->Get(halvesAgain, 8.0f)), (std::pair{80, 80}));
+}
+
+}  // namespace
+}  // namespace engine
