@@ -19,6 +19,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;
     std::optional<long> frames;
     bool headless = false;
+    bool profileStartup = false;
     bool help = false;
 };
 

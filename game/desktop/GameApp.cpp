@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/app/App.h"
+#include "engine/app/StartupProfile.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Random.h"
@@ -62,17 +63,24 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (options.script) script = ReadScript(*options.script);
         const GamePaths paths = ResolveGamePaths(options, PathEnvironment::FromProcess());
         if (options.seed) engine::Random::Instance().Seed(*options.seed);
+        engine::StartupProfile::Enable(options.profileStartup);
+        engine::StartupProfile::Mark("command line");
 
         engine::SpriteLibrary sprites;
         engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+        engine::StartupProfile::Mark("art folder");
         const CheckedContent content = CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
+        engine::StartupProfile::Mark("content");
         CreateDataFolder(paths);
         // The save, the sound and the content outlive the app and its scenes.
         engine::Storage storage(paths.dataDir);
+        engine::StartupProfile::Mark("preference store");
         engine::AudioDevice audio;
+        engine::StartupProfile::Mark("audio device");
 
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});
+        engine::StartupProfile::Mark("window");
         GameSceneSetup setup;
         setup.storage = &storage;
         setup.content = &content.content;
@@ -89,6 +97,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         for (auto c = script.begin(); c != firstOther; ++c) engine::Clock::Instance().Set(c->time);
         script.erase(script.begin(), firstOther);
         app.LoadScene("Main");
+        engine::StartupProfile::Mark("game scene");
 
         engine::Automation automation(app);
         if (options.script) {
