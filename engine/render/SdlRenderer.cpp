@@ -131,10 +131,13 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderer::Use(SDL_Texture* texture, const DrawItem& item) {
+void SdlRenderer::Use(SDL_Texture* texture, const DrawItem& item, bool opaque) {
     const bool clipChanges = item.clip != clipOn_ || (item.clip && !(item.clipRect == clip_));
-    if (texture != batchTexture_ || clipChanges) Flush();
+    // Opaque art at full alpha needs no blending: much less work for a software rasteriser.
+    const SDL_BlendMode blend = opaque && item.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture != batchTexture_ || blend != batchBlend_ || clipChanges) Flush();
     batchTexture_ = texture;
+    batchBlend_ = blend;
     if (clipChanges) {
         clipOn_ = item.clip;
         clip_ = item.clipRect;
@@ -145,6 +148,7 @@ void SdlRenderer::Use(SDL_Texture* texture, const DrawItem& item) {
 
 void SdlRenderer::Flush() {
     if (!indices_.empty()) {
+        if (batchTexture_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
@@ -172,7 +176,7 @@ void SdlRenderer::DrawSprite(const DrawItem& item) {
     if (info.size.x <= 0 || info.size.y <= 0) return;
     SDL_Texture* texture = textures_.Get(item.sprite, SpriteScreenScale(item, info.size));
     if (!texture) return;
-    Use(texture, item);
+    Use(texture, item, textures_.Opaque(item.sprite));
 
     const SDL_Color color = ToSdl(item.color);
     const float x0 = -item.pivot.x * item.size.x, x1 = x0 + item.size.x;

@@ -44,7 +44,7 @@ private:
     void DrawText(const DrawItem& item);
     void DrawLine(const DrawItem& item);
     void Quad(const Affine& t, Vec2 p0, Vec2 p1, Vec2 uv0, Vec2 uv1, SDL_Color color);
-    void Use(SDL_Texture* texture, const DrawItem& item);
+    void Use(SDL_Texture* texture, const DrawItem& item, bool opaque = false);
     void Flush();
 
     // Declared first so it is destroyed last, after the textures made with it.
@@ -58,6 +58,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     bool clipOn_ = false;
     PixelRect clip_;
 

@@ -35,6 +35,19 @@ bool IsFlat(SDL_Surface* surface) {
     return true;
 }
 
+// No see-through pixel: drawn without blending, the cheapest fill there is.
+bool IsOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SpriteTextureCache::~SpriteTextureCache() {
@@ -96,6 +109,8 @@ void SpriteTextureCache::UploadPixels(Entry& e, const SpriteInfo& info) {
     e.version = info.version;
 }
 
+bool SpriteTextureCache::Opaque(SpriteId id) const { return id < entries_.size() && entries_[id].opaque; }
+
 SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     if (id >= entries_.size()) entries_.resize(sprites_.Count() + 1);
     const SpriteInfo& info = sprites_.Info(id);
@@ -113,7 +128,9 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
         SDL_Surface* surface = IMG_Load(info.path.c_str());
         if (!surface) throw std::runtime_error("cannot load sprite " + info.path + ": " + IMG_GetError());
         if (e.texture) SDL_DestroyTexture(e.texture);
+        const bool opaque = IsOpaque(surface);
         e = Entry{Upload(surface, info), 1.0f, info.version};
+        e.opaque = opaque;
         return e.texture;
     }
 
@@ -131,12 +148,15 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     };
     float scale = wanted;
     SDL_Surface* surface = nullptr;
-    if (!current && wanted > windowScale_) {
+    // Never smaller than the art itself, where a probe of a pixel or two
+    // would look flat whatever the drawing.
+    const float probe = std::max(windowScale_, 1.0f);
+    if (!current && wanted > probe) {
         // Drawn stretched (a full-screen tint, a cover): a first raster at the
         // window's scale tells whether a larger one would show anything more.
-        surface = rasterise(windowScale_);
+        surface = rasterise(probe);
         if (IsFlat(surface)) {
-            scale = windowScale_;
+            scale = probe;
         } else {
             SDL_FreeSurface(surface);
             surface = nullptr;
@@ -144,9 +164,11 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
     }
     const bool flat = surface != nullptr;
     if (!surface) surface = rasterise(scale);
+    const bool opaque = IsOpaque(surface);
     if (e.texture) SDL_DestroyTexture(e.texture);
     e = Entry{Upload(surface, info), scale, info.version};
     e.flat = flat;
+    e.opaque = opaque;
     return e.texture;
 }
 

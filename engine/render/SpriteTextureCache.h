@@ -22,6 +22,7 @@ public:
         uint32_t version = 0;
         int width = 0, height = 0;  // run-time sprites: the texture's size
         bool flat = false;          // one flat colour: never rasterised larger
+        bool opaque = false;        // no see-through pixel
     };
 
     SpriteTextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites) : renderer_(renderer), sprites_(sprites) {}
@@ -37,6 +38,8 @@ public:
     // reference pixel. Throws std::runtime_error naming the file when the art
     // cannot be loaded.
     SDL_Texture* Get(SpriteId id, float screenScale);
+    // The sprite's texture, as last got, has no see-through pixel.
+    bool Opaque(SpriteId id) const;
 
 private:
     SDL_Texture* Upload(SDL_Surface* surface, const SpriteInfo& info);

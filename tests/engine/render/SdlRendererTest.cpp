@@ -188,6 +188,35 @@ TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheirDrawnSize) {
     EXPECT_EQ(Pixel(53, 24), 0x000000FFu);
 }
 
+// Opaque art is drawn without blending; faded, it must blend all the same.
+TEST_F(SdlRendererTest, OpaqueArtCoversWhatIsBehindItAndStillFades) {
+    TempDir dir;
+    std::ofstream(dir.Path() / "tile.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="5" height="10" fill="#0000ff"/>)"
+        << R"(<rect x="5" width="5" height="10" fill="#00ff00"/></svg>)";
+    SpriteInfo info;
+    info.name = "tile";
+    info.path = (dir.Path() / "tile.svg").string();
+    info.size = {10, 10};
+    DrawItem tile;
+    tile.sprite = sprites_.Register(info);
+    tile.transform = Affine::TRS({32, 24}, 0, {4, -4});
+    tile.size = {10, 10};
+    DrawList list;
+    list.items.push_back(RectAt(0, 0, 64, 48, Color::Hex(0xFF0000)));
+    list.items.push_back(tile);
+    renderer_->Render(list);
+    EXPECT_EQ(Pixel(20, 24), 0x0000FFFFu);
+    EXPECT_EQ(Pixel(44, 24), 0x00FF00FFu);
+
+    list.items[1].color.a = 0.5f;
+    renderer_->Render(list);
+    image_ = {};
+    const uint32_t faded = Pixel(20, 24);
+    EXPECT_NEAR(static_cast<int>(faded >> 24), 128, 2);  // half the red behind shows through
+    EXPECT_NEAR(static_cast<int>((faded >> 8) & 0xFF), 128, 2);
+}
+
 TEST_F(SdlRendererTest, ABrokenSvgNamesItsFile) {
     testing_support::TempFolder dir;
     std::ofstream(dir.path() / "broken.svg") << "this is not a drawing";

@@ -64,6 +64,11 @@ TEST_F(SpriteTextureCacheTest, ArtDrawnLargerIsRasterisedLargerUnlessItIsOneFlat
     const SpriteId halvesAgain =
         Svg("halves2", R"(<rect width="5" height="10" fill="#ff0000"/><rect x="5" width="5" height="10" fill="#0000ff"/>)");
     EXPECT_EQ(SizeOf(cache_->Get(halvesAgain, 8.0f)), (std::pair{80, 80}));
+
+    // In a tiny window a raster at the window's scale is a pixel, flat
+    // whatever the drawing: that must not pass for one flat colour.
+    cache_->SetWindowScale(0.05f);
+    EXPECT_EQ(SizeOf(cache_->Get(halves, 8.0f)), (std::pair{80, 80}));
 }
 
 }  // namespace
