@@ -40,7 +40,9 @@ void FrameLimiter::Wait() {
     const int rate = FrameRate();
     if (rate <= 0) return;
     auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    if (vsync_ && rate == refreshRate_) period -= kVsyncLead;
+    // A screen that does not say its rate most likely runs at 60.
+    const int screenRate = refreshRate_ > 0 ? refreshRate_ : kNormalFrameRate;
+    if (vsync_ && rate == screenRate) period -= kVsyncLead;
     const auto now = timing_.now();
     if (!next_ || now > *next_ + period) {
         next_ = now + period;

@@ -25,9 +25,10 @@ public:
 
     static constexpr int kNormalFrameRate = 60;
     static constexpr int kSaverFrameRate = 30;
-    // When presenting waits for the display at the limiter's own rate, the
-    // limiter wakes this much early each frame, so the display sets the beat
-    // and a slightly fast screen never sees a frame miss its refresh.
+    // When presenting waits for the display at the limiter's own rate (or the
+    // screen does not say its rate and the limiter runs at 60), the limiter
+    // wakes this much early each frame, so the display sets the beat and a
+    // slightly fast screen never sees a frame miss its refresh.
     static constexpr std::chrono::microseconds kVsyncLead{500};
 
     FrameLimiter();  // the steady clock and the thread's sleep

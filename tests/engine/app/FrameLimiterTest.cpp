@@ -82,26 +82,29 @@ TEST(FrameLimiter, UnlimitedNeverSleeps) {
 // waits for its refresh: the limiter must not fall out of step with it and
 // let a frame miss a refresh (a visible stutter every few seconds).
 TEST(FrameLimiter, WithVsyncAtItsOwnRateTheDisplaySetsTheBeatAndNoRefreshIsMissed) {
-    FakeFrameTiming time;
-    FrameLimiter limiter(time.Timing());
-    limiter.SetRefreshRate(60);
-    limiter.SetVsync(true);
-    const auto refresh = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.06));
-    const Clock::time_point firstRefresh = time.now;
-    auto present = [&] {
-        const auto since = time.now - firstRefresh;
-        time.now = firstRefresh + (since / refresh + 1) * refresh;
-    };
-    Clock::time_point last{};
-    int missed = 0;
-    for (int i = 0; i < 3000; ++i) {  // 50 s of frames
-        time.now += 12ms;  // step and draw
-        present();
-        if (i > 0 && time.now - last > refresh) ++missed;
-        last = time.now;
-        limiter.Wait();
+    for (const int reported : {60, 0}) {  // 0: a screen that does not say (Xvfb)
+        SCOPED_TRACE(reported);
+        FakeFrameTiming time;
+        FrameLimiter limiter(time.Timing());
+        limiter.SetRefreshRate(reported);
+        limiter.SetVsync(true);
+        const auto refresh = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.06));
+        const Clock::time_point firstRefresh = time.now;
+        auto present = [&] {
+            const auto since = time.now - firstRefresh;
+            time.now = firstRefresh + (since / refresh + 1) * refresh;
+        };
+        Clock::time_point last{};
+        int missed = 0;
+        for (int i = 0; i < 3000; ++i) {  // 50 s of frames
+            time.now += 12ms;  // step and draw
+            present();
+            if (i > 0 && time.now - last > refresh) ++missed;
+            last = time.now;
+            limiter.Wait();
+        }
+        EXPECT_EQ(missed, 0);
     }
-    EXPECT_EQ(missed, 0);
 }
 
 }  // namespace
