@@ -119,6 +119,13 @@ void SdlRenderer::Draw(const DrawList& list) {
     clipOn_ = false;
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    drawnSprites_.clear();
+    for (const DrawItem& item : list.items) {
+        if (item.kind != DrawItem::Kind::Sprite || item.sprite == kNoSprite || item.color.a <= 0) continue;
+        const SpriteInfo& info = sprites_.Info(item.sprite);
+        if (info.size.x > 0 && info.size.y > 0) drawnSprites_.emplace_back(item.sprite, SpriteScreenScale(item, info.size));
+    }
+    textures_.Prepare(drawnSprites_);
     for (const DrawItem& item : list.items) {
         switch (item.kind) {
             case DrawItem::Kind::Sprite: DrawSprite(item); break;

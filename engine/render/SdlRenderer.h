@@ -57,6 +57,7 @@ private:
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<std::pair<SpriteId, float>> drawnSprites_;  // this frame's, for the texture cache
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     bool clipOn_ = false;

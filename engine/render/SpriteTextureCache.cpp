@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/render/SvgRaster.h"
 
@@ -134,42 +137,103 @@ SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {
         return e.texture;
     }
 
+    if (const std::optional<SvgJob> job = PlanSvg(id, screenScale)) Install(*job, RasteriseSvgJob(*job));
+    return e.texture;
+}
+
+std::optional<SpriteTextureCache::SvgJob> SpriteTextureCache::PlanSvg(SpriteId id, float screenScale) const {
+    const SpriteInfo& info = sprites_.Info(id);
+    const Entry& e = entries_[id];
     float wanted = windowScale_;
     if (screenScale > wanted * 1.01f) wanted = StepUp(screenScale);
     const float largestSide = std::max(info.size.x, info.size.y);
     wanted = std::min(wanted, kMaxTextureSide / largestSide);
     const bool current = e.texture && e.version == info.version;
-    if (current && (e.flat || e.scale >= wanted * 0.999f)) return e.texture;
+    if (current && (e.flat || e.scale >= wanted * 0.999f)) return std::nullopt;
+    // Never smaller than the art itself, where a probe of a pixel or two
+    // would look flat whatever the drawing.
+    const float probe = std::max(windowScale_, 1.0f);
+    return SvgJob{id, wanted, !current && wanted > probe ? probe : 0.0f};
+}
 
+// No renderer calls in here: jobs run on several threads at once.
+SpriteTextureCache::SvgRaster SpriteTextureCache::RasteriseSvgJob(const SvgJob& job) const {
+    const SpriteInfo& info = sprites_.Info(job.id);
     auto rasterise = [&](float scale) {
         const int w = std::max(1, static_cast<int>(std::lround(info.size.x * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(info.size.y * scale)));
         return RasteriseSvgSurface(info.path, w, h);
     };
-    float scale = wanted;
-    SDL_Surface* surface = nullptr;
-    // Never smaller than the art itself, where a probe of a pixel or two
-    // would look flat whatever the drawing.
-    const float probe = std::max(windowScale_, 1.0f);
-    if (!current && wanted > probe) {
+    SvgRaster raster;
+    if (job.probe > 0) {
         // Drawn stretched (a full-screen tint, a cover): a first raster at the
         // window's scale tells whether a larger one would show anything more.
-        surface = rasterise(probe);
-        if (IsFlat(surface)) {
-            scale = probe;
-        } else {
-            SDL_FreeSurface(surface);
-            surface = nullptr;
+        SDL_Surface* small = rasterise(job.probe);
+        if (IsFlat(small)) {
+            raster = {small, job.probe, true, IsOpaque(small)};
+            return raster;
+        }
+        SDL_FreeSurface(small);
+    }
+    raster.surface = rasterise(job.wanted);
+    raster.scale = job.wanted;
+    raster.opaque = IsOpaque(raster.surface);
+    return raster;
+}
+
+void SpriteTextureCache::Install(const SvgJob& job, const SvgRaster& raster) {
+    const SpriteInfo& info = sprites_.Info(job.id);
+    Entry& e = entries_[job.id];
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e = Entry{Upload(raster.surface, info), raster.scale, info.version};
+    e.flat = raster.flat;
+    e.opaque = raster.opaque;
+}
+
+void SpriteTextureCache::Prepare(const std::vector<std::pair<SpriteId, float>>& drawn) {
+    if (entries_.size() <= sprites_.Count()) entries_.resize(sprites_.Count() + 1);
+    std::vector<SvgJob> jobs;
+    for (const auto& [id, screenScale] : drawn) {
+        const SpriteInfo& info = sprites_.Info(id);
+        if (info.pixels || !IsSvg(info.path)) continue;
+        const std::optional<SvgJob> job = PlanSvg(id, screenScale);
+        if (!job) continue;
+        // One job a sprite, at the largest scale it is drawn.
+        auto same = std::find_if(jobs.begin(), jobs.end(), [&](const SvgJob& j) { return j.id == id; });
+        if (same == jobs.end()) jobs.push_back(*job);
+        else if (job->wanted > same->wanted) *same = *job;
+    }
+    if (jobs.size() < 2) return;  // Get does one on its own
+
+    std::vector<SvgRaster> rasters(jobs.size());
+    std::vector<std::exception_ptr> errors(jobs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                rasters[i] = RasteriseSvgJob(jobs[i]);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers) t.join();
+
+    // Every raster is installed (or freed by a failing upload) before the first error is told.
+    std::exception_ptr firstError;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        try {
+            if (errors[i]) std::rethrow_exception(errors[i]);
+            Install(jobs[i], rasters[i]);
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
         }
     }
-    const bool flat = surface != nullptr;
-    if (!surface) surface = rasterise(scale);
-    const bool opaque = IsOpaque(surface);
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e = Entry{Upload(surface, info), scale, info.version};
-    e.flat = flat;
-    e.opaque = opaque;
-    return e.texture;
+    if (firstError) std::rethrow_exception(firstError);
 }
 
 }  // namespace engine

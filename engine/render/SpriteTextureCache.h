@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SpriteLibrary.h"
@@ -38,10 +40,30 @@ public:
     // reference pixel. Throws std::runtime_error naming the file when the art
     // cannot be loaded.
     SDL_Texture* Get(SpriteId id, float screenScale);
+    // Rasterises, on several threads at once, the SVG art a frame is about to
+    // draw (sprite, screen scale) that has no texture good enough yet, so a
+    // frame that shows much new art at once (the first, a new area, a
+    // window) is not held up by each drawing in turn. Throws like Get.
+    void Prepare(const std::vector<std::pair<SpriteId, float>>& drawn);
     // The sprite's texture, as last got, has no see-through pixel.
     bool Opaque(SpriteId id) const;
 
 private:
+    struct SvgJob {
+        SpriteId id;
+        float wanted;  // the scale to rasterise at
+        float probe;   // first try this smaller scale for a flat colour; 0: no
+    };
+    struct SvgRaster {
+        SDL_Surface* surface = nullptr;
+        float scale = 0;
+        bool flat = false;
+        bool opaque = false;
+    };
+    // Nothing when the texture in hand will do.
+    std::optional<SvgJob> PlanSvg(SpriteId id, float screenScale) const;
+    SvgRaster RasteriseSvgJob(const SvgJob& job) const;
+    void Install(const SvgJob& job, const SvgRaster& raster);
     SDL_Texture* Upload(SDL_Surface* surface, const SpriteInfo& info);
     // Run-time sprites: the changed part when the texture is one version
     // behind, the whole picture otherwise.

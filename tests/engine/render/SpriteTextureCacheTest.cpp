@@ -71,5 +71,37 @@ TEST_F(SpriteTextureCacheTest, ArtDrawnLargerIsRasterisedLargerUnlessItIsOneFlat
     EXPECT_EQ(SizeOf(cache_->Get(halves, 8.0f)), (std::pair{80, 80}));
 }
 
+TEST_F(SpriteTextureCacheTest, PrepareRasterisesAFramesNewArtAheadAndStillNamesABrokenFile) {
+    std::vector<SpriteId> ids;
+    for (int i = 0; i < 6; ++i) {
+        const std::string fill = i % 2 ? "#ff0000" : "#00ff00";
+        ids.push_back(Svg(("art" + std::to_string(i)).c_str(),
+                          R"(<circle cx="5" cy="5" r="4" fill=")" + fill + R"("/>)"));
+    }
+    std::vector<std::pair<SpriteId, float>> drawn;
+    for (SpriteId id : ids) drawn.emplace_back(id, 1.0f);
+    drawn.emplace_back(ids[2], 4.0f);  // drawn twice, once larger
+    cache_->Prepare(drawn);
+
+    // The drawings are gone from disk: only what Prepare made can be drawn now.
+    std::filesystem::remove_all(dir_.Path());
+    std::filesystem::create_directories(dir_.Path());
+    for (SpriteId id : ids) EXPECT_NE(cache_->Get(id, id == ids[2] ? 4.0f : 1.0f), nullptr);
+    EXPECT_EQ(SizeOf(cache_->Get(ids[2], 4.0f)), (std::pair{40, 40}));
+    EXPECT_THROW(cache_->Get(ids[0], 8.0f), std::runtime_error);  // larger needs the file again
+
+    const SpriteId fine = Svg("fine", R"(<circle cx="5" cy="5" r="4" fill="#0000ff"/>)");
+    const SpriteId broken = Svg("broken", "");
+    std::ofstream(dir_.Path() / "broken.svg") << "not a drawing";
+    try {
+        cache_->Prepare({{fine, 1.0f}, {broken, 1.0f}});
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.svg"), std::string::npos) << e.what();
+    }
+    std::filesystem::remove(dir_.Path() / "fine.svg");
+    EXPECT_NE(cache_->Get(fine, 1.0f), nullptr);  // made all the same
+}
+
 }  // namespace
 }  // namespace engine
