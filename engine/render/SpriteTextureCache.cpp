@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTextureSide = 4096;
+// Drawn up to this much larger than its raster (a pop, a bounce), a sprite
+// is drawn from the raster in hand: the moment passes before a new one would pay.
+constexpr float kStretchBeforeRaster = 1.15f;
 
 // Rounds a scale up to the next step of √2.
 float StepUp(float scale) {
@@ -145,7 +148,7 @@ std::optional<SpriteTextureCache::SvgJob> SpriteTextureCache::PlanSvg(SpriteId i
     const SpriteInfo& info = sprites_.Info(id);
     const Entry& e = entries_[id];
     float wanted = windowScale_;
-    if (screenScale > wanted * 1.01f) wanted = StepUp(screenScale);
+    if (screenScale > wanted * kStretchBeforeRaster) wanted = StepUp(screenScale);
     const float largestSide = std::max(info.size.x, info.size.y);
     wanted = std::min(wanted, kMaxTextureSide / largestSide);
     const bool current = e.texture && e.version == info.version;

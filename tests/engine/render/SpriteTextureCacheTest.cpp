@@ -59,6 +59,8 @@ TEST_F(SpriteTextureCacheTest, ArtDrawnLargerIsRasterisedLargerUnlessItIsOneFlat
     EXPECT_EQ(cache_->Get(tint, 64.0f), flat);  // never again, however large
 
     EXPECT_EQ(SizeOf(cache_->Get(halves, 1.0f)), (std::pair{10, 10}));
+    EXPECT_EQ(SizeOf(cache_->Get(halves, 1.1f)), (std::pair{10, 10}));  // a pop's overshoot
+    EXPECT_EQ(SizeOf(cache_->Get(halves, 1.2f)), (std::pair{14, 14}));  // the next step of √2
     EXPECT_EQ(SizeOf(cache_->Get(halves, 8.0f)), (std::pair{80, 80}));
     // Drawn larger from the start: rasterised at its size at once.
     const SpriteId halvesAgain =
