@@ -42,6 +42,8 @@ public:
         width_ = width;
         height_ = height;
     }
+    // Draw with the off-screen OpenGL renderer from the next Start, not the null one.
+    void Pixels(engine::Harness::Pixels pixels) { pixels_ = pixels; }
     // The moment "now" is pinned to at the next Start (FixedNow unless set):
     // a start after an absence.
     void StartTime(std::chrono::system_clock::time_point now) { startTime_ = now; }
@@ -64,7 +66,7 @@ public:
     catnook::GameManager& Start() {
         engine::Clock::Instance().Set(startTime_);
         engine::Random::Instance().Seed(7);
-        harness_ = std::make_unique<engine::Harness>(engine::Harness::Pixels::None, width_, height_);
+        harness_ = std::make_unique<engine::Harness>(pixels_, width_, height_);
         harness_->LoadArt(std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "art");
         audio_ = std::make_unique<engine::AudioDevice>();
         // The setup is made at each load: a load after LoadAgain's switch takes the new folder.
@@ -142,6 +144,7 @@ private:
     std::string userName_;
     int width_ = 1280;
     int height_ = 720;
+    engine::Harness::Pixels pixels_ = engine::Harness::Pixels::None;
     std::chrono::system_clock::time_point startTime_ = FixedNow();
     std::unique_ptr<TempFolder> folder_ = std::make_unique<TempFolder>();
     std::unique_ptr<engine::Storage> storage_;

@@ -1,0 +1,154 @@
+// The real game scene with a full house: every slot of every area furnished,
+// 30 cats, 15 visitors, falling snow and the menu open over the lounge. Timed
+// frame by frame (a step, then the draw list built and submitted) on the
+// null renderer and on the off-screen OpenGL one, each beside a bare program
+// doing the least a frame of the same items can (BareReplay.h); then the
+// longest frame of opening a window, travelling to another area and opening
+// the shop, in a fresh scene each. Run from the build folder:
+//   bench/game/bench_game [FRAMES]        (3000 unless given)
+// A frame above 16.7 ms is counted in ">16.7"; profile one with
+//   perf record -g bench/game/bench_game
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "BareReplay.h"
+#include "FrameTimes.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "game/core/GameManager.h"
+#include "support/FullHouse.h"
+#include "support/GameSceneHarness.h"
+
+namespace {
+
+using engine::Harness;
+using testing_support::GameSceneHarness;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// A house that moved in, then every slot furnished, 30 cats and 15
+// visitors, and tomorrow's weather snow: saved, so every start loads it.
+void FurnishForSnow(GameSceneHarness& scene) {
+    catnook::GameManager& g = scene.Start();
+    scene.harness().Advance(0.5);
+    scene.harness().Tap("chooseCharacterBtn");
+    scene.harness().Advance(1.0);
+    testing_support::FurnishFullHouse(g);
+    using W = catnook::WeatherType;
+    g.Weathers({W::Sunny, W::Snow, W::Sunny, W::Sunny, W::Sunny});
+    g.TimeConfigWeather(testing_support::FixedNow() - std::chrono::hours(24));
+    scene.Quit();
+}
+
+// A fresh start of the saved house, drawing with `pixels`, no frame cap.
+catnook::GameManager& Open(GameSceneHarness& scene, Harness::Pixels pixels) {
+    scene.Pixels(pixels);
+    catnook::GameManager& g = scene.Restart();
+    scene.harness().GetApp().SetFramePacing(engine::FramePacing::Unlimited);
+    scene.harness().Advance(1.0);  // the cats sit down, the snow falls
+    return g;
+}
+
+void Frame(engine::App& app) {
+    app.StepFrame(kFrameSeconds);
+    app.Draw();
+}
+
+FrameTimes TimeFrames(engine::App& app, int frames) {
+    for (int i = 0; i < 120; ++i) Frame(app);  // every picture rasterised, every pool filled
+    FrameTimes times;
+    for (int i = 0; i < frames; ++i) times.Add(Timed([&] { Frame(app); }));
+    return times;
+}
+
+size_t Drawn(const engine::DrawList& list) {
+    size_t n = 0;
+    for (const engine::DrawItem& item : list.items) n += item.color.a > 0;
+    return n;
+}
+
+void SteadyFrames(GameSceneHarness& scene, Harness::Pixels pixels, int frames) {
+    const bool gl = pixels == Harness::Pixels::Offscreen;
+    Open(scene, pixels);
+    scene.harness().Tap("menuBtn");
+    scene.harness().Advance(0.5);
+    engine::App& app = scene.harness().GetApp();
+    const FrameTimes game = TimeFrames(app, frames);
+    engine::DrawList list;
+    app.CurrentWorld()->BuildDrawList(list, app.GetRenderer().Width(), app.GetRenderer().Height());
+    std::printf("%s: %zu items drawn\n", gl ? "off-screen OpenGL" : "null renderer", Drawn(list));
+    FrameTimes::Header();
+    game.Print(gl ? "game, OpenGL" : "game, step + draw list");
+
+    FrameTimes bare;
+    if (gl) {
+        SDL_Window* window = SDL_CreateWindow("bare", 0, 0, app.GetRenderer().Width(), app.GetRenderer().Height(), 0);
+        {
+            BareReplay replay(window, list, scene.harness().Sprites());
+            for (int i = 0; i < 120; ++i) replay.Frame();
+            for (int i = 0; i < frames; ++i) bare.Add(Timed([&] { replay.Frame(); }));
+        }
+        SDL_DestroyWindow(window);
+    } else {
+        BareNullReplay replay(list);
+        engine::NullRenderer renderer;
+        for (int i = 0; i < frames; ++i) bare.Add(Timed([&] { renderer.Render(replay.Frame()); }));
+    }
+    bare.Print(gl ? "bare SDL, same sprites" : "bare, same items");
+    std::printf("ratio p50 %.2f, p99 %.2f\n\n", game.Quantile(0.5) / bare.Quantile(0.5),
+                game.Quantile(0.99) / bare.Quantile(0.99));
+}
+
+// The longest frame of something the player does, from the tap to `seconds`
+// later; the tap's frames (press, release) are timed as one with its draw.
+double LongestFrame(GameSceneHarness& scene, const std::string& tap, double seconds) {
+    engine::App& app = scene.harness().GetApp();
+    FrameTimes times;
+    times.Add(Timed([&] {
+        scene.harness().Tap(tap);
+        app.Draw();
+    }));
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) times.Add(Timed([&] { Frame(app); }));
+    return times.Max();
+}
+
+void Hitches(GameSceneHarness& scene, Harness::Pixels pixels) {
+    const bool gl = pixels == Harness::Pixels::Offscreen;
+    struct Step {
+        const char* what;
+        std::vector<std::pair<std::string, double>> taps;  // the last one is timed
+    };
+    const Step steps[] = {
+        {"open the menu window", {{"menuBtn", 1.0}}},
+        {"travel to the garden", {{"menuBtn", 1.0}, {"gardenBtn", 1.5}}},
+        {"open the lounge shop", {{"menuBtn", 1.0}, {"shopBtn", 1.0}, {"loungeBtn", 1.5}}},
+    };
+    for (const Step& step : steps) {
+        Open(scene, pixels);
+        for (int i = 0; i < 60; ++i) Frame(scene.harness().GetApp());
+        double longest = 0;
+        for (const auto& [tap, seconds] : step.taps) longest = LongestFrame(scene, tap, seconds);
+        std::printf("%-34s longest frame %8.3f ms (%s)\n", step.what, longest, gl ? "OpenGL" : "null");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes, beside any profile output
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
+    if (frames <= 0) return 2;
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+    GameSceneHarness scene;
+    FurnishForSnow(scene);
+    for (Harness::Pixels pixels : {Harness::Pixels::None, Harness::Pixels::Offscreen}) SteadyFrames(scene, pixels, frames);
+    for (Harness::Pixels pixels : {Harness::Pixels::None, Harness::Pixels::Offscreen}) Hitches(scene, pixels);
+    return 0;
+}
