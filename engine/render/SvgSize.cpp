@@ -60,9 +60,13 @@ float Length(std::string_view text, const char* what) {
     return v;
 }
 
-}  // namespace
+// The root <svg ...> tag: from "<svg" to its '>' (not included).
+struct RootTag {
+    size_t open = 0, close = 0;
+    bool selfClosing = false;
+};
 
-Vec2 ParseSvgSize(std::string_view text) {
+RootTag FindRoot(std::string_view text) {
     size_t open = text.find("<svg");
     while (open != std::string_view::npos && open + 4 < text.size() &&
            !(text[open + 4] == ' ' || text[open + 4] == '>' || text[open + 4] == '\n' ||
@@ -72,24 +76,72 @@ Vec2 ParseSvgSize(std::string_view text) {
     if (open == std::string_view::npos) throw std::runtime_error("no <svg> element");
     const size_t close = text.find('>', open);
     if (close == std::string_view::npos) throw std::runtime_error("the <svg> element is not closed");
-    const std::string_view tag = text.substr(open, close - open);
     const bool selfClosing = close > 0 && text[close - 1] == '/';
     if (!selfClosing && text.find("</svg>", close) == std::string_view::npos)
         throw std::runtime_error("the document is cut short (no </svg>)");
+    return {open, close, selfClosing};
+}
 
-    Vec2 size;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string Number(float v) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    return std::string(text, ec == std::errc() ? end : text);
+}
+
+}  // namespace
+
+SvgView ParseSvgView(std::string_view text) {
+    const RootTag root = FindRoot(text);
+    const std::string_view tag = text.substr(root.open, root.close - root.open);
+    SvgView view;
     if (auto viewBox = Attribute(tag, "viewBox")) {
         const std::vector<float> n = Numbers(*viewBox);
         if (n.size() != 4) throw std::runtime_error("viewBox needs four numbers");
-        size = {n[2], n[3]};
+        view = {n[0], n[1], n[2], n[3]};
     } else {
         auto width = Attribute(tag, "width");
         auto height = Attribute(tag, "height");
         if (!width || !height) throw std::runtime_error("no viewBox and no width and height");
-        size = {Length(*width, "width"), Length(*height, "height")};
+        view = {0, 0, Length(*width, "width"), Length(*height, "height")};
     }
-    if (!(size.x > 0) || !(size.y > 0)) throw std::runtime_error("the drawing has no area");
-    return size;
+    if (!(view.width > 0) || !(view.height > 0)) throw std::runtime_error("the drawing has no area");
+    return view;
+}
+
+Vec2 ParseSvgSize(std::string_view text) {
+    const SvgView view = ParseSvgView(text);
+    return {view.width, view.height};
+}
+
+std::string WithSvgView(std::string_view text, const SvgView& view) {
+    const RootTag root = FindRoot(text);
+    // The root's own attributes, but those that place and size the drawing.
+    std::string tag = "<svg";
+    size_t at = root.open + 4;
+    const size_t end = root.selfClosing ? root.close - 1 : root.close;
+    while (at < end) {
+        while (at < end && IsSpace(text[at])) ++at;
+        const size_t nameStart = at;
+        while (at < end && text[at] != '=' && !IsSpace(text[at])) ++at;
+        const std::string_view name = text.substr(nameStart, at - nameStart);
+        while (at < end && text[at] != '"' && text[at] != '\'') ++at;
+        if (at >= end) break;
+        const size_t valueEnd = text.find(text[at], at + 1);
+        if (valueEnd == std::string_view::npos || valueEnd >= end) break;
+        at = valueEnd + 1;
+        if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
+        tag += " ";
+        tag += text.substr(nameStart, at - nameStart);
+    }
+    tag += " width=\"" + Number(view.width) + "\" height=\"" + Number(view.height) + "\" viewBox=\"" +
+           Number(view.x) + " " + Number(view.y) + " " + Number(view.width) + " " + Number(view.height) +
+           "\" preserveAspectRatio=\"none\"";
+    std::string out(text.substr(0, root.open));
+    out += tag;
+    out += text.substr(end);
+    return out;
 }
 
 Vec2 ReadSvgSize(const std::filesystem::path& path) {

@@ -44,6 +44,42 @@ TEST(SvgSize, RejectsWhatCannotBeSized) {
     }
 }
 
+TEST(SvgSize, AnotherViewKeepsTheRestOfTheRootAndTheDrawing) {
+    struct Case {
+        const char* svg;
+        const char* keeps;  // of the root, besides the view
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="120" viewBox="0 0 200 120"><rect/></svg>)",
+         R"(xmlns="http://www.w3.org/2000/svg")"},
+        {"<?xml version=\"1.0\"?>\n<svg\n  stroke-width='9' width='64px' height=\"32\" preserveAspectRatio=\"xMinYMin\"><rect/></svg>",
+         "stroke-width='9'"},
+        {R"(<svg viewBox="-10,-10 40.5 20" fill="red"/>)", R"(fill="red")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        const std::string band = WithSvgView(c.svg, {5, 7.5f, 30, 2.25f});
+        const SvgView view = ParseSvgView(band);
+        EXPECT_EQ(view.x, 5);
+        EXPECT_EQ(view.y, 7.5f);
+        EXPECT_EQ(ParseSvgSize(band), (Vec2{30, 2.25f}));
+        EXPECT_NE(band.find(c.keeps), std::string::npos) << band;
+        EXPECT_EQ(band.find("preserveAspectRatio=\"xMinYMin\""), std::string::npos) << band;
+        // One of each: the old placing is gone, not just outvoted.
+        auto count = [&](std::string_view what) {
+            int n = 0;
+            for (size_t at = band.find(what); at != std::string::npos; at = band.find(what, at + 1)) ++n;
+            return n;
+        };
+        EXPECT_EQ(count(" width="), 1) << band;
+        EXPECT_EQ(count(" height="), 1) << band;
+        EXPECT_EQ(count("viewBox="), 1) << band;
+        const std::string_view original(c.svg);
+        const std::string_view rest = original.substr(original.find('>', original.find("<svg")));
+        EXPECT_NE(band.find(rest), std::string::npos) << "the drawing after the root is kept";
+    }
+}
+
 TEST(SvgSize, FileErrorsNameTheFile) {
     try {
         ReadSvgSize("/nonexistent/cat.svg");
