@@ -6,6 +6,8 @@
 // longest frame of opening a window, travelling to another area and opening
 // the shop, in a fresh scene each. Run from the build folder:
 //   bench/game/bench_game [FRAMES]        (3000 unless given)
+//   bench/game/bench_game --memory        (peak memory over a visit of every area
+//                                          and the shop; texture memory per area)
 // A frame above 16.7 ms is counted in ">16.7"; profile one with
 //   perf record -g bench/game/bench_game
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -21,6 +24,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "game/core/GameManager.h"
 #include "support/FullHouse.h"
 #include "support/GameSceneHarness.h"
@@ -55,9 +59,19 @@ catnook::GameManager& Open(GameSceneHarness& scene, Harness::Pixels pixels) {
     return g;
 }
 
+// Waits until OpenGL has drawn everything asked of it: a software OpenGL
+// draws behind the program's back, so a frame is timed to its last pixel,
+// and frames run flat out do not pile up in the driver.
+void FinishOpenGl() {
+    using Finish = void (*)();
+    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish && SDL_GL_GetCurrentContext()) finish();
+}
+
 void Frame(engine::App& app) {
     app.StepFrame(kFrameSeconds);
     app.Draw();
+    FinishOpenGl();
 }
 
 FrameTimes TimeFrames(engine::App& app, int frames) {
@@ -91,8 +105,12 @@ void SteadyFrames(GameSceneHarness& scene, Harness::Pixels pixels, int frames) {
         SDL_Window* window = SDL_CreateWindow("bare", 0, 0, app.GetRenderer().Width(), app.GetRenderer().Height(), 0);
         {
             BareReplay replay(window, list, scene.harness().Sprites());
-            for (int i = 0; i < 120; ++i) replay.Frame();
-            for (int i = 0; i < frames; ++i) bare.Add(Timed([&] { replay.Frame(); }));
+            auto frame = [&] {
+                replay.Frame();
+                FinishOpenGl();
+            };
+            for (int i = 0; i < 120; ++i) frame();
+            for (int i = 0; i < frames; ++i) bare.Add(Timed(frame));
         }
         SDL_DestroyWindow(window);
     } else {
@@ -113,6 +131,7 @@ double LongestFrame(GameSceneHarness& scene, const std::string& tap, double seco
     times.Add(Timed([&] {
         scene.harness().Tap(tap);
         app.Draw();
+        FinishOpenGl();
     }));
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) times.Add(Timed([&] { Frame(app); }));
     return times.Max();
@@ -138,16 +157,62 @@ void Hitches(GameSceneHarness& scene, Harness::Pixels pixels) {
     }
 }
 
+// A line of /proc/self/status, in megabytes ("VmHWM": the peak so far).
+double StatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024.0;
+    }
+    return 0;
+}
+
+void Memory(GameSceneHarness& scene) {
+    Open(scene, Harness::Pixels::Offscreen);
+    engine::App& app = scene.harness().GetApp();
+    auto& renderer = static_cast<engine::SdlRenderer&>(app.GetRenderer());
+    auto settle = [&] {
+        for (int i = 0; i < 90; ++i) Frame(app);
+    };
+    settle();
+    std::printf("%-22s %10s %12s %10s\n", "after", "RSS (MB)", "textures (MB)", "+textures");
+    double textures = 0;
+    auto report = [&](const char* where) {
+        const double now = renderer.SpriteTextureBytes() / 1048576.0;
+        std::printf("%-22s %10.1f %12.1f %10.1f\n", where, StatusMegabytes("VmRSS"), now, now - textures);
+        textures = now;
+    };
+    report("the lounge");
+    const std::pair<const char*, std::vector<const char*>> visits[] = {
+        {"the garden", {"menuBtn", "gardenBtn"}},   {"the bedroom", {"menuBtn", "bedroomBtn"}},
+        {"the rooftop", {"menuBtn", "rooftopBtn"}}, {"the food floor", {"catFoodFloorBtn"}},
+        {"back in the lounge", {"menuBtn", "loungeBtn"}}, {"the lounge shop", {"menuBtn", "shopBtn", "loungeBtn"}},
+    };
+    for (const auto& [where, taps] : visits) {
+        for (const char* tap : taps) {
+            scene.harness().Tap(tap);
+            settle();
+        }
+        report(where);
+    }
+    std::printf("peak RSS %.1f MB (the process: art, content and one scene)\n", StatusMegabytes("VmHWM"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it comes, beside any profile output
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 3000;
+    const bool memory = argc > 1 && std::string(argv[1]) == "--memory";
+    const int frames = argc > 1 && !memory ? std::atoi(argv[1]) : 3000;
     if (frames <= 0) return 2;
     if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     GameSceneHarness scene;
     FurnishForSnow(scene);
+    if (memory) {
+        Memory(scene);
+        return 0;
+    }
     for (Harness::Pixels pixels : {Harness::Pixels::None, Harness::Pixels::Offscreen}) SteadyFrames(scene, pixels, frames);
     for (Harness::Pixels pixels : {Harness::Pixels::None, Harness::Pixels::Offscreen}) Hitches(scene, pixels);
     return 0;

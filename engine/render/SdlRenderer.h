@@ -36,6 +36,8 @@ public:
 
     // The SDL renderer's name ("opengl", "software", ...).
     const char* BackendName() const;
+    // What the sprites' textures hold so far, in bytes.
+    size_t SpriteTextureBytes() const { return textures_.TextureBytes(); }
 
 private:
     void Draw(const DrawList& list);

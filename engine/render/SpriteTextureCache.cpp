@@ -115,6 +115,15 @@ void SpriteTextureCache::UploadPixels(Entry& e, const SpriteInfo& info) {
     e.version = info.version;
 }
 
+size_t SpriteTextureCache::TextureBytes() const {
+    size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        int w = 0, h = 0;
+        if (e.texture && SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<size_t>(w) * h * 4;
+    }
+    return bytes;
+}
+
 bool SpriteTextureCache::Opaque(SpriteId id) const { return id < entries_.size() && entries_[id].opaque; }
 
 SDL_Texture* SpriteTextureCache::Get(SpriteId id, float screenScale) {

@@ -47,6 +47,8 @@ public:
     void Prepare(const std::vector<std::pair<SpriteId, float>>& drawn);
     // The sprite's texture, as last got, has no see-through pixel.
     bool Opaque(SpriteId id) const;
+    // What the textures made so far hold, in bytes (four a pixel).
+    size_t TextureBytes() const;
 
 private:
     struct SvgJob {
