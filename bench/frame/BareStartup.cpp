@@ -1,10 +1,12 @@
 // The bare SDL start-up the game's is measured against: video on the same
 // driver, a window and renderer, the placeholder cat rasterised from SVG, one
-// line of text, one frame presented and read back.
+// line of text, one frame presented and read back, then the line the start-up
+// benchmark waits for.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -30,6 +32,8 @@ int main(int, char** argv) {
     std::vector<Uint8> pixels(1280 * 720 * 4);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), 1280 * 4);
     SDL_RenderPresent(renderer);
+    std::puts("startup: first frame");
+    std::fflush(stdout);
     SDL_FreeSurface(line);
     SDL_FreeSurface(art);
     TTF_CloseFont(font);
