@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <sstream>
 
 #include "engine/app/App.h"
@@ -66,25 +68,32 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         engine::StartupProfile::Enable(options.profileStartup);
         engine::StartupProfile::Mark("command line");
 
+        // The art and the content are read while the window opens: neither needs the other.
         engine::SpriteLibrary sprites;
-        engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
-        engine::StartupProfile::Mark("art folder");
-        const CheckedContent content = CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
-        engine::StartupProfile::Mark("content");
-        CreateDataFolder(paths);
-        // The save, the sound and the content outlive the app and its scenes.
-        engine::Storage storage(paths.dataDir);
-        engine::StartupProfile::Mark("preference store");
-        engine::AudioDevice audio;
-        engine::StartupProfile::Mark("audio device");
-
+        std::future<CheckedContent> reading = std::async(std::launch::async, [&sprites, &paths] {
+            engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+            return CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
+        });
+        // The content, the save and the sound outlive the app and its scenes;
+        // they are made once the window is open.
+        std::optional<CheckedContent> content;
+        std::optional<engine::Storage> storage;
+        std::optional<engine::AudioDevice> audio;
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});
         engine::StartupProfile::Mark("window");
+        content.emplace(reading.get());
+        engine::StartupProfile::Mark("art and content, after the window");
+        // Only a start that can go on makes the data folder.
+        CreateDataFolder(paths);
+        storage.emplace(paths.dataDir);
+        engine::StartupProfile::Mark("preference store");
+        audio.emplace();
+        engine::StartupProfile::Mark("audio device");
         GameSceneSetup setup;
-        setup.storage = &storage;
-        setup.content = &content.content;
-        setup.audioDevice = &audio;
+        setup.storage = &*storage;
+        setup.content = &content->content;
+        setup.audioDevice = &*audio;
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
         setup.settings.userName = DataManager::UserName;
