@@ -28,21 +28,41 @@ void FrameLimiter::SetTargetFrameRate(int framesPerSecond) {
     Restart();
 }
 
-int FrameLimiter::FrameRate() const {
+int FrameLimiter::PacingRate() const {
     if (pacing_ == FramePacing::Unlimited) return 0;
-    int rate = pacing_ == FramePacing::Saver ? kSaverFrameRate : kNormalFrameRate;
-    if (refreshRate_ > 0) rate = std::min(rate, refreshRate_);
-    if (target_ > 0) rate = std::min(rate, target_);
-    return rate;
+    const int rate = pacing_ == FramePacing::Saver ? kSaverFrameRate : kNormalFrameRate;
+    return target_ > 0 ? std::min(rate, target_) : rate;
+}
+
+int FrameLimiter::RefreshesPerFrame() const {
+    const int cap = PacingRate();
+    if (!vsync_ || refreshRate_ <= 0 || cap <= 0) return 0;
+    return (refreshRate_ + cap - 1) / cap;
+}
+
+int FrameLimiter::FrameRate() const {
+    const int cap = PacingRate();
+    if (cap <= 0) return 0;
+    if (const int refreshes = RefreshesPerFrame()) return refreshRate_ / refreshes;
+    return refreshRate_ > 0 ? std::min(cap, refreshRate_) : cap;
+}
+
+FrameLimiter::Clock::duration FrameLimiter::Period() const {
+    auto seconds = [](double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
+    if (const int refreshes = RefreshesPerFrame()) {
+        const Clock::duration period = seconds(static_cast<double>(refreshes) / refreshRate_);
+        return refreshes == 1 ? period - kVsyncLead : period;
+    }
+    const int rate = FrameRate();
+    if (rate <= 0) return Clock::duration::zero();
+    // A screen that does not say its rate most likely runs at 60.
+    return vsync_ && refreshRate_ <= 0 && rate == kNormalFrameRate ? seconds(1.0 / rate) - kVsyncLead
+                                                                     : seconds(1.0 / rate);
 }
 
 void FrameLimiter::Wait() {
-    const int rate = FrameRate();
-    if (rate <= 0) return;
-    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
-    // A screen that does not say its rate most likely runs at 60.
-    const int screenRate = refreshRate_ > 0 ? refreshRate_ : kNormalFrameRate;
-    if (vsync_ && rate == screenRate) period -= kVsyncLead;
+    const Clock::duration period = Period();
+    if (period <= Clock::duration::zero()) return;
     const auto now = timing_.now();
     if (!next_ || now > *next_ + period) {
         next_ = now + period;

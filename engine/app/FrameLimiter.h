@@ -11,9 +11,12 @@ namespace engine {
 enum class FramePacing { Normal, Saver, Unlimited };
 
 // Holds the loop to the pacing's frame rate, never above the display's
-// refresh rate, by sleeping out what is left of each frame. A frame that ran
-// late starts the schedule again instead of being made up with a burst of
-// short frames.
+// refresh rate, by sleeping out what is left of each frame. With vsync a
+// frame lasts whole refreshes, so the rate is the refresh rate divided by
+// the refreshes a frame takes (60 on a 120 Hz screen, 48 on a 144 Hz one):
+// every frame then lasts as long as the one before. A frame that ran late
+// starts the schedule again instead of being made up with a burst of short
+// frames.
 class FrameLimiter {
 public:
     using Clock = std::chrono::steady_clock;
@@ -46,7 +49,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return target_; }
 
-    // Frames a second the loop is held to; 0: no cap.
+    // Frames a second the loop is held to (rounded down); 0: no cap.
     int FrameRate() const;
 
     // Call once a frame, after presenting it.
@@ -58,6 +61,11 @@ public:
     void Restart() { next_.reset(); }
 
 private:
+    int PacingRate() const;  // the pacing's and the scene's cap; 0: none
+    // With vsync on a screen that says its rate: refreshes a frame lasts; else 0.
+    int RefreshesPerFrame() const;
+    Clock::duration Period() const;  // zero: no cap
+
     Timing timing_;
     FramePacing pacing_ = FramePacing::Normal;
     int refreshRate_ = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FakeFrameTiming.h"
 
 namespace engine {
@@ -19,23 +21,31 @@ TEST(FrameLimiter, ThePacingSetsTheCapAndTheDisplayBoundsIt) {
     struct Case {
         FramePacing pacing;
         int refreshRate;
+        bool vsync;
         int target;
         int frameRate;
     };
     const Case cases[] = {
-        {FramePacing::Normal, 0, 0, 60},       {FramePacing::Saver, 0, 0, 30},
-        {FramePacing::Unlimited, 0, 0, 0},     {FramePacing::Normal, 144, 0, 60},
-        {FramePacing::Normal, 50, 0, 50},      {FramePacing::Saver, 24, 0, 24},
-        {FramePacing::Unlimited, 60, 0, 0},    {FramePacing::Normal, 0, 300, 60},
-        {FramePacing::Normal, 0, 20, 20},      {FramePacing::Unlimited, 0, 300, 0},
+        {FramePacing::Normal, 0, false, 0, 60},     {FramePacing::Saver, 0, false, 0, 30},
+        {FramePacing::Unlimited, 0, false, 0, 0},   {FramePacing::Normal, 144, false, 0, 60},
+        {FramePacing::Normal, 50, false, 0, 50},    {FramePacing::Saver, 24, false, 0, 24},
+        {FramePacing::Unlimited, 60, true, 0, 0},   {FramePacing::Normal, 0, false, 300, 60},
+        {FramePacing::Normal, 0, false, 20, 20},    {FramePacing::Unlimited, 0, false, 300, 0},
+        // With vsync, whole refreshes a frame.
+        {FramePacing::Normal, 60, true, 0, 60},     {FramePacing::Normal, 120, true, 0, 60},
+        {FramePacing::Normal, 144, true, 0, 48},    {FramePacing::Normal, 90, true, 0, 45},
+        {FramePacing::Normal, 50, true, 0, 50},     {FramePacing::Saver, 60, true, 0, 30},
+        {FramePacing::Saver, 90, true, 0, 30},      {FramePacing::Saver, 144, true, 0, 28},
+        {FramePacing::Normal, 0, true, 0, 60},
     };
     for (const Case& c : cases) {
         FrameLimiter limiter;
         limiter.SetPacing(c.pacing);
         limiter.SetRefreshRate(c.refreshRate);
+        limiter.SetVsync(c.vsync);
         limiter.SetTargetFrameRate(c.target);
-        EXPECT_EQ(limiter.FrameRate(), c.frameRate)
-            << "pacing " << static_cast<int>(c.pacing) << ", " << c.refreshRate << " Hz, target " << c.target;
+        EXPECT_EQ(limiter.FrameRate(), c.frameRate) << "pacing " << static_cast<int>(c.pacing) << ", "
+                                                    << c.refreshRate << " Hz, vsync " << c.vsync << ", target " << c.target;
     }
 }
 
@@ -105,6 +115,28 @@ TEST(FrameLimiter, WithVsyncAtItsOwnRateTheDisplaySetsTheBeatAndNoRefreshIsMisse
         }
         EXPECT_EQ(missed, 0);
     }
+}
+
+// On a screen faster than the cap, a frame of the cap's length would last
+// two refreshes one time and three the next: a steady judder.
+TEST(FrameLimiter, OnAFastScreenWithVsyncEveryFrameLastsTheSameRefreshes) {
+    FakeFrameTiming time;
+    FrameLimiter limiter(time.Timing());
+    limiter.SetRefreshRate(144);
+    limiter.SetVsync(true);
+    const auto refresh = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 144));
+    const Clock::time_point firstRefresh = time.now;
+    Clock::time_point last{};
+    std::vector<long> refreshesPerFrame;
+    for (int i = 0; i < 600; ++i) {
+        time.now += 5ms;  // step and draw
+        time.now = firstRefresh + ((time.now - firstRefresh) / refresh + 1) * refresh;  // present
+        if (i > 1) refreshesPerFrame.push_back(std::lround((time.now - last) / std::chrono::duration<double>(refresh)));
+        last = time.now;
+        limiter.Wait();
+    }
+    // From the second frame on: the first only starts the schedule.
+    EXPECT_EQ(refreshesPerFrame, std::vector<long>(598, 3));
 }
 
 }  // namespace
