@@ -3,11 +3,30 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The formats the mixer decodes, told by their first bytes: WAV, AIFF, Ogg, FLAC, MP3.
+bool LooksLikeSound(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[12] = {};
+    in.read(head, sizeof head);
+    const std::string_view h(head, static_cast<size_t>(in.gcount()));
+    auto at = [&](size_t offset, std::string_view magic) {
+        return offset + magic.size() <= h.size() && h.substr(offset, magic.size()) == magic;
+    };
+    const bool mp3Frame = h.size() >= 2 && static_cast<unsigned char>(h[0]) == 0xFF && (h[1] & 0xE0) == 0xE0;
+    return (at(0, "RIFF") && at(8, "WAVE")) || (at(0, "FORM") && at(8, "AIFF")) || at(0, "OggS") ||
+           at(0, "fLaC") || at(0, "ID3") || mp3Frame;
+}
+
+}  // namespace
 
 AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -38,12 +57,12 @@ std::optional<SoundClip> AudioDevice::LoadSound(const std::filesystem::path& fil
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     if (!open_) return SoundClip();
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-        Log::Error("Cannot read the sound " + file.string() + ": " + Mix_GetError());
+    // Decoding waits for the first play; what the file is, is known now.
+    if (!LooksLikeSound(file)) {
+        Log::Error("Cannot read the sound " + file.string() + ": not a sound file");
         return std::nullopt;
     }
-    return SoundClip(std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk));
+    return SoundClip(file);
 }
 
 std::optional<MusicClip> AudioDevice::LoadMusic(const std::filesystem::path& file) const {

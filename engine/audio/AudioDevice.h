@@ -21,7 +21,7 @@ public:
     bool IsOpen() const { return open_; }
 
     // Nothing when the file is missing or not a sound; an empty clip while
-    // the device is closed.
+    // the device is closed. A sound is decoded when it first plays.
     std::optional<SoundClip> LoadSound(const std::filesystem::path& file) const;
     std::optional<MusicClip> LoadMusic(const std::filesystem::path& file) const;
 

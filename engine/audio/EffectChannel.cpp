@@ -11,9 +11,11 @@ EffectChannel::EffectChannel(AudioDevice& device, int index) : device_(device), 
 }
 
 void EffectChannel::Play(const SoundClip& clip, float volume) {
-    if (!device_.IsOpen() || clip.IsEmpty()) return;
+    if (!device_.IsOpen()) return;
+    Mix_Chunk* chunk = clip.chunk();
+    if (!chunk) return;
     Mix_Volume(index_, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(index_, clip.chunk(), 0);
+    Mix_PlayChannel(index_, chunk, 0);
 }
 
 bool EffectChannel::IsPlaying() const { return device_.IsOpen() && Mix_Playing(index_) != 0; }

@@ -9,6 +9,7 @@
 
 #include "engine/audio/EffectChannel.h"
 #include "engine/audio/MusicChannel.h"
+#include "support/LogLines.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/Wav.h"
@@ -45,6 +46,33 @@ TEST(AudioDevice, MissingOrBrokenFilesLoadAsNothing) {
     EXPECT_FALSE(device.LoadMusic(folder.path() / "missing.ogg"));
     std::ofstream(folder.path() / "text.wav") << "not a sound";
     EXPECT_FALSE(device.LoadSound(folder.path() / "text.wav"));
+    std::ofstream(folder.path() / "short.wav") << "RIFF";  // shorter than any header
+    EXPECT_FALSE(device.LoadSound(folder.path() / "short.wav"));
+}
+
+// Sounds are decoded when they first play, so a start does not wait for all of them.
+TEST(AudioDevice, ASoundIsDecodedOnceWhenFirstPlayedAndABrokenOnePlaysNothing) {
+    testing_support::ScopedEnvironment driver("SDL_AUDIODRIVER", "dummy");
+    testing_support::TempFolder folder;
+    engine::AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    const auto clip = device.LoadSound(testing_support::WriteWav(folder.path() / "meow.wav", 1));
+    ASSERT_TRUE(clip && !clip->IsEmpty());
+    const engine::SoundClip copy = *clip;
+    ASSERT_NE(copy.chunk(), nullptr);
+    EXPECT_EQ(clip->chunk(), copy.chunk());  // one decoding for every copy
+
+    // Looks like a sound, is not one: found out at the first play, told once.
+    std::ofstream(folder.path() / "cut.wav") << std::string("RIFF\x10\0\0\0WAVEjunk", 16);
+    testing_support::LogLines log;
+    const auto cut = device.LoadSound(folder.path() / "cut.wav");
+    ASSERT_TRUE(cut);
+    engine::EffectChannel channel(device, 0);
+    channel.Play(*cut, 1.0f);
+    channel.Play(*cut, 1.0f);
+    EXPECT_FALSE(channel.IsPlaying());
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.HasError("cut.wav"));
 }
 
 TEST(AudioDevice, WithoutADeviceEverythingIsSilent) {
