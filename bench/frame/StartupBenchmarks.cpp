@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "support/MoveIn.h"
+
 extern char** environ;
 
 namespace {
@@ -100,7 +102,7 @@ void GameStartup(benchmark::State& state) { RunProcess(state, GameFirstFrame(Tem
 // a cat) and then runs a while: the start a returning player sees.
 std::string Furnish() {
     const std::string script = Temporary("furnish.txt");
-    std::ofstream(script) << "advance 1\ntap chooseCharacterBtn\nadvance 2\nquit\n";
+    std::ofstream(script) << "advance 1\n" << testing_support::kMoveInScript << "advance 2\nquit\n";
     return Spawn({CATNOOK_BINARY, "--headless", "--script", script, "--data-dir", Temporary("furnished")}).error;
 }
 

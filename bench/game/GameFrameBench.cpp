@@ -21,6 +21,7 @@
 
 #include "BareReplay.h"
 #include "FrameTimes.h"
+#include "GameFrames.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
@@ -28,22 +29,21 @@
 #include "game/core/GameManager.h"
 #include "support/FullHouse.h"
 #include "support/GameSceneHarness.h"
+#include "support/MoveIn.h"
 
 namespace {
 
 using engine::Harness;
 using testing_support::GameSceneHarness;
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
 // A house that moved in, then every slot furnished, 30 cats and 15
 // visitors, and tomorrow's weather snow: saved, so every start loads it.
 void FurnishForSnow(GameSceneHarness& scene) {
     catnook::GameManager& g = scene.Start();
     scene.harness().Advance(0.5);
-    scene.harness().Tap("chooseCharacterBtn");
+    testing_support::MoveIn(scene.harness());
     scene.harness().Advance(1.0);
-    testing_support::FurnishFullHouse(g);
+    testing_support::FurnishFullHouse(g.state());
     using W = catnook::WeatherType;
     g.Weathers({W::Sunny, W::Snow, W::Sunny, W::Sunny, W::Sunny});
     g.TimeConfigWeather(testing_support::FixedNow() - std::chrono::hours(24));
@@ -57,21 +57,6 @@ catnook::GameManager& Open(GameSceneHarness& scene, Harness::Pixels pixels) {
     scene.harness().GetApp().SetFramePacing(engine::FramePacing::Unlimited);
     scene.harness().Advance(1.0);  // the cats sit down, the snow falls
     return g;
-}
-
-// Waits until OpenGL has drawn everything asked of it: a software OpenGL
-// draws behind the program's back, so a frame is timed to its last pixel,
-// and frames run flat out do not pile up in the driver.
-void FinishOpenGl() {
-    using Finish = void (*)();
-    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish && SDL_GL_GetCurrentContext()) finish();
-}
-
-void Frame(engine::App& app) {
-    app.StepFrame(kFrameSeconds);
-    app.Draw();
-    FinishOpenGl();
 }
 
 FrameTimes TimeFrames(engine::App& app, int frames) {

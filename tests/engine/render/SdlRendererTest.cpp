@@ -190,13 +190,13 @@ TEST_F(SdlRendererTest, SvgSpritesAreRasterisedAtTheirDrawnSize) {
 
 // Opaque art is drawn without blending; faded, it must blend all the same.
 TEST_F(SdlRendererTest, OpaqueArtCoversWhatIsBehindItAndStillFades) {
-    TempDir dir;
-    std::ofstream(dir.Path() / "tile.svg")
+    testing_support::TempFolder dir;
+    std::ofstream(dir.path() / "tile.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><rect width="5" height="10" fill="#0000ff"/>)"
         << R"(<rect x="5" width="5" height="10" fill="#00ff00"/></svg>)";
     SpriteInfo info;
     info.name = "tile";
-    info.path = (dir.Path() / "tile.svg").string();
+    info.path = (dir.path() / "tile.svg").string();
     info.size = {10, 10};
     DrawItem tile;
     tile.sprite = sprites_.Register(info);

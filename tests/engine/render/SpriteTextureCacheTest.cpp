@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,7 @@ protected:
     }
 
     SpriteId Svg(const char* name, const std::string& body) {
-        const auto path = dir_.Path() / (std::string(name) + ".svg");
+        const auto path = dir_.path() / (std::string(name) + ".svg");
         std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)" << body << "</svg>";
         SpriteInfo info;
         info.name = name;
@@ -42,7 +42,7 @@ protected:
         return {w, h};
     }
 
-    TempDir dir_;
+    testing_support::TempFolder dir_;
     SpriteLibrary sprites_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -86,22 +86,22 @@ TEST_F(SpriteTextureCacheTest, PrepareRasterisesAFramesNewArtAheadAndStillNamesA
     cache_->Prepare(drawn);
 
     // The drawings are gone from disk: only what Prepare made can be drawn now.
-    std::filesystem::remove_all(dir_.Path());
-    std::filesystem::create_directories(dir_.Path());
+    std::filesystem::remove_all(dir_.path());
+    std::filesystem::create_directories(dir_.path());
     for (SpriteId id : ids) EXPECT_NE(cache_->Get(id, id == ids[2] ? 4.0f : 1.0f), nullptr);
     EXPECT_EQ(SizeOf(cache_->Get(ids[2], 4.0f)), (std::pair{40, 40}));
     EXPECT_THROW(cache_->Get(ids[0], 8.0f), std::runtime_error);  // larger needs the file again
 
     const SpriteId fine = Svg("fine", R"(<circle cx="5" cy="5" r="4" fill="#0000ff"/>)");
     const SpriteId broken = Svg("broken", "");
-    std::ofstream(dir_.Path() / "broken.svg") << "not a drawing";
+    std::ofstream(dir_.path() / "broken.svg") << "not a drawing";
     try {
         cache_->Prepare({{fine, 1.0f}, {broken, 1.0f}});
         FAIL() << "expected an error";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("broken.svg"), std::string::npos) << e.what();
     }
-    std::filesystem::remove(dir_.Path() / "fine.svg");
+    std::filesystem::remove(dir_.path() / "fine.svg");
     EXPECT_NE(cache_->Get(fine, 1.0f), nullptr);  // made all the same
 }
 

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "engine/render/SurfaceImage.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 // A large drawing goes in bands, one thread each: it must come out as one raster would.
 TEST(SvgRaster, ALargeDrawingInBandsMatchesOneRasterOfIt) {
-    TempDir dir;
-    const auto path = dir.Path() / "hill.svg";
+    testing_support::TempFolder dir;
+    const auto path = dir.path() / "hill.svg";
     std::ofstream(path) << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="450" viewBox="-20 10 800 450">)svg"
                         << R"svg(<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8ab"/>)svg"
                         << R"svg(<stop offset="1" stop-color="#fed"/></linearGradient></defs>)svg"
