@@ -13,6 +13,7 @@
 #include "game/account/DataManager.h"
 #include "game/common/AudioManager.h"
 #include "game/common/GameHelper.h"
+#include "game/core/BatterySaver.h"
 #include "game/core/IController.h"
 #include "game/core/IGameScene.h"
 #include "game/common/Config.h"
@@ -76,6 +77,7 @@ void GameManager::Awake() {
     Publish();
     audioManager->OnStart();
     app->SetTargetFrameRate(kTargetFrameRate);
+    BatterySaver::Apply(storage_, *app);
     // Every pause and resume (whichever it is) and the quit save the game.
     lifecycleListener_ = app->GetLifecycle().Subscribe([this](engine::AppEvent) { SaveOnQuit(); });
     scene->StartInterface(areaType);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/AudioManager.h"
+#include "game/core/BatterySaver.h"
 #include "game/core/GameManager.h"
 #include "game/menus/ManagerAds.h"
 #include "game/ui/IPopup.h"
@@ -19,6 +20,7 @@ namespace catnook {
 void UISettingPopup::Awake() {
     soundBtn->AddListener([this] { ChangeSound(); });
     musicBtn->AddListener([this] { ChangeMusic(); });
+    batterySaverBtn->AddListener([this] { ChangeBatterySaver(); });
     moveBtn->AddListener([this] { ShowEditMode(); });
     characterBtn->AddListener([this] { ShowCharacter(); });
     contactBtn->AddListener([this] { ShowContact(); });
@@ -47,6 +49,7 @@ void UISettingPopup::ShowSoundMusic() {
     if (!game) return;
     soundIm->SetSprite(soundIcons[game->IsSoundOn() ? 0 : 1]);
     musicIm->SetSprite(musicIcons[game->IsMusicOn() ? 0 : 1]);
+    batterySaverIm->SetSprite(batterySaverIcons[BatterySaver::IsOn(game->storage()) ? 0 : 1]);
 }
 
 void UISettingPopup::ChangeSound() {
@@ -65,6 +68,14 @@ void UISettingPopup::ChangeMusic() {
     game->IsMusicOn(!game->IsMusicOn());
     ShowSoundMusic();
     if (AudioManager::ins) AudioManager::ins->ChangeMusic();
+}
+
+void UISettingPopup::ChangeBatterySaver() {
+    UI::ins->PlayAudio(ClipType::Click);
+    GameManager* game = GameManager::ins;
+    if (!game || !game->app) return;
+    BatterySaver::Set(game->storage(), *game->app, !BatterySaver::IsOn(game->storage()));
+    ShowSoundMusic();
 }
 
 void UISettingPopup::Collapse() {

@@ -18,8 +18,8 @@ class Text;
 
 namespace catnook {
 
-// The settings panel that slides in beside the menu: the sound and music
-// switches, free editing of the house (Move), the characters, the account
+// The settings panel that slides in beside the menu: the sound, music and
+// battery-saver switches, free editing of the house (Move), the characters, the account
 // and the links to the maker.
 class UISettingPopup : public engine::Behaviour {
 public:
@@ -45,6 +45,10 @@ public:
     // [0] on, [1] off.
     std::array<engine::SpriteId, 2> soundIcons{engine::kNoSprite, engine::kNoSprite};
     std::array<engine::SpriteId, 2> musicIcons{engine::kNoSprite, engine::kNoSprite};
+    // 30 frames a second instead of 60, kept for this device.
+    engine::ui::Button* batterySaverBtn = nullptr;
+    engine::ui::Image* batterySaverIm = nullptr;
+    std::array<engine::SpriteId, 2> batterySaverIcons{engine::kNoSprite, engine::kNoSprite};
     // The panel that slides, between its hidden and shown horizontal places.
     engine::GameObject* t = nullptr;
     float hideX = 0;
@@ -58,6 +62,7 @@ public:
     void ShowSoundMusic();
     void ChangeSound();
     void ChangeMusic();
+    void ChangeBatterySaver();
     void Collapse();
     // An open panel slides in again from hideX.
     void PlayMove();

@@ -52,6 +52,7 @@ inline constexpr std::string_view IsLogin = "IsLogin";
 inline constexpr std::string_view DontShowAgain = "DontShowAgain";
 // Followed by the minigame index in decimal.
 inline constexpr std::string_view MiniGame = "MiniGame";
+inline constexpr std::string_view BatterySaver = "BatterySaver";
 }  // namespace SaveKeys
 
 // The key text with the user-name suffix.

@@ -169,6 +169,8 @@ constexpr std::array kTable{
     Key(k::DontShowAgain, SaveKeyKind::PlainInt, kDevice),
     // Followed by a minigame's index: its help was seen.
     Key(k::MiniGame, SaveKeyKind::PlainInt, kDevice),
+    // The battery saver is on (1) or off (0): a choice of the device.
+    Key(k::BatterySaver, SaveKeyKind::PlainInt, kDevice),
     // The signboard drawing and its working copy.
     Key("SignBoardName.png", SaveKeyKind::Picture, kDevice),
     Key("SignBoardCache.png", SaveKeyKind::Picture, kDevice),

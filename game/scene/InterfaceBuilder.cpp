@@ -123,6 +123,9 @@ public:
             s.musicIm = &layout.Bind<engine::ui::Image>("musicBtn");
             s.soundIcons = {Sprite("ui/icons/sound_on"), Sprite("ui/icons/sound_off")};
             s.musicIcons = {Sprite("ui/icons/music_on"), Sprite("ui/icons/music_off")};
+            s.batterySaverBtn = &layout.Bind<engine::ui::Button>("batterySaverBtn");
+            s.batterySaverIm = &layout.Bind<engine::ui::Image>("batterySaverBtn");
+            s.batterySaverIcons = {Sprite("ui/icons/battery_saver_on"), Sprite("ui/icons/battery_saver_off")};
             s.t = &settingObject;
             s.showX = settingObject.LocalPosition().x;
             s.hideX = s.showX + kSettingSlide;

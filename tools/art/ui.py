@@ -106,6 +106,13 @@ def g_slash():
     return [line("M12 12 L52 52", "snow", 10), line("M12 12 L52 52", "coral", 5)]
 
 
+def g_battery(level_col):
+    # A battery lying down with a leaf on it: saving, when the charge is green.
+    return [rect(6, 20, 46, 28, 7, "snow", sw=2.5), rect(52, 28, 6, 12, 3, "charcoal", stroke="none"),
+            rect(11, 25, 22, 18, 4, level_col, stroke="none"),
+            path("M30 44 Q28 28 46 22 Q50 38 34 44 Z", "sage", sw=2), line("M32 42 Q36 34 42 28", dark("sage", 0.3), 2)]
+
+
 def g_person():
     return [circle(32, 22, 11, "peach", sw=2), path("M12 56 Q12 36 32 36 Q52 36 52 56 Z", "lavender", sw=2)]
 
@@ -423,7 +430,8 @@ def main():
         W("ui/icons/%s.svg" % name, icon(g))
     for name, g in (("sound_on", g_sound_on()), ("sound_off", g_speaker() + g_slash()), ("music_on", g_note()),
                     ("music_off", g_note() + g_slash()), ("character", g_people()), ("contact", g_chat()), ("rate", g_star()),
-                    ("more_games", g_more()), ("login", g_key()), ("person", g_person())):
+                    ("more_games", g_more()), ("login", g_key()), ("person", g_person()),
+                    ("battery_saver_on", g_battery("mint")), ("battery_saver_off", g_battery("butter") + g_slash())):
         W("ui/icons/%s.svg" % name, icon(g))
     W("ui/icons/video.svg", icon(g_play(), "coral"))
     for kind in ("sunny", "cloudy", "rainy", "snow"):

@@ -67,7 +67,7 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
         }
     }
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
-                                                 "SignBoardName.png", "SignBoardCache.png"}));
+                                                 "SignBoardName.png", "SignBoardCache.png", "BatterySaver"}));
 }
 
 TEST(SaveTable, ANewPlayerLeavesTheChosenCharactersAlone) {
