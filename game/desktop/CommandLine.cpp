@@ -6,7 +6,7 @@ namespace catnook {
 
 const char* const kUsage =
     "usage: catnook [--data-dir DIR] [--content-dir DIR] [--headless] [--seed N] [--frames N]\n"
-    "               [--screenshot FILE] [--script FILE] [--profile-startup]\n";
+    "               [--screenshot FILE] [--script FILE] [--profile-startup] [--unlimited-frames]\n";
 
 namespace {
 
@@ -50,6 +50,7 @@ GameOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--frames") o.frames = WholeNumber<long>(flag, value(), 1);
         else if (flag == "--headless") { noValue(); o.headless = true; }
         else if (flag == "--profile-startup") { noValue(); o.profileStartup = true; }
+        else if (flag == "--unlimited-frames") { noValue(); o.unlimitedFrames = true; }
         else if (flag == "--help" || flag == "-h") { noValue(); o.help = true; }
         else throw UsageError("unknown option \"" + args[i] + "\"");
     }

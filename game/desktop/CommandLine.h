@@ -20,6 +20,8 @@ struct GameOptions {
     std::optional<long> frames;
     bool headless = false;
     bool profileStartup = false;
+    // No frame cap and no vsync, whatever the battery saver says: for benchmarks.
+    bool unlimitedFrames = false;
     bool help = false;
 };
 

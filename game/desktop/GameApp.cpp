@@ -81,6 +81,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         std::optional<engine::AudioDevice> audio;
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"});
+        if (options.unlimitedFrames) app.SetFramePacing(engine::FramePacing::Unlimited);
         engine::StartupProfile::Mark("window");
         content.emplace(reading.get());
         engine::StartupProfile::Mark("art and content, after the window");

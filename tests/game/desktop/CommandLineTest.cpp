@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
     const GameOptions o = ParseCommandLine({"--data-dir", "/tmp/d", "--content-dir=/c", "--headless", "--seed", "42",
                                             "--frames", "3", "--screenshot", "s.png", "--script", "a.txt",
-                                            "--profile-startup"});
+                                            "--profile-startup", "--unlimited-frames"});
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.contentDir, std::filesystem::path("/c"));
     EXPECT_TRUE(o.headless);
@@ -17,10 +17,11 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.screenshot, std::filesystem::path("s.png"));
     EXPECT_EQ(o.script, std::filesystem::path("a.txt"));
     EXPECT_TRUE(o.profileStartup);
+    EXPECT_TRUE(o.unlimitedFrames);
     EXPECT_FALSE(o.help);
 
     const GameOptions none = ParseCommandLine({});
-    EXPECT_FALSE(none.headless || none.profileStartup);
+    EXPECT_FALSE(none.headless || none.profileStartup || none.unlimitedFrames);
     EXPECT_FALSE(none.dataDir || none.seed || none.frames || none.script);
 }
 
@@ -39,6 +40,7 @@ TEST(CommandLine, RejectsBadFlagsNamingThem) {
         {{"--frames="}, "--frames needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--profile-startup=1"}, "--profile-startup takes no value"},
+        {{"--unlimited-frames=1"}, "--unlimited-frames takes no value"},
         {{"--script"}, "--script needs a value"},
     };
     for (const Case& c : cases) {
