@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <variant>
 
 namespace catnook {
@@ -39,7 +40,9 @@ std::variant<Json, BackendError> Outcome(const httplib::Result& r) {
         const std::string error = body["error"];
         const std::string message =
             body.contains("message") && body["message"].is_string() ? body["message"].get<std::string>() : error;
-        return BackendError{CodeOf(error), error, message};
+        BackendError e{CodeOf(error), error, message};
+        if (r->has_header("Retry-After")) e.retryAfterSeconds = std::atoi(r->get_header_value("Retry-After").c_str());
+        return e;
     }
     return BackendError{BackendErrorCode::ServiceError, "ServiceError",
                         "the service answered HTTP " + std::to_string(r->status)};
@@ -88,6 +91,8 @@ BackendClient::~BackendClient() {
     jobsReady_.notify_one();
     http_->stop();  // cuts a request in progress short
     worker_.join();
+    // Each is bounded by its own time limit.
+    for (std::thread& check : healthChecks_) check.join();
 }
 
 void BackendClient::Enqueue(Job job) {
@@ -128,11 +133,12 @@ std::size_t BackendClient::DispatchReplies() {
     return ready.size();
 }
 
-void BackendClient::StartSession(const char* path, std::string body, OnResult<LoginResult> onResult,
-                                 OnError onError) {
-    Enqueue([this, path, body = std::move(body), onResult = std::move(onResult),
+void BackendClient::StartSession(const char* path, std::string body, std::string bearer,
+                                 OnResult<LoginResult> onResult, OnError onError) {
+    Enqueue([this, path, body = std::move(body), bearer = std::move(bearer), onResult = std::move(onResult),
              onError = std::move(onError)](httplib::Client& http) {
-        auto outcome = Outcome(http.Post(path, body, "application/json"));
+        auto outcome = Outcome(bearer.empty() ? http.Post(path, body, "application/json")
+                                              : http.Post(path, Bearer(bearer), body, "application/json"));
         if (auto* error = std::get_if<BackendError>(&outcome)) {
             Deliver([onError, e = *error] { if (onError) onError(e); });
             return;
@@ -143,7 +149,7 @@ void BackendClient::StartSession(const char* path, std::string body, OnResult<Lo
             return;
         }
         token_ = reply["token"];
-        const LoginResult result{reply.value("username", "")};
+        const LoginResult result{reply.value("username", ""), token_};
         Deliver([onResult, result] { if (onResult) onResult(result); });
     });
 }
@@ -151,7 +157,7 @@ void BackendClient::StartSession(const char* path, std::string body, OnResult<Lo
 void BackendClient::Login(const std::string& userName, const std::string& password,
                           const std::string& titleId, OnResult<LoginResult> onResult, OnError onError) {
     StartSession("/v1/login",
-                 Json{{"username", userName}, {"password", password}, {"titleId", titleId}}.dump(),
+                 Json{{"username", userName}, {"password", password}, {"titleId", titleId}}.dump(), "",
                  std::move(onResult), std::move(onError));
 }
 
@@ -161,7 +167,26 @@ void BackendClient::Register(const std::string& userName, const std::string& pas
     StartSession("/v1/register",
                  Json{{"username", userName}, {"password", password}, {"email", email}, {"titleId", titleId}}
                      .dump(),
+                 "", std::move(onResult), std::move(onError));
+}
+
+void BackendClient::LoginWithToken(const std::string& userName, const std::string& token,
+                                   const std::string& titleId, OnResult<LoginResult> onResult, OnError onError) {
+    StartSession("/v1/login/token", Json{{"username", userName}, {"titleId", titleId}}.dump(), token,
                  std::move(onResult), std::move(onError));
+}
+
+void BackendClient::CheckHealth(std::chrono::milliseconds limit, std::function<void(bool)> onDone) {
+    // A client of its own, so a slow request in the queue cannot hold the answer up.
+    healthChecks_.emplace_back([this, limit, url = options_.serviceUrl, onDone = std::move(onDone)] {
+        httplib::Client http(url);
+        http.set_connection_timeout(limit);
+        http.set_read_timeout(limit);
+        http.set_write_timeout(limit);
+        const auto result = http.Get("/healthz");
+        const bool ok = result && result->status == 200;
+        Deliver([onDone, ok] { if (onDone) onDone(ok); });
+    });
 }
 
 void BackendClient::FetchData(std::optional<std::string> keys, OnResult<UserDataResult> onResult,

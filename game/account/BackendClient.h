@@ -46,6 +46,12 @@ public:
                OnResult<LoginResult> onResult, OnError onError);
     void Register(const std::string& userName, const std::string& password, const std::string& email,
                   const std::string& titleId, OnResult<LoginResult> onResult, OnError onError);
+    // A fresh session for the holder of `token`, a live session of `userName`.
+    void LoginWithToken(const std::string& userName, const std::string& token, const std::string& titleId,
+                        OnResult<LoginResult> onResult, OnError onError);
+    // Whether the service's health check answers within `limit`; the answer
+    // comes like any reply. It does not wait behind the other requests.
+    void CheckHealth(std::chrono::milliseconds limit, std::function<void(bool)> onDone);
     void GetAllData(OnResult<UserDataResult> onResult, OnError onError);
     void GetData(const std::vector<std::string>& keys, OnResult<UserDataResult> onResult,
                  OnError onError);
@@ -60,7 +66,8 @@ private:
     using Job = std::function<void(httplib::Client&)>;
 
     void Enqueue(Job job);
-    void StartSession(const char* path, std::string body, OnResult<LoginResult> onResult, OnError onError);
+    void StartSession(const char* path, std::string body, std::string bearer, OnResult<LoginResult> onResult,
+                      OnError onError);
     // All of the user's data, or only `keys` (comma-separated) when given.
     void FetchData(std::optional<std::string> keys, OnResult<UserDataResult> onResult, OnError onError);
     void Deliver(std::function<void()> reply);
@@ -79,6 +86,7 @@ private:
 
     std::unique_ptr<httplib::Client> http_;
     std::thread worker_;
+    std::vector<std::thread> healthChecks_;
 };
 
 }  // namespace catnook

@@ -21,6 +21,8 @@ using UserDataEntries = std::vector<std::pair<std::string, std::string>>;
 
 struct LoginResult {
     std::string userName;
+    // The session's token: what a later start logs in with instead of a password.
+    std::string token;
 };
 
 struct PostDataResult {
@@ -42,6 +44,9 @@ struct BackendError {
     BackendErrorCode code = BackendErrorCode::ServiceError;
     std::string error;  // the service's own error name ("AccountNotFound", ...)
     std::string message;
+    // Seconds the service asks to wait before the next try (a refusal for
+    // too many requests); 0 when it said nothing.
+    int retryAfterSeconds = 0;
 };
 
 }  // namespace catnook

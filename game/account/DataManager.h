@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,17 @@ public:
     // Settings.
     static inline std::string TitleId = "catnook";
     static inline std::string EmailExtension = "@players.catnook.invalid";
+    // Where the service is; empty for none: then every call fails as
+    // unreachable, and the game starts offline.
     static inline std::string ServiceUrl = "http://127.0.0.1:8087";
     static inline std::chrono::milliseconds ConnectTimeout{5000};
     static inline std::chrono::milliseconds ReadTimeout{15000};
+    // The service counts as reachable when its health check answers within this.
+    static inline std::chrono::milliseconds ReachTimeout{3000};
+    // How long a log-in from a form waits before saying the service did not answer.
+    static inline std::chrono::milliseconds AnswerTimeout{10000};
+
+    static bool HasService() { return !ServiceUrl.empty(); }
 
     // Starts the client for ServiceUrl and TitleId (the other calls start it too).
     static void Init();
@@ -46,6 +55,11 @@ public:
     // The e-mail is the user name followed by EmailExtension.
     static void Register(const std::string& userName, const std::string& password,
                          OnResult<LoginResult> onResult, OnError onError);
+    // Logs in with the token of an earlier session; the result carries a fresh one.
+    static void LoginWithToken(const std::string& userName, const std::string& token,
+                               OnResult<LoginResult> onResult, OnError onError);
+    // Whether the service's health check answers within ReachTimeout.
+    static void CheckReachable(std::function<void(bool)> onDone);
     static void GetAllData(OnResult<UserDataResult> onResult, OnError onError);
     static void GetData(const std::vector<std::string>& keys, OnResult<UserDataResult> onResult,
                         OnError onError);
@@ -55,6 +69,11 @@ public:
 
     // Runs the callbacks of the replies that have arrived; returns how many.
     static std::size_t DispatchReplies();
+    // Posts sent whose reply has not been dispatched yet.
+    static int PendingPosts() { return pendingPosts_; }
+    // Dispatches replies until no post is pending or `limit` has passed (the
+    // quit gives its last post that long); true when none is left.
+    static bool WaitForPosts(std::chrono::milliseconds limit);
 
     // result[key].Value as a decimal integer; 0 when missing or not a number.
     static int GetInt(const UserDataResult& result, const std::string& key);
@@ -68,7 +87,11 @@ public:
 
 private:
     static BackendClient& Client();
+    // Without a service a call fails at the next dispatch, as a reply would.
+    static void FailOffline(OnError onError);
     static inline std::unique_ptr<BackendClient> client_;
+    static inline std::vector<std::function<void()>> offlineReplies_;
+    static inline int pendingPosts_ = 0;
 };
 
 template <class Record>

@@ -116,6 +116,8 @@ ApiServer::ApiServer(const Settings& settings, Store& store, Clock clock)
                 Route("register", [this](auto& q, auto& s) { Register(q, s); }));
     http_.Route("POST", "/v1/login", Runs::OnRequestThread,
                 Route("login", [this](auto& q, auto& s) { Login(q, s); }));
+    http_.Route("POST", "/v1/login/token", Runs::OnRequestThread,
+                Route("login_token", [this](auto& q, auto& s) { LoginWithToken(q, s); }));
     http_.Route("GET", "/v1/data", Runs::OnRequestThread,
                 Route("data_read", [this](auto& q, auto& s) { ReadData(q, s); }));
     http_.Route("POST", "/v1/data", Runs::OnRequestThread,
@@ -182,6 +184,13 @@ void ApiServer::Login(const HttpRequest& req, HttpResponse& res) {
     SessionGrant grant =
         accounts_.Login(RequiredString(body, "username"), RequiredString(body, "password"),
                         RequiredString(body, "titleId"), req.remoteAddress);
+    ReplyJson(res, 200, json{{"token", grant.token}, {"username", grant.userName}});
+}
+
+void ApiServer::LoginWithToken(const HttpRequest& req, HttpResponse& res) {
+    const json body = ParseObject(req);
+    SessionGrant grant = accounts_.Renew(req.Header("Authorization"), RequiredString(body, "username"),
+                                         RequiredString(body, "titleId"), req.remoteAddress);
     ReplyJson(res, 200, json{{"token", grant.token}, {"username", grant.userName}});
 }
 

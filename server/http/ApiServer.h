@@ -37,6 +37,7 @@ private:
 
     void Register(const HttpRequest& req, HttpResponse& res);
     void Login(const HttpRequest& req, HttpResponse& res);
+    void LoginWithToken(const HttpRequest& req, HttpResponse& res);
     void ReadData(const HttpRequest& req, HttpResponse& res);
     void WriteData(const HttpRequest& req, HttpResponse& res);
 

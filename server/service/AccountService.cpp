@@ -119,6 +119,19 @@ SessionGrant AccountService::Login(const std::string& userName, const std::strin
     return grant;
 }
 
+SessionGrant AccountService::Renew(const std::string& authorization, const std::string& userName,
+                                   const std::string& titleId, const std::string& clientAddress) {
+    Limit(perAddress_, clientAddress);
+    CheckTitle(titleId);
+    const std::int64_t userId = Authenticate(authorization);
+    // The name must be the token's own: a token never opens another account.
+    const std::optional<StoredUser> user = store_.FindUser(userName);
+    if (!user || user->id != userId) throw NotAuthenticated();
+    SessionGrant grant{"", userName};
+    store_.AddSession(userId, MakeSession(grant.token), ToUnixMillis(clock_()));
+    return grant;
+}
+
 std::int64_t AccountService::Authenticate(const std::string& authorization) {
     constexpr std::string_view kScheme = "Bearer ";
     if (!authorization.starts_with(kScheme)) throw NotAuthenticated();

@@ -31,6 +31,11 @@ public:
     SessionGrant Login(const std::string& userName, const std::string& password,
                        const std::string& titleId, const std::string& clientAddress);
 
+    // A fresh session for the holder of a live one of `userName`, so a player
+    // who keeps playing stays logged in past a token's lifetime.
+    SessionGrant Renew(const std::string& authorization, const std::string& userName,
+                       const std::string& titleId, const std::string& clientAddress);
+
     // The user of an "Authorization: Bearer ..." header.
     std::int64_t Authenticate(const std::string& authorization);
 

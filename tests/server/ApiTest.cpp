@@ -144,6 +144,48 @@ TEST_P(ApiTest, MissingForgedAndExpiredTokensAreRefused) {
     EXPECT_EQ(s.Get("/v1/data", login.body["token"].get<std::string>()).status, 200);
 }
 
+TEST_P(ApiTest, ALiveTokenLogsItsOwnUserInAgainWithAFreshOne) {
+    Settings settings = TestServer::CheapSettings();
+    settings.tokenLifetimeSeconds = 3600;
+    TestServer& s = Server(settings);
+    const std::string dana = s.Register("dana");
+    const std::string other = s.Register("omar");
+    const auto renew = [&](const std::string& name, const std::string& token) {
+        return s.Post("/v1/login/token", json{{"username", name}, {"titleId", settings.titleId}}, token);
+    };
+
+    s.Advance(std::chrono::seconds(3000));
+    const HttpReply fresh = renew("dana", dana);
+    ASSERT_EQ(fresh.status, 200) << fresh.body.dump();
+    EXPECT_EQ(fresh.body["username"], "dana");
+    const std::string renewed = fresh.body["token"];
+    EXPECT_NE(renewed, dana);
+    // The fresh token outlives the one it came from.
+    s.Advance(std::chrono::seconds(3000));
+    EXPECT_EQ(s.Get("/v1/data", dana).status, 401);
+    EXPECT_EQ(s.Get("/v1/data", renewed).status, 200);
+
+    struct Refused {
+        std::string name;
+        std::string token;
+        int status;
+        std::string error;
+    };
+    const Refused refused[] = {
+        {"dana", dana, 401, "NotAuthenticated"},        // expired
+        {"dana", other, 401, "NotAuthenticated"},       // another user's token
+        {"nobody", renewed, 401, "NotAuthenticated"},   // an unknown name
+        {"dana", "", 401, "NotAuthenticated"},          // none
+    };
+    for (const Refused& r : refused) {
+        const HttpReply reply = renew(r.name, r.token);
+        EXPECT_EQ(reply.status, r.status) << r.name;
+        EXPECT_EQ(reply.body["error"], r.error) << r.name;
+    }
+    EXPECT_EQ(s.Post("/v1/login/token", json{{"username", "dana"}, {"titleId", "other"}}, renewed).body["error"],
+              "InvalidTitleId");
+}
+
 struct NameCase {
     std::string name;
     bool accepted;
