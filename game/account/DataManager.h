@@ -69,8 +69,12 @@ public:
 
     // Runs the callbacks of the replies that have arrived; returns how many.
     static std::size_t DispatchReplies();
-    // Posts sent whose reply has not been dispatched yet.
+    // Posts sent whose reply has not been dispatched yet, and posts being
+    // prepared (PreparePost) that will be sent.
     static int PendingPosts() { return pendingPosts_; }
+    // A post is on its way but waits for another call first (true), or is
+    // sent or dropped now (false): the quit waits for it as for a sent one.
+    static void PreparePost(bool starting) { pendingPosts_ += starting ? 1 : -1; }
     // Dispatches replies until no post is pending or `limit` has passed (the
     // quit gives its last post that long); true when none is left.
     static bool WaitForPosts(std::chrono::milliseconds limit);

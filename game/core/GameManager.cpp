@@ -10,7 +10,9 @@
 #include "engine/storage/Json.h"
 #include "engine/time/Clock.h"
 #include "engine/scene/GameObject.h"
+#include "game/account/CloudCache.h"
 #include "game/account/DataManager.h"
+#include "game/account/SaveBackups.h"
 #include "game/common/AudioManager.h"
 #include "game/common/GameHelper.h"
 #include "game/core/BatterySaver.h"
@@ -84,24 +86,173 @@ void GameManager::Awake() {
     CheckAndLoadDataOnline([this] { InitializeGame(); });
 }
 
+namespace {
+// The local save of the manager's user, on the slots of its scene's maps.
+LocalSave LocalSaveOf(GameManager& game) {
+    const GameManager::Settings& s = game.settings();
+    return LocalSave(game.storage(), s.userName, {s.loungeSlots, s.gardenSlots, s.bedroomSlots, s.rooftopSlots},
+                     s.saveBounds);
+}
+}  // namespace
+
 void GameManager::CheckAndLoadDataOnline(std::function<void()> onComplete) {
+    const auto finish = [this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        if (scene) scene->UncoverInterface();
+    };
     if (!IsLoginComplete()) {
         engine::Log::Info("No cloud data: the game runs offline");
         Init();
-        if (onComplete) onComplete();
-        if (scene) scene->UncoverInterface();
+        finish();
         return;
     }
-    LoadDataFromCache([this, onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete();
-        if (scene) scene->UncoverInterface();
+    cloudUnchecked_ = CloudCache::readFailed;
+    LoadDataFromCache([this, finish](bool hasData) {
+        if (hasData) {
+            engine::Log::Info("Cloud data is used");
+        } else if (DataManager::IsFirstSwitchToOnline) {
+            engine::Log::Info("No cloud data on the first switch to an account");
+            DataManager::IsFirstSwitchToOnline = false;
+            if (storage_.HasKey(SaveKeys::IsFirstPlay)) {
+                TakeOverAccountlessSave();
+            } else {
+                engine::Log::Info("No cloud data and no save without an account: a new player");
+                InitData();
+            }
+            SaveDataOnLine();
+        } else if (LocalSaveOf(*this).HasSave()) {
+            engine::Log::Info("No cloud data: the local save is used");
+            LoadDataOffline();
+        } else {
+            engine::Log::Info("No cloud data and no local save: first data is made");
+            InitData();
+            SaveDataOnLine();
+        }
+        finish();
     });
 }
 
-void GameManager::LoadDataFromCache(std::function<void()> onComplete) {
-    engine::Log::Info("No cloud copy to compare with: the local save is used");
-    Init();
-    if (onComplete) onComplete();
+void GameManager::TakeOverAccountlessSave() {
+    LocalSave accountless(storage_, "", LocalSaveOf(*this).Slots(), settings_.saveBounds);
+    accountless.Load(state_);
+    PlayerHeart(state_.playerHeart);
+    TutorialCheck(state_.tutorialCheck);
+    ValidateBentoConfig();
+    CheckWeatherGot();
+    UpdateGameStateAfterOffline();
+    try {
+        if (storage_.HasKey(SaveKeys::Tutorial)) storage_.SetInt(UserKey(SaveKeys::Tutorial), 1);
+        if (storage_.HasKey(SaveKeys::IsConfigCharacter)) {
+            storage_.SetInt(UserKey(SaveKeys::IsConfigCharacter), 1);
+            storage_.SetString(UserKey(SaveKeys::PlayerCharacter),
+                               storage_.GetString(SaveKeys::PlayerCharacter).value_or("{}"));
+        }
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The marks of the save without an account were not copied: ") + e.what());
+    }
+    // The account's own save from now on; the account-less keys stay as they are.
+    LocalSaveOf(*this).Keep(state_);
+}
+
+void GameManager::LoadDataFromCache(std::function<void(bool hasData)> onComplete) {
+    if (!CloudCache::isHasOnlineData) {
+        if (onComplete) onComplete(false);
+        return;
+    }
+    const LocalSave local = LocalSaveOf(*this);
+    if (local.HasSave()) {
+        PlayerState replaced;
+        local.Load(replaced);
+        const CloudCopy old = CloudCopy::FromState(replaced);
+        const CloudCopy& cloud = CloudCache::copy;
+        if (old.playerHeart != cloud.playerHeart || !(old.gameConfig == cloud.gameConfig) ||
+            !(old.mapConfig == cloud.mapConfig) || !(old.playerData == cloud.playerData))
+            SaveBackups(storage_, UserName()).Keep(old, "the cloud copy replaced this device's save");
+    }
+    CloudCache::copy.ApplyTo(state_);
+    PlayerHeart(state_.playerHeart);
+    TutorialCheck(state_.tutorialCheck);
+    // Also this user's local save, so a start without network finds it.
+    local.Keep(state_);
+    ValidateBentoConfig();
+    CheckWeatherGot();
+    UpdateGameStateAfterOffline();
+    if (onComplete) onComplete(true);
+}
+
+void GameManager::SaveDataOnLine() {
+    if (!IsLoginComplete() || state_.map.items.empty()) return;
+    GuardUncheckedCloud([this] { PostNow({}); });
+}
+
+void GameManager::PostNow(std::function<void()> onReplied) {
+    state_.lastTimeQuit = engine::Clock::Instance().Now();
+    CloudCopy copy = CloudCopy::FromState(state_);
+    copy.isConfigCharacter = storage_.HasKey(UserKey(SaveKeys::IsConfigCharacter));
+    DataManager::PostData(
+        copy.Entries(storage_.HasKey(UserKey(SaveKeys::Tutorial))),
+        [onReplied](const PostDataResult&) {
+            engine::Log::Info("Complete");
+            if (onReplied) onReplied();
+        },
+        [onReplied](const BackendError& e) {
+            // The next save posts the whole state again.
+            engine::Log::Info("Post Error: " + e.error + "  " + e.message);
+            if (onReplied) onReplied();
+        });
+}
+
+void GameManager::GuardUncheckedCloud(std::function<void()> post) {
+    if (!cloudUnchecked_) return post();
+    cloudUnchecked_ = false;
+    const std::string user = UserName();
+    engine::Storage* storage = &storage_;
+    const auto localMoment = state_.lastTimeQuit;
+    DataManager::PreparePost(true);
+    DataManager::GetAllData(
+        [storage, user, localMoment, post](const UserDataResult& data) {
+            DataManager::PreparePost(false);
+            const std::optional<CloudCopy> cloud = CloudCopy::FromEntries(data);
+            const auto cloudMoment = cloud ? GameHelper::ConvertStringToDateTime(cloud->lastTimeQuit) : std::nullopt;
+            if (cloudMoment && *cloudMoment > localMoment)
+                SaveBackups(*storage, user).Keep(*cloud, "this device's save was posted over this newer cloud copy");
+            if (GameManager::ins) post();
+        },
+        [post](const BackendError&) {
+            DataManager::PreparePost(false);
+            if (GameManager::ins) post();
+        });
+}
+
+void GameManager::SaveDataLogin(std::function<void()> onComplete) {
+    SaveLocalData();
+    if (!IsLoginComplete() || state_.map.items.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    GuardUncheckedCloud([this, onComplete = std::move(onComplete)] { PostNow(onComplete); });
+}
+
+void GameManager::PostEntries(const CloudEntries& entries) {
+    if (!IsLoginComplete()) return;
+    onPostEntries.Invoke(entries);
+    DataManager::PostData(
+        entries, [](const PostDataResult&) { engine::Log::Info("Complete"); },
+        [](const BackendError& e) { engine::Log::Info("Post Error: " + e.error + "  " + e.message); });
+}
+
+bool GameManager::RestoreBackup(const std::string& key) {
+    const std::optional<CloudCopy> copy = SaveBackups(storage_, UserName()).Read(key);
+    if (!copy) return false;
+    // What is played now is kept in its turn, so a restore can be undone.
+    if (!state_.map.items.empty())
+        SaveBackups(storage_, UserName()).Keep(CloudCopy::FromState(state_), "replaced by a restored backup");
+    copy->ApplyTo(state_);
+    PlayerHeart(state_.playerHeart);
+    TutorialCheck(state_.tutorialCheck);
+    SaveLocalData();
+    SaveDataOnLine();
+    return true;
 }
 
 void GameManager::InitializeGame() {
@@ -133,14 +284,6 @@ void GameManager::Start() {
     StartRoutine(PutCatNextFrame());
 }
 
-namespace {
-// The local save of the manager's user, on the slots of its scene's maps.
-LocalSave LocalSaveOf(GameManager& game) {
-    const GameManager::Settings& s = game.settings();
-    return LocalSave(game.storage(), s.userName, {s.loungeSlots, s.gardenSlots, s.bedroomSlots, s.rooftopSlots},
-                     s.saveBounds);
-}
-}  // namespace
 
 void GameManager::ReadPlayerCharacter() {
     LocalSaveOf(*this).ReadNow(state_, {SaveKeys::PlayerCharacter, SaveKeys::IsConfigCharacter});
@@ -205,7 +348,7 @@ bool GameManager::SaveLocalData() { return LocalSaveOf(*this).Save(state_); }
 
 void GameManager::SaveOnQuit() {
     SaveLocalData();
-    if (IsLoginComplete()) onSaveDataOnLine.Invoke();
+    if (IsLoginComplete()) SaveDataOnLine();
 }
 
 void GameManager::InitWeather() {
@@ -375,10 +518,8 @@ void GameManager::PlayerCharacterInfo(catnook::PlayerCharacterInfo value) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("PlayerCharacter was not written: ") + e.what());
     }
-    if (IsLoginComplete())
-        onPostEntries.Invoke({{std::string(SaveKeys::IsConfigCharacter), "1"},
-                              {std::string(SaveKeys::PlayerCharacter),
-                               engine::DumpJson(engine::Json(state_.playerCharacterInfo))}});
+    PostEntries({{std::string(SaveKeys::IsConfigCharacter), "1"},
+                 {std::string(SaveKeys::PlayerCharacter), engine::DumpJson(engine::Json(state_.playerCharacterInfo))}});
 }
 
 }  // namespace catnook

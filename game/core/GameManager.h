@@ -99,9 +99,7 @@ public:
     // --- signals for the systems above; nobody need listen
     // The heart count changed (the heads-up display's counter listens).
     engine::Event<int> onHeartChanged;
-    // A logged-in save wants the cloud copy of the whole save (SaveDataOnLine).
-    engine::Event<> onSaveDataOnLine;
-    // A logged-in player's entries for the account's data; the reply is ignored.
+    // A logged-in player's entries are on their way to the account's data (PostEntries).
     engine::Event<const CloudEntries&> onPostEntries;
     // The saved lunch box is loaded and wants its start-up check.
     engine::Event<> onValidateBentoConfig;
@@ -119,9 +117,22 @@ public:
     // the local save or a new player; then onComplete, then the interface
     // uncovers the house.
     void CheckAndLoadDataOnline(std::function<void()> onComplete);
-    // Until the start scene keeps a cloud copy there is none to compare
-    // with: the local save (or a new player), then onComplete.
-    void LoadDataFromCache(std::function<void()> onComplete);
+    // The cloud copy the start scene cached, when there is one, becomes the
+    // state (the local save it replaces kept as a backup, the copy kept as
+    // this user's local save); onComplete tells whether there was one.
+    void LoadDataFromCache(std::function<void(bool hasData)> onComplete);
+
+    // --- the account's copy
+    // The full post of the state, when logged in and loaded; LastTimeQuit = now.
+    void SaveDataOnLine();
+    // Local save, full post, its reply (or none when not logged in), then onComplete.
+    void SaveDataLogin(std::function<void()> onComplete);
+    // Posts a few entries ("Tutorial", the characters) when logged in; the
+    // reply is only logged. A failed one goes again with the next full post.
+    void PostEntries(const CloudEntries& entries);
+    // Puts a backup of this user's save in place of the state: saved
+    // locally and posted. False when it cannot be read.
+    bool RestoreBackup(const std::string& key);
     // Starts every controller, in the order the game relies on.
     void InitializeGame();
 
@@ -266,10 +277,19 @@ private:
     // The chosen characters, from the preference the choice wrote.
     void ReadPlayerCharacter();
     engine::Routine PutCatNextFrame();
+    // The state of the save played without an account, taken over by the
+    // first account on the device.
+    void TakeOverAccountlessSave();
+    // The cloud copy the failed read could not compare with, kept when it
+    // is newer than the state about to be posted over it; then `post`.
+    void GuardUncheckedCloud(std::function<void()> post);
+    void PostNow(std::function<void()> onReplied);
 
     engine::Storage& storage_;
     Settings settings_;
     int lifecycleListener_ = 0;
+    // The cloud read failed: the first post looks at the cloud first.
+    bool cloudUnchecked_ = false;
 };
 
 }  // namespace catnook

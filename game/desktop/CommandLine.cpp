@@ -6,7 +6,8 @@ namespace catnook {
 
 const char* const kUsage =
     "usage: catnook [--data-dir DIR] [--content-dir DIR] [--headless] [--seed N] [--frames N]\n"
-    "               [--screenshot FILE] [--script FILE] [--profile-startup] [--unlimited-frames]\n";
+    "               [--screenshot FILE] [--script FILE] [--profile-startup] [--unlimited-frames]\n"
+    "               [--backend-url URL|none]\n";
 
 namespace {
 
@@ -46,6 +47,7 @@ GameOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--content-dir") o.contentDir = value();
         else if (flag == "--screenshot") o.screenshot = value();
         else if (flag == "--script") o.script = value();
+        else if (flag == "--backend-url") o.backendUrl = value();
         else if (flag == "--seed") o.seed = WholeNumber<uint64_t>(flag, value(), 0);
         else if (flag == "--frames") o.frames = WholeNumber<long>(flag, value(), 1);
         else if (flag == "--headless") { noValue(); o.headless = true; }

@@ -16,6 +16,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> script;
+    // Where the account service is; "none" for no service.
+    std::optional<std::string> backendUrl;
     std::optional<uint64_t> seed;
     std::optional<long> frames;
     bool headless = false;

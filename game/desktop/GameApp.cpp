@@ -1,6 +1,9 @@
 #include "game/desktop/GameApp.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -14,7 +17,10 @@
 #include "engine/render/SpriteFolder.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/Clock.h"
+#include "engine/core/Log.h"
 #include "game/account/DataManager.h"
+#include "game/start/StartScene.h"
+#include "game/start/StartSceneController.h"
 #include "game/scene/CheckedContent.h"
 #include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
@@ -49,8 +55,51 @@ std::vector<engine::ScriptCommand> ReadScript(const std::filesystem::path& file)
 
 }  // namespace
 
+// Where the account service is: the flag, else the environment, else the
+// settings; "none" is no service.
+std::string BackendUrl(const GameOptions& options, const ServiceSettings& settings) {
+    std::string url = settings.backendUrl;
+    if (const char* env = std::getenv("CATNOOK_BACKEND_URL"); env && *env) url = env;
+    if (options.backendUrl) url = *options.backendUrl;
+    return url == "none" ? std::string() : url;
+}
+
+// What lives as long as the app starts from nothing, as when the app starts.
+void StartAccountFacade(const std::string& url, const ServiceSettings& settings) {
+    DataManager::Shutdown();
+    DataManager::ServiceUrl = url;
+    DataManager::TitleId = settings.titleId;
+    DataManager::EmailExtension = settings.emailExtension;
+    DataManager::UserName.clear();
+    DataManager::IsLoginComplete = false;
+    DataManager::IsFirstSwitchToOnline = false;
+    DataManager::LoadDataComplete = false;
+}
+
+// A script begins once the start scene waits for the player or the house runs.
+void RunUntilTheScriptCanStart(engine::App& app, engine::Automation& automation) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // The script's clock lines hold while the start scene runs.
+    const bool pinned = engine::Clock::Instance().Pinned();
+    const auto now = engine::Clock::Instance().Now();
+    while (app.SceneName() == "Start" && std::chrono::steady_clock::now() < deadline) {
+        if (StartSceneController::ins && StartSceneController::ins->WaitsForPlayer()) break;
+        automation.Frames(1);
+        if (pinned) engine::Clock::Instance().Set(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup) {
-    app.RegisterScene("Main", [setup](engine::SceneLoad& load) { BuildGameScene(load, setup); });
+    app.RegisterScene("Start", [setup](engine::SceneLoad& load) {
+        BuildStartScene(load, {setup.storage, &setup.content->layouts, CATNOOK_VERSION});
+    });
+    app.RegisterScene("Main", [setup](engine::SceneLoad& load) {
+        GameSceneSetup current = setup;
+        // The account the start scene settled on.
+        current.settings.userName = DataManager::UserName;
+        BuildGameScene(load, std::move(current));
+    });
 }
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -97,7 +146,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.audioDevice = &*audio;
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
-        setup.settings.userName = DataManager::UserName;
+        StartAccountFacade(BackendUrl(options, content->content.services), content->content.services);
         RegisterGameScenes(app, setup);
         // The clock lines that open a script set "now" before the house loads,
         // so a run can begin after a long absence.
@@ -106,11 +155,12 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         });
         for (auto c = script.begin(); c != firstOther; ++c) engine::Clock::Instance().Set(c->time);
         script.erase(script.begin(), firstOther);
-        app.LoadScene("Main");
-        engine::StartupProfile::Mark("game scene");
+        app.LoadScene("Start");
+        engine::StartupProfile::Mark("start scene");
 
         engine::Automation automation(app);
         if (options.script) {
+            RunUntilTheScriptCanStart(app, automation);
             try {
                 engine::RunScript(script, automation);
             } catch (const engine::ScriptError& e) {
@@ -121,6 +171,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (!(options.headless && options.script && !options.frames)) app.Run(options.frames);
         if (options.screenshot) automation.Screenshot(*options.screenshot);
         app.Quit();
+        // The quit's post gets a little time to land.
+        if (!DataManager::WaitForPosts(std::chrono::seconds(2))) engine::Log::Info("The last post did not answer in time");
+        DataManager::Shutdown();
         return 0;
     } catch (const std::exception& e) {
         err << "catnook: " << OneLine(e.what()) << "\n";

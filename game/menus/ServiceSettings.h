@@ -15,6 +15,11 @@ struct ServiceSettings {
     HouseAdsSettings houseAds;
     // The maker's social page, opened by the settings' contact button.
     std::string contactPage;
+    // The account service: its address ("none" for no service), the game's
+    // title on it and the mail domain that makes a new account's address.
+    std::string backendUrl = "http://127.0.0.1:8087";
+    std::string titleId = "catnook";
+    std::string emailExtension = "@players.catnook.invalid";
 };
 
 }  // namespace catnook

@@ -55,10 +55,18 @@ ServiceSettings ReadServiceSettings(const ContentReader& reader) {
     if (!reader.Parsed()) return settings;
     reader.Guard([&] {
         const auto root = reader.Root();
-        root.ExpectKeys({"ads", "houseAds", "contactPage"});
+        root.ExpectKeys({"ads", "houseAds", "contactPage", "backend"});
         reader.Guard([&] { settings.ads = ReadAds(root.Field("ads")); });
         reader.Guard([&] { settings.houseAds = ReadHouseAds(root.Field("houseAds")); });
         settings.contactPage = root.Field("contactPage").String();
+        if (auto backend = root.OptionalField("backend")) {
+            reader.Guard([&] {
+                backend->ExpectKeys({"url", "titleId", "emailExtension"});
+                settings.backendUrl = backend->Field("url").String();
+                settings.titleId = backend->Field("titleId").String();
+                settings.emailExtension = backend->Field("emailExtension").String();
+            });
+        }
     });
     return settings;
 }

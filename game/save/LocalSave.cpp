@@ -114,6 +114,19 @@ bool LocalSave::Save(PlayerState& state, std::initializer_list<std::string_view>
     }
 }
 
+bool LocalSave::Keep(const PlayerState& state) const {
+    try {
+        engine::Commit commit = storage_.BeginCommit();
+        Write(state, commit);
+        commit.SetInt(UserKey(SaveKeys::IsFirstPlay, userName_), 1);
+        commit.Apply();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The save was not kept: ") + e.what());
+        return false;
+    }
+}
+
 void LocalSave::Write(const PlayerState& state, engine::StorageWriter& out) const {
     for (const SaveItem& item : SaveTable())
         if (item.everySave) item.write(state, out, KeyOf(item));

@@ -21,6 +21,8 @@ class LocalSave {
 public:
     LocalSave(engine::Storage& storage, std::string userName, MapSlots slots, SaveBounds bounds = {});
 
+    MapSlots Slots() const { return slots_; }
+
     // This user has a save: the "IsFirstPlay" mark, or, when the preference
     // store lost it, the record files every save writes. Then the mark is put
     // back and that is logged.
@@ -39,6 +41,11 @@ public:
     // the characters with the house they move into).
     bool Save(PlayerState& state, std::initializer_list<std::string_view> alsoNamed) const;
     void Write(const PlayerState& state, engine::StorageWriter& out) const;
+    // The state as this user's save, its quit moment kept, with the
+    // "IsFirstPlay" mark: for a state that came from elsewhere (the cloud, a
+    // backup), so a later start without network loads it. False (logged)
+    // when the disk refused.
+    bool Keep(const PlayerState& state) const;
 
     // The named items, written now, together or not at all (the items the
     // game writes the moment they change). Throws when the disk refuses.

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/account/BackendPump.h"
 #include "game/areas/BedroomController.h"
 #include "game/areas/BedroomScene.h"
 #include "game/areas/GardenController.h"
@@ -183,6 +184,8 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     engine::App& app = load.GetApp();
     engine::World& world = load.GetWorld();
 
+    // The account service's replies reach the game once a frame.
+    AddOn<BackendPump>(world, "BackendPump");
     auto* pool = AddOn<Poolers>(world, "Poolers");
     auto* timeController = AddOn<TimeController>(world, "TimeController");
     auto* visitorController = AddOn<VisitorController>(world, "VisitorController");

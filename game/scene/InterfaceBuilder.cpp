@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/scene/GameContent.h"
 #include "game/scene/ShopWindows.h"
+#include "game/menus/LoginPopup.h"
 #include "game/menus/UIMenu.h"
 #include "game/menus/UIMenuItem.h"
 #include "game/menus/UIMenuPopup.h"
@@ -246,7 +247,7 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, const Gam
     ui->unlockArea = b.UnlockArea(root);
     menu->unlockAreaPopup = ui->unlockArea;
     ui->unlockArea->parent = menu;
-    ui->login = b.StandInPopup("login", &ui->popup->Object(), "Log in");
+    ui->login = b.Window<LoginPopup>("ui/login.json", &ui->popup->Object());
     ui->login->Object().SetActive(false);
     // Above every window, so it reads over the one that asked for the hearts.
     ui->heartsShort = b.Window<UIHeartsShort>("ui/hearts_short.json", root);

@@ -28,7 +28,7 @@ struct GameContent;
 //     getLove         the lunch box's reward (ui/get_love.json)
 //     weatherPopup    the menu's weather window, a stand-in (ui/weather.json)
 //     unlockArea      the window that sells a locked area (ui/unlock_area.json)
-//     login           (in popup) the account window, a stand-in popup (ui/stand_in_popup.json)
+//     login           (in popup) the account window, the log-in form (ui/login.json)
 //     heartsShort     the line that says how many hearts a purchase misses (ui/hearts_short.json)
 //     flashIm         the white flash, in front of everything (ui/interface.json)
 // Throws ContentError naming the file and the widget a window misses, and

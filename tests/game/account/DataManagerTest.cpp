@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "game/account/DataManager.h"
@@ -183,6 +184,41 @@ TEST_F(DataManagerTest, DataCallsNeedALogIn) {
     EXPECT_TRUE(Wait(post).ok) << post.error.message;
 }
 
+TEST_F(DataManagerTest, ATokenLogsItsUserInAgainWithAFreshOneAndAWrongOneIsRefused) {
+    Reply reg;
+    LoginResult first;
+    DataManager::Register("kiri", "secret-pw", Succeed(reg, &first), Fail(reg));
+    ASSERT_TRUE(Wait(reg).ok);
+    ASSERT_FALSE(first.token.empty());
+    DataManager::Shutdown();
+
+    Reply again, post;
+    LoginResult renewed;
+    DataManager::LoginWithToken("kiri", first.token, Succeed(again, &renewed), Fail(again));
+    DataManager::PostData({{"PlayerHeart", "5"}}, Succeed<PostDataResult>(post), Fail(post));
+    ASSERT_TRUE(Wait(again).ok) << again.error.message;
+    EXPECT_EQ(renewed.userName, "kiri");
+    EXPECT_FALSE(renewed.token.empty());
+    EXPECT_NE(renewed.token, first.token);
+    EXPECT_TRUE(Wait(post).ok) << "the fresh session carries the calls after it";
+
+    for (const auto& [name, token] : {std::pair<std::string, std::string>{"kiri", "forged"},
+                                      {"someone", renewed.token}}) {
+        Reply refused;
+        DataManager::LoginWithToken(name, token, Succeed<LoginResult>(refused), Fail(refused));
+        Wait(refused);
+        EXPECT_FALSE(refused.ok) << name;
+        EXPECT_EQ(refused.error.code, BackendErrorCode::NotAuthenticated) << name;
+    }
+}
+
+TEST_F(DataManagerTest, TheServiceIsReachableWhenItsHealthCheckAnswers) {
+    std::optional<bool> reachable;
+    DataManager::CheckReachable([&](bool ok) { reachable = ok; });
+    ASSERT_TRUE(PumpUntil([&] { return reachable.has_value(); }));
+    EXPECT_TRUE(*reachable);
+}
+
 // A socket that takes connections into its backlog and never answers.
 class SilentPort {
 public:
@@ -221,6 +257,32 @@ TEST(DataManagerNetworkTest, NoServiceIsAnErrorReplyNotAHang) {
         EXPECT_EQ(r.thread, std::this_thread::get_id());
         DataManager::Shutdown();
     }
+}
+
+TEST(DataManagerNetworkTest, NoServiceAndASilentOneAreUnreachableWithinTheLimit) {
+    int closedPort = 0;
+    { closedPort = SilentPort().Port(); }
+    SilentPort silent;
+    DataManager::ReachTimeout = 300ms;
+    for (const std::string& url : {"http://127.0.0.1:" + std::to_string(closedPort),
+                                  "http://127.0.0.1:" + std::to_string(silent.Port()), std::string()}) {
+        DataManager::ServiceUrl = url;
+        std::optional<bool> reachable;
+        DataManager::CheckReachable([&](bool ok) { reachable = ok; });
+        EXPECT_TRUE(PumpUntil([&] { return reachable.has_value(); }, 5s)) << url;
+        EXPECT_FALSE(reachable.value_or(true)) << url;
+        // Without a service every call fails the same way, at the next dispatch.
+        Reply r;
+        if (url.empty()) {
+            DataManager::PostData({{"K", "v"}}, Succeed<PostDataResult>(r), Fail(r));
+            EXPECT_FALSE(r.done);
+            EXPECT_TRUE(PumpUntil([&] { return r.done; }, 1s));
+            EXPECT_EQ(r.error.code, BackendErrorCode::NetworkError);
+            EXPECT_EQ(DataManager::PendingPosts(), 0);
+        }
+        DataManager::Shutdown();
+    }
+    DataManager::ReachTimeout = 3000ms;
 }
 
 TEST(DataManagerNetworkTest, ShutdownDropsPendingCallsPromptly) {

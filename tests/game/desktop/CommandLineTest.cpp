@@ -8,7 +8,8 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
     const GameOptions o = ParseCommandLine({"--data-dir", "/tmp/d", "--content-dir=/c", "--headless", "--seed", "42",
                                             "--frames", "3", "--screenshot", "s.png", "--script", "a.txt",
-                                            "--profile-startup", "--unlimited-frames"});
+                                            "--profile-startup", "--unlimited-frames", "--backend-url",
+                                            "http://127.0.0.1:9"});
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.contentDir, std::filesystem::path("/c"));
     EXPECT_TRUE(o.headless);
@@ -18,11 +19,12 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o.script, std::filesystem::path("a.txt"));
     EXPECT_TRUE(o.profileStartup);
     EXPECT_TRUE(o.unlimitedFrames);
+    EXPECT_EQ(o.backendUrl, "http://127.0.0.1:9");
     EXPECT_FALSE(o.help);
 
     const GameOptions none = ParseCommandLine({});
     EXPECT_FALSE(none.headless || none.profileStartup || none.unlimitedFrames);
-    EXPECT_FALSE(none.dataDir || none.seed || none.frames || none.script);
+    EXPECT_FALSE(none.dataDir || none.seed || none.frames || none.script || none.backendUrl);
 }
 
 TEST(CommandLine, RejectsBadFlagsNamingThem) {
@@ -42,6 +44,7 @@ TEST(CommandLine, RejectsBadFlagsNamingThem) {
         {{"--profile-startup=1"}, "--profile-startup takes no value"},
         {{"--unlimited-frames=1"}, "--unlimited-frames takes no value"},
         {{"--script"}, "--script needs a value"},
+        {{"--backend-url"}, "--backend-url needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);

@@ -43,8 +43,10 @@ protected:
         std::ofstream(file) << text;
         return file;
     }
+    // Without a service: a server left running on the machine never puts a form in front of the script.
     std::vector<std::string> Headless(const fs::path& script) {
-        return {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string()};
+        return {"--headless", "--data-dir", (dir.path() / "data").string(), "--script", script.string(),
+                "--backend-url", "none"};
     }
     // The first line written to stderr, and that there was exactly one.
     std::string OneErrorLine() {

@@ -1,0 +1,54 @@
+#include "game/start/StartScene.h"
+
+#include <stdexcept>
+
+#include "engine/app/App.h"
+#include "engine/scene/World.h"
+#include "game/account/BackendPump.h"
+#include "game/start/StartSceneController.h"
+#include "game/start/UILoading.h"
+#include "game/ui/LoginForm.h"
+#include "game/ui/layout/WindowLayout.h"
+#include "game/ui/layout/WindowLayouts.h"
+
+namespace catnook {
+namespace {
+
+// Adds a behaviour with its fields set before it wakes.
+template <class T, class Wire>
+T* AddWired(engine::GameObject* o, Wire wire) {
+    const bool active = o->ActiveSelf();
+    o->SetActive(false);
+    T* behaviour = o->AddComponent<T>();
+    wire(*behaviour);
+    o->SetActive(active);
+    return behaviour;
+}
+
+}  // namespace
+
+StartSceneController& BuildStartScene(engine::SceneLoad& load, const StartSceneSetup& setup) {
+    if (!setup.storage || !setup.layouts) throw std::invalid_argument("start scene: storage and layouts are needed");
+    engine::World& world = load.GetWorld();
+    world.CreateObject("BackendPump")->AddComponent<BackendPump>();
+
+    const WindowLayout screen = setup.layouts->Get("ui/start.json").Instantiate(world, nullptr);
+    const WindowLayout form = setup.layouts->Get("ui/login.json").Instantiate(world, &screen.Root());
+    auto* login = AddWired<LoginForm>(&form.Root(), [&](LoginForm& f) { f.Bind(form); });
+    const WindowLayout bar = setup.layouts->Get("ui/loading.json").Instantiate(world, &screen.Root());
+    auto* loading = AddWired<UILoading>(&bar.Root(), [&](UILoading& l) {
+        l.Bind(bar);
+        l.app = &load.GetApp();
+        l.versionText = setup.version;
+    });
+    form.Root().SetActive(false);
+    bar.Root().SetActive(false);
+
+    return *AddWired<StartSceneController>(world.CreateObject("StartScene"), [&](StartSceneController& c) {
+        c.loading = loading;
+        c.login = login;
+        c.storage = setup.storage;
+    });
+}
+
+}  // namespace catnook
