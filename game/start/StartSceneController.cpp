@@ -1,6 +1,7 @@
 #include "game/start/StartSceneController.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
@@ -59,6 +60,8 @@ void StartSceneController::OnReachable(bool reachable) {
 void StartSceneController::ShowForm(const std::string& userName) {
     loading->Object().SetActive(false);
     login->Object().SetActive(true);
+    // The form shares its layout with the game's window, which fades itself in.
+    if (auto* group = login->Object().GetComponent<engine::AlphaGroup>()) group->SetAlpha(1);
     login->closeBtn->Object().SetActive(false);
     login->OnShow();
     if (!userName.empty()) login->FillUserName(userName);
