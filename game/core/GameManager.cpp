@@ -107,6 +107,7 @@ void GameManager::CheckAndLoadDataOnline(std::function<void()> onComplete) {
         return;
     }
     cloudUnchecked_ = CloudCache::readFailed;
+    CloudCache::readFailed = false;
     LoadDataFromCache([this, finish](bool hasData) {
         if (hasData) {
             engine::Log::Info("Cloud data is used");
@@ -170,6 +171,8 @@ void GameManager::LoadDataFromCache(std::function<void(bool hasData)> onComplete
             SaveBackups(storage_, UserName()).Keep(old, "the cloud copy replaced this device's save");
     }
     CloudCache::copy.ApplyTo(state_);
+    // Read once: a game scene loaded again without the start scene takes the local save.
+    CloudCache::isHasOnlineData = false;
     PlayerHeart(state_.playerHeart);
     TutorialCheck(state_.tutorialCheck);
     // Also this user's local save, so a start without network finds it.

@@ -28,6 +28,10 @@ void UISettingPopup::Awake() {
     moreBtn->AddListener([this] { MoreGame(); });
     copyBtn->AddListener([this] { CopyString(); });
     collapseBtn->AddListener([this] { Collapse(); });
+    if (backupBtn) backupBtn->AddListener([] {
+        UI::ins->PlayAudio(ClipType::Click);
+        if (IPopup* backups = UI::ins->popup->backups) backups->OnShow();
+    });
 }
 
 void UISettingPopup::SlideTo(float x) {

@@ -38,6 +38,8 @@ public:
     engine::ui::Button* collapseBtn = nullptr;
     // Opens the log-in window.
     engine::ui::Button* copyBtn = nullptr;
+    // Opens the account's backups.
+    engine::ui::Button* backupBtn = nullptr;
     // The account's user name, or kNotLoggedIn.
     engine::ui::Text* id = nullptr;
     engine::ui::Image* soundIm = nullptr;

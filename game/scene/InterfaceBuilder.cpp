@@ -15,6 +15,7 @@
 #include "game/scene/GameContent.h"
 #include "game/scene/ShopWindows.h"
 #include "game/menus/LoginPopup.h"
+#include "game/menus/UIBackups.h"
 #include "game/menus/UIMenu.h"
 #include "game/menus/UIMenuItem.h"
 #include "game/menus/UIMenuPopup.h"
@@ -103,6 +104,7 @@ public:
         popup->editMode->OnStart();
         popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->reselectCharacter = Window<UIReselectCharacter>("ui/reselect_character.json", registry);
+        popup->backups = Window<UIBackups>("ui/backups.json", registry);
         return popup;
     }
 
@@ -119,6 +121,7 @@ public:
             s.moveBtn = &layout.Bind<engine::ui::Button>("moveBtn");
             s.collapseBtn = &layout.Bind<engine::ui::Button>("collapseBtn");
             s.copyBtn = &layout.Bind<engine::ui::Button>("copyBtn");
+            s.backupBtn = &layout.Bind<engine::ui::Button>("backupBtn");
             s.id = &layout.Bind<engine::ui::Text>("id");
             s.soundIm = &layout.Bind<engine::ui::Image>("soundBtn");
             s.musicIm = &layout.Bind<engine::ui::Image>("musicBtn");

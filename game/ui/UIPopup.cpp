@@ -38,7 +38,7 @@ void UIPopup::OnClose() {
 
 void UIPopup::HiddenOnStart() {
     for (IPopup* p : std::initializer_list<IPopup*>{menu, bento, editMode, catFoodPop, shoppingPopup, shoppingTab,
-                                                    mine, boxCatShop, selectMinigame, reselectCharacter}) {
+                                                    mine, boxCatShop, selectMinigame, reselectCharacter, backups}) {
         if (p) p->Object().SetActive(false);
     }
     if (moreLoves) moreLoves->Object().SetActive(false);

@@ -46,6 +46,8 @@ public:
     IPopup* boxCatShop = nullptr;  // installed with the shop's windows
     IPopup* selectMinigame = nullptr;
     IPopup* reselectCharacter = nullptr;
+    // The account's backups, from the settings.
+    IPopup* backups = nullptr;
 
     // A window of the registry as its own class: null when the slot is empty
     // or holds another window (a stand-in).

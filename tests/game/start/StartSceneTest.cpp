@@ -153,9 +153,20 @@ TEST_F(StartSceneTest, AHouseMovesFromDeviceToDeviceAndBackAndOpensWithoutNetwor
     EXPECT_FALSE(b.Has("moveInBtn"));
     EXPECT_EQ(b.Sprite("soundBtn"), "ui/icons/sound_off");
 
-    // Back on A the newer cloud copy wins.
-    const Shown a = Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n");
-    EXPECT_EQ(a.Sprite("soundBtn"), "ui/icons/sound_off");
+    // Back on A the newer cloud copy wins; the save it replaced is kept.
+    EXPECT_EQ(Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n").Sprite("soundBtn"),
+              "ui/icons/sound_off");
+    const Shown a = Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\ntap backupBtn\nadvance 0.5\n");
+    EXPECT_NE(a.Text("backupTxt0").find("hearts, 1 cat\nlast played "), std::string::npos) << a.Text("backupTxt0");
+    EXPECT_FALSE(a.Has("backupTxt1"));
+    // Restoring it brings A's own sound setting back, and the cloud takes it.
+    const Shown restored = Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\ntap backupBtn\n"
+                                    "advance 0.5\ntap restoreBtn0\nadvance 1\ntap menuBtn\ntap settingBtn\nadvance 0.5\n");
+    EXPECT_EQ(restored.Sprite("soundBtn"), "ui/icons/sound_on");
+    EXPECT_EQ(Run("B", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n").Sprite("soundBtn"),
+              "ui/icons/sound_on");
+    // Turned off again on B, for the start without network below.
+    Run("B", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\ntap soundBtn\nadvance 0.5\n");
 
     // B's state came from the cloud; without network it opens the same house, not a new player.
     testing_support::LogLines log;
