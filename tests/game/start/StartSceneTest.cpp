@@ -179,6 +179,31 @@ TEST_F(StartSceneTest, AHouseMovesFromDeviceToDeviceAndBackAndOpensWithoutNetwor
     EXPECT_FALSE(log.HasInfo("New player"));
 }
 
+TEST_F(StartSceneTest, TheGamesAccountWindowSavesPostsThenStartsAgainWithTheOtherAccount) {
+    ASSERT_EQ(RegisterAndMoveIn("B", "other").scene, "Main");
+    ASSERT_EQ(RegisterAndMoveIn("A", "first").scene, "Main");
+    testing_support::LogLines log;
+    const Shown shown = Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\ntap copyBtn\nadvance 0.5\n" +
+                                     Typed("other", "secret-pw") + "tap loginBtn\nwait 2\nadvance 1\n" +
+                                     "tap menuBtn\ntap settingBtn\nadvance 0.5\n");
+    EXPECT_EQ(shown.scene, "Main");
+    EXPECT_EQ(shown.Text("id"), "other");
+    EXPECT_FALSE(shown.Has("moveInBtn")) << "the other account's house";
+    // The game was saved and posted before the log-in, and the start scene logged the new account in.
+    // The first line from `from` on that starts with `line`; the log's end when none does.
+    const auto after = [&](size_t from, const std::string& line) {
+        for (size_t i = from; i < log.infos.size(); ++i)
+            if (log.infos[i].rfind(line, 0) == 0) return i;
+        return log.infos.size();
+    };
+    const size_t saved = after(0, "Saved the game of \"first\"");
+    const size_t posted = after(saved, "Complete");
+    const size_t loggedIn = after(posted, "Login Success");
+    EXPECT_LT(after(loggedIn, "Login Complete"), log.infos.size());
+    std::ifstream in(Data("A") / "account.json");
+    EXPECT_EQ(nlohmann::json::parse(in).at("userName"), "other");
+}
+
 TEST_F(StartSceneTest, ARefusedTokenShowsTheFormWithTheNameFilledIn) {
     ASSERT_EQ(RegisterAndMoveIn("A", "kiri").scene, "Main");
     std::ofstream(Data("A") / "account.json") << R"({"userName":"kiri","token":"no-longer-good"})";
