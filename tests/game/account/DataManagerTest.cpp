@@ -302,6 +302,26 @@ TEST(DataManagerNetworkTest, ShutdownDropsPendingCallsPromptly) {
     EXPECT_FALSE(called);
 }
 
+TEST(DataManagerNetworkTest, WaitingForAPostGivesUpAtItsLimitAndAnAnsweredOneEndsTheWait) {
+    SilentPort silent;
+    DataManager::ServiceUrl = "http://127.0.0.1:" + std::to_string(silent.Port());
+    DataManager::ReadTimeout = 5000ms;
+    DataManager::PostData({{"K", "v"}}, {}, {});
+    EXPECT_EQ(DataManager::PendingPosts(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DataManager::WaitForPosts(200ms));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 200ms);
+    EXPECT_LT(waited, 3s);
+    DataManager::Shutdown();
+    EXPECT_EQ(DataManager::PendingPosts(), 0);
+
+    // A post that fails at once (no service) is no longer waited for.
+    DataManager::ServiceUrl.clear();
+    DataManager::PostData({{"K", "v"}}, {}, {});
+    EXPECT_TRUE(DataManager::WaitForPosts(2s));
+}
+
 TEST(DataManagerParseTest, ValuesThatDoNotParseGiveTheEmptyAnswer) {
     const UserDataResult data = {{"Int", {"42", ""}},       {"Negative", {"-7", ""}},
                                  {"Word", {"many", ""}},    {"Trailing", {"12x", ""}},
