@@ -228,6 +228,59 @@ TEST_F(StartSceneTest, WithoutAServiceTheGameStartsOfflineWithoutAForm) {
     }
 }
 
+TEST_F(StartSceneTest, AnAutomaticLogInWaitsAsToldAfterTooManyTriesAndGoesOfflineOnAFailure) {
+    // A remembered account on a device with its own save, made with the real service.
+    ASSERT_EQ(RegisterAndMoveIn("A", "yuki").scene, "Main");
+    struct Case {
+        const char* what;
+        std::vector<int> answers;  // the token log-in's statuses, one per try
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        {"too many tries, then in", {429, 200}, true},
+        {"the service fails", {503}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        httplib::Server fake;
+        std::atomic<size_t> tries{0};
+        fake.Get("/healthz", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"status":"ok"})", "application/json");
+        });
+        fake.Post("/v1/login/token", [&](const httplib::Request&, httplib::Response& res) {
+            const int status = c.answers[std::min(tries++, c.answers.size() - 1)];
+            res.status = status;
+            if (status == 429) {
+                res.set_header("Retry-After", "1");
+                res.set_content(R"({"error":"TooManyRequests","message":"slow down"})", "application/json");
+            } else if (status == 200) {
+                res.set_content(R"({"token":"fresh-token","username":"yuki"})", "application/json");
+            } else {
+                res.set_content(R"({"error":"ServiceUnavailable","message":"down"})", "application/json");
+            }
+        });
+        fake.Get("/v1/data", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"data":{}})", "application/json");
+        });
+        fake.Post("/v1/data", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"dataVersion":1})", "application/json");
+        });
+        const int port = fake.bind_to_any_port("127.0.0.1");
+        std::thread serving([&] { fake.listen_after_bind(); });
+
+        testing_support::LogLines log;
+        const Shown shown = Run("A", "wait 2\nadvance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n",
+                                "http://127.0.0.1:" + std::to_string(port));
+        fake.stop();
+        serving.join();
+        EXPECT_EQ(tries.load(), c.answers.size());
+        EXPECT_EQ(shown.scene, "Main");
+        EXPECT_FALSE(shown.Has("moveInBtn")) << "the account's own house either way";
+        EXPECT_EQ(shown.Text("id"), c.loggedIn ? "yuki" : "Not Logged In!");
+        EXPECT_EQ(log.HasInfo("Login refused for too many tries: again in 1 s"), c.answers.front() == 429);
+    }
+}
+
 TEST_F(StartSceneTest, ALogInTheServiceNeverAnswersSaysSoAndTheFormStaysUsable) {
     // Answers its health check, takes log-ins and never answers them (until the test ends).
     httplib::Server silent;
