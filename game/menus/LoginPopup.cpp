@@ -35,8 +35,6 @@ void LoginPopup::OnShow() {
     form->OnShow();
 }
 
-void LoginPopup::OnCloseComplete() { Object().SetActive(false); }
-
 engine::Routine LoginPopup::ReloadStart() {
     co_await engine::WaitSecondsUnscaled{kReloadDelay};
     if (GameManager::ins && GameManager::ins->app) GameManager::ins->app->LoadScene(kStartScene);

@@ -23,7 +23,6 @@ public:
     void Bind(const WindowLayout& layout);
 
     void OnShow() override;
-    void OnCloseComplete();
 
 protected:
     void Awake() override;
