@@ -35,7 +35,14 @@ bool WriteWhole(int fd, const std::string& bytes) {
 bool RememberedAccount::IsLogin(const engine::Storage& storage) { return storage.HasKey(SaveKeys::IsLogin); }
 
 std::optional<RememberedAccount> RememberedAccount::Read(const engine::Storage& storage) {
-    std::ifstream in(storage.Folder() / kFile, std::ios::binary);
+    const std::filesystem::path file = storage.Folder() / kFile;
+    // A copy made readable by others (a restored backup of the folder) is closed again.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && (st.st_mode & 077) != 0) {
+        engine::Log::Info(std::string("The remembered account in ") + kFile + " was readable by others: closed");
+        ::chmod(file.c_str(), 0600);
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();

@@ -207,7 +207,10 @@ TEST_F(StartSceneTest, TheGamesAccountWindowSavesPostsThenStartsAgainWithTheOthe
 TEST_F(StartSceneTest, ARefusedTokenShowsTheFormWithTheNameFilledIn) {
     ASSERT_EQ(RegisterAndMoveIn("A", "kiri").scene, "Main");
     std::ofstream(Data("A") / "account.json") << R"({"userName":"kiri","token":"no-longer-good"})";
+    fs::permissions(Data("A") / "account.json", fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
     const Shown shown = Run("A", "");
+    EXPECT_EQ(fs::status(Data("A") / "account.json").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(shown.scene, "Start");
     EXPECT_EQ(shown.Text("userNameShown"), "kiri");
     EXPECT_TRUE(shown.Has("loginBtn"));
