@@ -35,11 +35,12 @@ void StartSceneController::Start() {
     Clear();
     login->Object().SetActive(false);
     loading->Object().SetActive(false);
-    DataManager::CheckReachable([this](bool reachable) { OnReachable(reachable); });
+    DataManager::CheckReachable([this, alive = std::weak_ptr<int>(alive_)](bool reachable) {
+        if (!alive.expired()) OnReachable(reachable);
+    });
 }
 
 void StartSceneController::OnReachable(bool reachable) {
-    if (!ins) return;
     checking_ = false;
     if (!reachable) {
         engine::Log::Info("The service does not answer: the game starts offline");
@@ -80,10 +81,11 @@ void StartSceneController::StartOffline() {
 
 void StartSceneController::LoginAnonymous(const std::string& userName, const std::string& token) {
     isLoginAnswered_ = false;
+    const std::weak_ptr<int> alive = alive_;
     DataManager::LoginWithToken(
         userName, token,
-        [this, userName](const LoginResult& result) {
-            if (!ins) return;
+        [this, alive, userName](const LoginResult& result) {
+            if (alive.expired()) return;
             engine::Log::Info("Login Complete");
             DataManager::IsLoginComplete = true;
             DataManager::UserName = userName;
@@ -92,8 +94,8 @@ void StartSceneController::LoginAnonymous(const std::string& userName, const std
             isLoginAnswered_ = true;
             LoadData();
         },
-        [this, userName, token](const BackendError& e) {
-            if (!ins) return;
+        [this, alive, userName, token](const BackendError& e) {
+            if (alive.expired()) return;
             if (e.code == BackendErrorCode::TooManyRequests && retries_ < kLoginRetries &&
                 e.retryAfterSeconds <= kLongestRetryAfter) {
                 ++retries_;

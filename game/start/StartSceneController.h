@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -51,6 +52,8 @@ private:
     void ShowForm(const std::string& userName);
     void StartOffline();
 
+    // Replies may come after this scene is gone; they check this first.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool isLoginAnswered_ = false;
     bool checking_ = true;
     int retries_ = 0;
