@@ -212,18 +212,19 @@ void GameManager::GuardUncheckedCloud(std::function<void()> post) {
     engine::Storage* storage = &storage_;
     const auto localMoment = state_.lastTimeQuit;
     DataManager::PreparePost(true);
+    const std::weak_ptr<int> alive = alive_;
     DataManager::GetAllData(
-        [storage, user, localMoment, post](const UserDataResult& data) {
+        [storage, user, localMoment, post, alive](const UserDataResult& data) {
             DataManager::PreparePost(false);
             const std::optional<CloudCopy> cloud = CloudCopy::FromEntries(data);
             const auto cloudMoment = cloud ? GameHelper::ConvertStringToDateTime(cloud->lastTimeQuit) : std::nullopt;
             if (cloudMoment && *cloudMoment > localMoment)
                 SaveBackups(*storage, user).Keep(*cloud, "this device's save was posted over this newer cloud copy");
-            if (GameManager::ins) post();
+            if (!alive.expired()) post();
         },
-        [post](const BackendError&) {
+        [post, alive](const BackendError&) {
             DataManager::PreparePost(false);
-            if (GameManager::ins) post();
+            if (!alive.expired()) post();
         });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -290,6 +291,8 @@ private:
     int lifecycleListener_ = 0;
     // The cloud read failed: the first post looks at the cloud first.
     bool cloudUnchecked_ = false;
+    // Replies may come after this manager is gone; they check this first.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace catnook
