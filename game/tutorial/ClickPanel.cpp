@@ -383,7 +383,7 @@ void ClickPanel::Finish() {
     // account's copy is told afterwards and not waited for.
     game.SaveLocalData();
     game.storage().SetInt(game.UserKey(SaveKeys::Tutorial), 1);
-    if (game.IsLoginComplete()) game.onPostEntries.Invoke({{std::string(SaveKeys::Tutorial), "1"}});
+    game.PostEntries({{std::string(SaveKeys::Tutorial), "1"}});
     engine::Log::Info("The first run is over");
     onFinished.Invoke();
 }
