@@ -36,20 +36,20 @@ void SoftMaskOverlay::Refresh() {
     const float step = static_cast<float>(downscale > 0 ? downscale : 1);
     const int width = static_cast<int>(std::ceil(own->w / step));
     const int height = static_cast<int>(std::ceil(own->h / step));
-    Rect hole;
-    if (this->hole && this->hole->ActiveInHierarchy()) {
-        if (const auto at = ScreenBounds(canvas, *this->hole))
-            hole = {(at->x - own->x) / step, (at->y - own->y) / step, at->w / step, at->h / step};
+    Rect holeNow;
+    if (hole && hole->ActiveInHierarchy()) {
+        if (const auto at = ScreenBounds(canvas, *hole))
+            holeNow = {(at->x - own->x) / step, (at->y - own->y) / step, at->w / step, at->h / step};
     }
     const float soft = feather * canvas.Scale() / step;
-    if (sprite_ != kNoSprite && width == mask_->width && height == mask_->height && hole == holeInMask_ &&
+    if (sprite_ != kNoSprite && width == mask_->width && height == mask_->height && holeNow == holeInMask_ &&
         soft == feather_)
         return;
     const bool resized = width != mask_->width || height != mask_->height;
     mask_->width = width;
     mask_->height = height;
-    PaintSoftMask(*mask_, cover, hole, soft);
-    holeInMask_ = hole;
+    PaintSoftMask(*mask_, cover, holeNow, soft);
+    holeInMask_ = holeNow;
     feather_ = soft;
     // A new size is a new picture; otherwise the same one changes in place.
     if (resized || sprite_ == kNoSprite)
