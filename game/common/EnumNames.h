@@ -62,6 +62,12 @@ struct EnumNames<CatFoodType> {
 };
 
 template <>
+struct EnumNames<FoodType> {
+    static constexpr std::string_view type = "FoodType";
+    static constexpr std::array<std::string_view, 3> values{"MainDish", "SideDish", "Desert"};
+};
+
+template <>
 struct EnumNames<ClipType> {
     static constexpr std::string_view type = "ClipType";
     static constexpr std::array<std::string_view, kClipTypeCount> values{

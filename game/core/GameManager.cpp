@@ -409,7 +409,9 @@ void GameManager::CheckWeatherGot() {
     }
 }
 
-void GameManager::ValidateBentoConfig() { onValidateBentoConfig.Invoke(); }
+void GameManager::ValidateBentoConfig() {
+    isCanRewardBento = state_.bentoConfig.Validate(engine::Clock::Instance().Now());
+}
 
 namespace {
 // The visitor places as the save's records ask for them.

@@ -102,8 +102,6 @@ public:
     engine::Event<int> onHeartChanged;
     // A logged-in player's entries are on their way to the account's data (PostEntries).
     engine::Event<const CloudEntries&> onPostEntries;
-    // The saved lunch box is loaded and wants its start-up check.
-    engine::Event<> onValidateBentoConfig;
 
     // --- the game scene
     // The current area's controller; null before the first SetController.
@@ -154,6 +152,9 @@ public:
     void CheckWeatherGot();
     // Today's weather is the first of the list.
     bool IsSnowToday() const { return !state_.weathers.empty() && state_.weathers.front() == WeatherType::Snow; }
+    // The start-up check of the saved lunch box: a stale box is emptied, the
+    // reward is due (isCanRewardBento) from 18:00 of the box's day, and the
+    // partner leaves or comes back.
     void ValidateBentoConfig();
     // Works out what happened in the house since LastTimeQuit (without moving
     // it). A cat in an unknown state stops it with a logged error and the
