@@ -1,5 +1,6 @@
 #include "game/menus/UIPopupGetLove.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -59,9 +60,18 @@ void UIPopupGetLove::Accept() {
     UI::ins->PlayAudio(ClipType::Reward);
     GameManager* game = GameManager::ins;
     if (!game) return;
+    // One step: the eaten dishes go, the hearts come and the box empties
+    // together, so no save can hold the reward paid with the box still full.
+    auto& owned = game->PlayerFoods();
+    const auto& foods = game->bentoConfig.foodIndex;
+    for (size_t group = 0; group < foods.size(); ++group) {
+        if (foods[group] == -1) continue;
+        const auto eaten = std::find(owned.begin(), owned.end(), PlayerFood{static_cast<FoodType>(group), foods[group]});
+        if (eaten != owned.end()) owned.erase(eaten);
+    }
     game->PlayerHeart(game->PlayerHeart() + rewardValue);
     game->isCanRewardBento = false;
-    game->bentoConfig.foodIndex = {-1, -1, -1};
+    game->bentoConfig.Clear();
     onAccept.Invoke();
 }
 

@@ -27,9 +27,9 @@ public:
         engine::SpriteId skin = engine::kNoSprite;
         engine::Color skinColor = engine::Color::White();
     };
-    // What the window reads from the lunch box and the people, which are
-    // still to be built; handed over by the scene. Without one a dish earns
-    // nothing and the card shows no pictures.
+    // What the window reads from the lunch box's dishes and the people;
+    // handed over by the scene. Without one a dish earns nothing and the
+    // card shows no pictures.
     class Source {
     public:
         // heartReward of dish `food` in group `group` of the lunch-box food data.
@@ -54,7 +54,8 @@ public:
     void Bind(const WindowLayout& layout);
 
     void OnShow();
-    // Pays rewardValue once and empties the lunch box.
+    // Pays rewardValue once, takes the eaten dishes from the owned ones and
+    // empties the lunch box, all in one step.
     void Accept();
 
 protected:

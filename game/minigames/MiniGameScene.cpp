@@ -19,6 +19,10 @@
 #include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/UISelectMinigame.h"
 #include "game/minigames/UIStandInMiniGame.h"
+#include "game/minigames/arrows/ArrowsScene.h"
+#include "game/minigames/arrows/NauAn3Controller.h"
+#include "game/minigames/balance/BalanceScene.h"
+#include "game/minigames/balance/NauAn1Controller.h"
 #include "game/minigames/bounce/BounceScene.h"
 #include "game/minigames/bounce/MiniGame10Controller.h"
 #include "game/minigames/claws/ClawsScene.h"
@@ -37,6 +41,8 @@
 #include "game/minigames/rub/RubScene.h"
 #include "game/minigames/spots/MiniGame3Controller.h"
 #include "game/minigames/spots/SpotsScene.h"
+#include "game/minigames/timing/NauAn2Controller.h"
+#include "game/minigames/timing/TimingScene.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
@@ -147,6 +153,9 @@ private:
             case 9: return &BuildBounceGame(slot);
             case 10: return &BuildPawsGame(slot);
             case 11: return &BuildHideGame(slot);
+            case 12: return &BuildBalanceGame(slot);
+            case 13: return &BuildTimingGame(slot);
+            case 14: return &BuildArrowsGame(slot);
             default: return StandIn(registry, index);
         }
     }

@@ -45,6 +45,18 @@ void UIMiniGame::PlayFlash(int gameIndex, int catIndex, bool isWild) {
         });
 }
 
+void UIMiniGame::PlayFlash(int gameIndex, FoodType foodType, int dishIndex) {
+    type = foodType;
+    foodIndex = dishIndex;
+    curGameIndex = gameIndex;
+    Flash(
+        kFlashIn, kFlashHold, kFlashOut, [gameIndex] { MiniGame::ins->OpenMiniGame(gameIndex); },
+        [this, gameIndex] {
+            MiniGame::ins->isCanRevive = true;
+            HelpThenCountdown(gameIndex);
+        });
+}
+
 void UIMiniGame::PlayFlashRetry(int gameIndex) {
     curGameIndex = gameIndex;
     Flash(

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Event.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneSingleton.h"
+#include "game/common/Enums.h"
 #include "game/pets/CatData.h"
 
 namespace engine {
@@ -60,6 +62,13 @@ public:
     bool isRewardWildCat = false;
     // The stray's identity, for the adoption.
     CatInfo catInfo;
+    // The dish being cooked for the lunch box.
+    FoodType type = FoodType::MainDish;
+    int foodIndex = 0;
+    // A cooking game ended: the lunch box's win window (with the dish) or
+    // its lose window opens.
+    engine::Event<FoodType, int> onWinBento;
+    engine::Event<> onLoseBento;
 
     // The preference that says a game's help was seen: "MiniGame" and the index.
     static std::string HelpSeenKey(int gameIndex);
@@ -70,6 +79,9 @@ public:
     // the cat's skin, then the help (the first time on this device) and the
     // countdown, then it starts.
     void PlayFlash(int gameIndex, int catIndex, bool isWild);
+    // Opens a cooking game for a dish of the lunch box: as for a cat, with
+    // no skin to wear and the stray flag left as it is.
+    void PlayFlash(int gameIndex, FoodType foodType, int dishIndex);
     // The same game again after a loss: no help, the skin it has.
     void PlayFlashRetry(int gameIndex);
     // The next attempt inside a running game: preloaded behind a flash, then a
@@ -83,6 +95,9 @@ public:
     // The game was won with this reward.
     void OnWin(int reward);
     void SetUpCatInfo(const CatInfo& info) { catInfo = info; }
+    // A cooking game was won / lost: the lunch box's result windows.
+    void OnWinBento() { onWinBento.Invoke(type, foodIndex); }
+    void OnLoseBento() { onLoseBento.Invoke(); }
 
     // Turns the screen upright: the interface is laid out on 720 x 1280 and the
     // camera shows 12.8 units of height.

@@ -39,6 +39,14 @@ void UIMiniGameController::OnClose() {
     if (UI::ins) UI::ins->isOnShowUI = false;
 }
 
+void UIMiniGameController::OnCloseBento() {
+    Object().SetActive(false);
+    if (MiniGame::ins) {
+        if (MiniGameController* game = MiniGame::ins->GetController()) game->Object().SetActive(false);
+    }
+    if (UIMiniGame::ins) UIMiniGame::ins->ChangeToLandScape();
+}
+
 void UIMiniGameController::OnLose() {
     if (MiniGame::ins) {
         if (MiniGameController* game = MiniGame::ins->GetController()) game->OnLose();

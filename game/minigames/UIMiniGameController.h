@@ -38,6 +38,10 @@ public:
     virtual void OnWin() {}
     virtual void OnRestartGame() {}
 
+    // A cooking game leaves: the layer and the game go and the screen turns
+    // back to landscape; nobody's results run.
+    void OnCloseBento();
+
     // A success mark fills: the heart sound and a pulse.
     void HeartAnim(engine::ui::Image* image);
     // A failure mark fills: the bolt sound and a drop into place.

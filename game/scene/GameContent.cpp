@@ -12,6 +12,7 @@
 #include "game/drawing/DrawingDataLoader.h"
 #include "game/menus/ServiceSettingsLoader.h"
 #include "game/minigames/MiniGameDataLoader.h"
+#include "game/cooking/CookingContentLoader.h"
 #include "game/minigames/MiniGameRigs.h"
 #include "game/people/HumanContentLoader.h"
 #include "game/pets/CatRig.h"
@@ -68,6 +69,8 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("pets/move_paths.json", content.pathData, ReadMovePathData);
     read("world/weather.json", content.weatherData, ReadWeatherData);
     read("minigames/minigames.json", content.miniGameData, ReadMiniGameData);
+    read("cooking/foods.json", content.lunchFoods, ReadFoodData);
+    read("cooking/bentos.json", content.bentoData, ReadBentoData);
     read("tutorial/dialogs.json", content.dialogData, ReadDialogData);
     const size_t peopleBefore = problems.size();
     read(PeopleContent::kLooksFile, content.people, [&](const ContentReader& r) {

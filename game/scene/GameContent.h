@@ -11,6 +11,7 @@
 #include "game/menus/ServiceSettings.h"
 #include "game/content/ContentProblem.h"
 #include "game/content/ContentReferences.h"
+#include "game/cooking/FoodData.h"
 #include "game/drawing/DrawingData.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/pets/CatBowlData.h"
@@ -49,6 +50,9 @@ struct GameContent {
     MovePathData pathData;
     WeatherData weatherData;
     MiniGameData miniGameData;
+    // The lunch box's dishes and box designs.
+    FoodData lunchFoods;
+    BentoData bentoData;
     PeopleContent people;
     DialogData dialogData;
     WindowLayouts layouts;

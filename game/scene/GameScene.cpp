@@ -29,6 +29,7 @@
 #include "game/menus/ManagerAds.h"
 #include "game/scene/GameController.h"
 #include "game/scene/GameSceneSystems.h"
+#include "game/cooking/LunchBoxScene.h"
 #include "game/drawing/UIDraw.h"
 #include "game/minigames/MiniGameScene.h"
 #include "game/people/HumanController.h"
@@ -234,9 +235,12 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
     // The minigame choice opened by a tap on a cat or a stray, and the games.
-    BuildMiniGames(world, ui, *catController,
-                   {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig,
-                    content.pawRig, *setup.sprites});
+    UIMiniGame& miniGameLayer =
+        BuildMiniGames(world, ui, *catController,
+                       {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig,
+                        content.pawRig, *setup.sprites});
+    // The lunch box, whose cooking games run on the minigame layer.
+    BuildLunchBox(world, ui, miniGameLayer, {content.layouts, content.lunchFoods, content.bentoData, content.people.humanData});
     BuildAds(world, content.layouts, content.services);
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});

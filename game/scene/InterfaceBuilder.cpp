@@ -102,7 +102,6 @@ public:
         popup->mine = Mine(registry);
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
-        popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->reselectCharacter = Window<UIReselectCharacter>("ui/reselect_character.json", registry);
         popup->backups = Window<UIBackups>("ui/backups.json", registry);
         return popup;

@@ -201,6 +201,16 @@ def arrows_switch():
     return 72, 72, [circle(36, 36, 32, "mint"), rounded_poly([(28, 18), (52, 36), (28, 54)], 5, "snow", sw=2)]
 
 
+def tick_box():
+    """The "don't show again" box of the cooking help."""
+    return 56, 56, [rect(4, 4, 48, 48, 10, "snow", stroke=outline("caramel"), sw=3)]
+
+
+def tick():
+    """Its tick (`iconShow`)."""
+    return 56, 56, [line("M12 30 L24 42 L46 14", "leaf", 7)]
+
+
 def main():
     made = []
     rows = []
@@ -219,7 +229,9 @@ def main():
     for name, fn, what in [("badge_cook", badge_cook, "a dish that must be cooked (`wantCookIm`)"),
                            ("hint_arrow", hint_arrow, "hint arrow over an empty compartment (`arrows`)"),
                            ("dish_plate", dish_plate, "the cooked dish's plate in the win window"),
-                           ("button_next", arrows_switch, "next in a browser; mirrored for prev")]:
+                           ("button_next", arrows_switch, "next in a browser; mirrored for prev"),
+                           ("tick_box", tick_box, "the box of the cooking help's \"don't show again\""),
+                           ("tick", tick, "its tick (`iconShow`)")]:
         w, h, it = fn()
         made.append(write("cooking/%s.svg" % name, svg(w, h, it)))
         rows.append(("cooking/%s" % name, "%d x %d" % (w, h), what))
