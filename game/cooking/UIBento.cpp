@@ -24,7 +24,7 @@ void UIBento::Bind(const WindowLayout& layout) {
     mainBtn = &layout.Bind<engine::ui::Button>("mainBtn");
     sideBtn = &layout.Bind<engine::ui::Button>("sideBtn");
     dessertBtn = &layout.Bind<engine::ui::Button>("dessertBtn");
-    bentoBtn = &layout.Bind<engine::ui::Button>("bentoBtn");
+    bentoBtn = &layout.Bind<engine::ui::Button>("boxDesignsBtn");
     mainImages = {&layout.Bind<engine::ui::Image>("mainIm")};
     sideIm = &layout.Bind<engine::ui::Image>("sideIm");
     dessertIm = &layout.Bind<engine::ui::Image>("dessertIm");
@@ -132,7 +132,7 @@ void UIBento::ConfigBento(const SetupBento& bento) {
     game.bentoConfig = bento;
     game.bentoConfig.ConfigDate(engine::Clock::Instance().Now());
     // A box for tomorrow keeps the button; one for today hides it at work hours.
-    if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento();
+    if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento(engine::Clock::Instance().LocalNow().tm_hour);
 }
 
 void UIBento::ShowFood() {

@@ -7,6 +7,7 @@
 #include "engine/anim/TweenHandle.h"
 #include "engine/core/Event.h"
 #include "game/common/Enums.h"
+#include "game/save/SetupBento.h"
 #include "game/ui/IPopup.h"
 
 namespace engine {

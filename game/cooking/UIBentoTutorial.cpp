@@ -14,7 +14,7 @@
 namespace catnook {
 
 void UIBentoTutorial::Bind(const WindowLayout& layout) {
-    gotItBtn = &layout.Bind<engine::ui::Button>("tutorial/gotItBtn");
+    gotItBtn = &layout.Bind<engine::ui::Button>("cookGotItBtn");
     dontShowGain = &layout.Bind<engine::ui::Button>("dontShowGain");
     iconShow = &layout.BindObject("iconShow");
 }

@@ -21,7 +21,7 @@ void UIPrepareLunchBox::Bind(const WindowLayout& layout) {
     icon = &layout.Bind<engine::ui::Image>("boxIcon");
     bentoName = &layout.Bind<engine::ui::Text>("bentoName");
     buyBtn = &layout.Bind<engine::ui::Button>("boxBuyBtn");
-    gotItBtn = &layout.Bind<engine::ui::Button>("lunchBox/gotItBtn");
+    gotItBtn = &layout.Bind<engine::ui::Button>("gotItBtn");
     costTxt = &layout.Bind<engine::ui::Text>("boxCostTxt");
 }
 

@@ -77,9 +77,4 @@ void SetupBento::CheckHuman2Leave(TimePoint now) {
     }
 }
 
-bool SetupBento::IsAtWork(TimePoint now) const {
-    const int hour = Local(now).tm_hour;
-    return hour >= kWorkFromHour && hour <= kWorkUntilHour && IsHasBento() && !IsDatedIn(now, 1);
-}
-
 }  // namespace catnook

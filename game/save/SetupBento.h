@@ -16,10 +16,7 @@ struct SetupBento {
 
     // A box filled after 6:59 is for the next day.
     static constexpr int kForTomorrowAfterHour = 6;
-    // The partner takes the box to work from 8:00 to 17:59 ...
-    static constexpr int kWorkFromHour = 8;
-    static constexpr int kWorkUntilHour = 17;
-    // ... and from 18:00 on that day its dishes pay.
+    // From 18:00 on the box's day its dishes pay.
     static constexpr int kRewardAfterHour = 17;
     // Days without a box before the partner leaves, and days away.
     static constexpr int kLeaveDays = 4;
@@ -52,9 +49,6 @@ struct SetupBento {
     // The partner away comes back after four days; one at home leaves once
     // more than four days have passed since the start of the box's day.
     void CheckHuman2Leave(TimePoint now);
-    // The partner is at work with the box: from 8:00 to 17:59, with a dish
-    // in it, and the box not for tomorrow.
-    bool IsAtWork(TimePoint now) const;
 
     bool operator==(const SetupBento&) const = default;
 };

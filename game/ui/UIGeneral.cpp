@@ -1,7 +1,9 @@
 #include "game/ui/UIGeneral.h"
 
+#include <ctime>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
@@ -38,7 +40,7 @@ void UIGeneral::Bind(const WindowLayout& layout) {
 
 void UIGeneral::Awake() {
     isOnShow = true;
-    CheckToShowBento();
+    CheckToShowBento(engine::Clock::Instance().LocalNow().tm_hour);
     moreLoveBtn->AddListener([this] { ShowMoreLoves(); });
     menuBtn->AddListener([this] { ShowMenu(); });
     catFoodFloorBtn->AddListener([this] { ShowFoodFloor(); });
@@ -102,10 +104,21 @@ void UIGeneral::ControlNavigationBar(bool isShow) {
 
 void UIGeneral::ShowLoves(bool isShow) { moreLoveBtn->Object().SetActive(isShow); }
 
-void UIGeneral::CheckToShowBento() {
-    const GameManager* game = GameManager::ins;
-    isCanShowBento = !game || !game->bentoConfig.IsAtWork(engine::Clock::Instance().Now());
+void UIGeneral::CheckToShowBento(int h) {
+    const bool hasBento = GameManager::ins && GameManager::ins->bentoConfig.IsHasBento();
+    isCanShowBento = h < kBentoHiddenFrom || h > kBentoHiddenUntil || !hasBento || CheckInDay();
     if (isOnShow) bentoBtn->Object().SetActive(isCanShowBento);
+}
+
+bool UIGeneral::CheckInDay() const {
+    if (!GameManager::ins) return false;
+    const SetupBento& bento = GameManager::ins->bentoConfig;
+    engine::Log::Info(std::to_string(bento.day));
+    std::tm tomorrow = engine::Clock::Instance().LocalNow();
+    tomorrow.tm_mday += 1;
+    tomorrow.tm_isdst = -1;
+    std::mktime(&tomorrow);  // carries the day over into the next month or year
+    return tomorrow.tm_year + 1900 == bento.year && tomorrow.tm_mon + 1 == bento.month && tomorrow.tm_mday == bento.day;
 }
 
 }  // namespace catnook

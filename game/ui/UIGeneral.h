@@ -25,6 +25,9 @@ class WindowLayout;
 // lunch box.
 class UIGeneral : public engine::Behaviour {
 public:
+    // Hours (local) in which a prepared lunch box hides its button.
+    static constexpr int kBentoHiddenFrom = 8;
+    static constexpr int kBentoHiddenUntil = 17;
     // One swing of the heart counter's shake; six make the whole shake.
     static constexpr float kShakeStep = 0.05f;
     // Canvas units the top row (heart counter, more-hearts and menu buttons)
@@ -65,8 +68,10 @@ public:
     void ControlNavigationBar(bool isShow);
     // Shows or hides the more-hearts button alone.
     void ShowLoves(bool isShow);
-    // The lunch box button hides while the partner is at work with the box.
-    void CheckToShowBento();
+    // Whether the lunch box button may show at local hour h (0-23).
+    void CheckToShowBento(int h);
+    // The prepared lunch box is for tomorrow.
+    bool CheckInDay() const;
 
 protected:
     void Awake() override;

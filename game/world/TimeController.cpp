@@ -67,7 +67,7 @@ void TimeController::SetUp(int hour, AreaType area) {
         Hide(loungeMaskTime);
         Hide(bedRoomMask);
     }
-    if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento();
+    if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento(hour);
 }
 
 float TimeController::GetAlpha(int hour) {

@@ -28,7 +28,7 @@ class MiniGameFixture : public ::testing::Test {
 public:
     // The first cat's three games: a landscape game, an upright one, and one resting.
     static constexpr int kLandscapeGame = 7;
-    static constexpr int kUprightGame = 14;
+    static constexpr int kUprightGame = 6;
     static constexpr int kRestingGame = 2;
     static constexpr int kHearts = 500;
 
