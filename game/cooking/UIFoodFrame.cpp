@@ -120,6 +120,8 @@ void UIFoodFrame::Cook(FoodType foodType, int index, int price) {
     const int gameIndex = kFirstCookingGame + engine::Random::Instance().Range(0, kCookingGames);
     if (UI::ins) UI::ins->OnShowMiniGame();
     UIMiniGame::ins->PlayFlash(gameIndex, foodType, index);
+    // Paid and under way: back from a lost or left game the dish is on offer again.
+    payment_.Open();
 }
 
 }  // namespace catnook

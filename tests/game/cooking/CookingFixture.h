@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/automation/Script.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/cooking/UIBento.h"
@@ -53,7 +55,10 @@ public:
         Advance(then);
     }
     bool Shown(const std::string& name) { return scene.harness().Find(name) != nullptr; }
-    void Tilt(float x) { scene.harness().GetApp().GetInput().SetAcceleration({x, 0}); }
+    // The device tilted sideways from the next frame on (as the arrow keys do).
+    void Tilt(float x) {
+        scene.harness().GetApp().StepFrame(1.0f / 60, [x](engine::Input& input) { input.SetAcceleration({x, 0}); });
+    }
 
     // Opens cooking game `index` for a dish as the lunch box does, closes
     // its help the first time and waits out the countdown.
@@ -87,18 +92,18 @@ public:
         auto& timing = dynamic_cast<catnook::NauAn2Controller&>(*current());
         for (int i = 0; i < kFrameLimit; ++i) {
             const float off = std::abs(timing.curPoint - timing.targetPoint);
-            if (timing.isOnMove && (onTarget ? off <= timing.delta * 0.6f : off > 0.1f)) break;
+            if (timing.isOnMove && (onTarget ? off <= timing.delta * 0.98f : off > 0.1f)) break;
             Frame();
         }
         scene.harness().TapWorld({0, -2});
     }
     void PlayTiming(bool win) {
         for (int attempt = 0; attempt < 8 && !WinShown() && !LoseShown(); ++attempt) {
-            AwaitPlay();
             TapTiming(win);
+            // The next attempt, or the end.
             Advance(0.3);
+            for (int i = 0; i < kFrameLimit && !current()->IsOnGame() && !WinShown() && !LoseShown(); ++i) Frame();
         }
-        AwaitResult();
     }
     // Swipes the waiting arrow the way it asks: `answers` times.
     void AnswerArrows(int answers) {

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cooking/FoodData.h"
+#include "game/cooking/UIWinBento.h"
 #include "game/minigames/UICookingAttempts.h"
 #include "game/minigames/arrows/UINauAn3Controller.h"
 #include "game/minigames/balance/UINauAn1Controller.h"
@@ -22,8 +23,9 @@ public:
     // The win window shows the dish being cooked.
     void ExpectDishShown(FoodType type, int food) {
         const FoodInfo& dish = testing_support::GameSceneHarness::Content().content.lunchFoods.Get(type, food);
-        auto* icon = scene.harness().Find("winBento/icon")->GetComponent<engine::ui::Image>();
-        EXPECT_EQ(icon->Sprite(), scene.harness().Sprites().Find(dish.icon));
+        engine::GameObject* win = scene.harness().Find("winBento");
+        ASSERT_TRUE(win);
+        EXPECT_EQ(win->GetComponent<UIWinBento>()->icon->Sprite(), scene.harness().Sprites().Find(dish.icon));
     }
     // Leaving a result window brings the house back with the game gone.
     void ExpectHouseBack() {
@@ -50,7 +52,7 @@ TEST_F(CookingGamesTest, BalanceTippedThreeTimesSpoilsTheDish) {
     Tilt(1);
     for (int i = 0; i < kFrameLimit && Marks().bolts.count == 0; ++i) Frame();
     EXPECT_LT(balance.curRotation, balance.minAngle) << "tipped past the limit, at once a bolt";
-    EXPECT_LT(balance.timeOnGameCount, balance.timeOnGame / 2) << "long before the ten seconds";
+    EXPECT_GT(balance.timeOnGameCount, balance.timeOnGame / 2) << "long before the ten seconds";
     PlayBalance(false);
     ASSERT_TRUE(LoseShown());
     EXPECT_EQ(Marks().bolts.count, 3);
@@ -100,6 +102,7 @@ TEST_F(CookingGamesTest, TimingMissedThreeTimesBurnsTheDishAndASecondTapChangesN
     EXPECT_EQ(Marks().hearts.count, 0);
     EXPECT_EQ(timing.curPoint, stopped);
     Advance(0.3);
+    AwaitPlay();
     PlayTiming(false);
     ASSERT_TRUE(LoseShown());
     EXPECT_EQ(Marks().bolts.count, 3);
