@@ -75,6 +75,8 @@ UIBento& BuildLunchBox(engine::World& world, UI& ui, UIMiniGame& layer, const Lu
     lunchBox->bento = bento;
     lunchBox->bentoIm = &layout.Bind<engine::ui::Image>("bentoIm");
     lunchBox->napIm = &layout.Bind<engine::ui::Image>("napIm");
+    // In place of the interface's stand-in.
+    if (ui.popup->bento) ui.popup->bento->Object().Destroy();
     ui.popup->bento = bento;
 
     auto* reward = layout.Root().AddComponent<LunchBoxReward>(content.foods, content.people, world.Sprites());

@@ -62,9 +62,13 @@ bool SetupBento::Validate(TimePoint now) {
 
 void SetupBento::CheckHuman2Leave(TimePoint now) {
     if (isHuman2Leave) {
-        // An unreadable leaving time counts as long ago: the partner comes home.
         const auto left = GameHelper::ConvertStringToDateTime(timeLeave);
-        if (!left || now - *left >= std::chrono::days(kLeaveDays)) isHuman2Leave = false;
+        // An unreadable leaving time (a damaged save) starts the four days
+        // now, so the partner is neither stuck away nor home at once.
+        if (!left)
+            timeLeave = GameHelper::ConvertDateTimeToString(now);
+        else if (now - *left >= std::chrono::days(kLeaveDays))
+            isHuman2Leave = false;
         return;
     }
     if (year <= 0 || month <= 0 || day <= 0) return;

@@ -102,6 +102,8 @@ public:
         popup->mine = Mine(registry);
         popup->editMode = EditMode(registry);
         popup->editMode->OnStart();
+        // The interface alone has a stand-in; the game scene's lunch box replaces it.
+        popup->bento = StandInPopup("bento", registry, "Lunch box");
         popup->reselectCharacter = Window<UIReselectCharacter>("ui/reselect_character.json", registry);
         popup->backups = Window<UIBackups>("ui/backups.json", registry);
         return popup;

@@ -140,11 +140,15 @@ TEST(BentoPartner, TheStartUpCheckEmptiesTheStaleBoxAndThenTheLongWaitSendsThePa
     EXPECT_TRUE(box.isHuman2Leave);
 }
 
-TEST(BentoPartner, AnUnreadableLeavingTimeBringsThePartnerHome) {
+TEST(BentoPartner, AnUnreadableLeavingTimeStartsTheFourDaysAgain) {
     SetupBento box = BoxFor({2025, 3, 1});
     box.isHuman2Leave = true;
     box.timeLeave = "not a date";
-    box.CheckHuman2Leave(Local({2025, 3, 2}, 12));
+    const TimePoint now = Local({2025, 3, 2}, 12);
+    box.CheckHuman2Leave(now);
+    EXPECT_TRUE(box.isHuman2Leave);
+    EXPECT_EQ(box.timeLeave, GameHelper::ConvertDateTimeToString(now));
+    box.CheckHuman2Leave(now + std::chrono::days(4));
     EXPECT_FALSE(box.isHuman2Leave);
 }
 
