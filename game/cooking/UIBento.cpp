@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,23 +57,16 @@ void UIBento::OnShow() {
         getLove->OnShow();
         ShowNoneFood();
     }
-    firstOpen_.Kill();
-    if (!game.TutorialCheck().isTutBento)
-        firstOpen_ = GetWorld()
-                         .Tweens()
-                         .DelayedCall(kFirstOpenDelay, [this] { onFirstOpen.Invoke(); }, true)
-                         .LinkTo(Object());
+    if (!game.TutorialCheck().isTutBento) onFirstOpen.Invoke();
     OnChangeBentoBox(game.BentoIndex());
 }
 
 void UIBento::OnClose() {
-    firstOpen_.Kill();
     IPopup::OnClose();
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(true);
 }
 
 void UIBento::OnExitNotClosePopup() {
-    firstOpen_.Kill();
     IPopup::OnExitNotClosePopup();
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(true);
 }

@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/anim/TweenHandle.h"
 #include "engine/core/Event.h"
 #include "game/common/Enums.h"
 #include "game/save/SetupBento.h"
@@ -36,8 +35,6 @@ public:
     // Box design 4 is deeper: its compartments sit lower.
     static constexpr int kDeepDesign = 4;
     static constexpr float kDeepShift = -35;
-    // The first opening's dialog waits this long (real time).
-    static constexpr float kFirstOpenDelay = 1.0f;
 
     const BentoData* bentoData = nullptr;
     const FoodData* foodData = nullptr;
@@ -59,8 +56,8 @@ public:
     UIBentoTutorial* tutorial = nullptr;
     // The compartments' frame.
     engine::GameObject* foodGroup = nullptr;
-    // The first opening's dialog is due (the tutorial's lunch-box dialog
-    // listens; it sets isTutBento when it closes).
+    // Opened while the lunch box's dialog was never seen (the tutorial shows
+    // it a second later and sets isTutBento when it closes).
     engine::Event<> onFirstOpen;
 
     // Binds the widgets of the same names (ui/bento.json) but the browsers'.
@@ -92,8 +89,6 @@ protected:
 private:
     void ShowCompartment(size_t compartment, int food);
     void ShowBrowser(FoodType type);
-
-    engine::TweenHandle firstOpen_;
 };
 
 }  // namespace catnook

@@ -31,8 +31,8 @@ void UIFoodFrame::Bind(const WindowLayout& layout) {
     foodIcon = &layout.Bind<engine::ui::Image>("foodIcon");
     costTxt = &layout.Bind<engine::ui::Text>("costTxt");
     wantCookIm = &layout.BindObject("wantCookIm");
-    nextBtn = &layout.Bind<engine::ui::Button>("nextBtn");
-    prevBtn = &layout.Bind<engine::ui::Button>("prevBtn");
+    nextBtn = &layout.Bind<engine::ui::Button>("dishNextBtn");
+    prevBtn = &layout.Bind<engine::ui::Button>("dishPrevBtn");
     buyBtn = &layout.Bind<engine::ui::Button>("buyBtn");
     buyTxt = &layout.Bind<engine::ui::Text>("buyBtn/label");
     selectBtn = &layout.Bind<engine::ui::Button>("selectBtn");

@@ -240,7 +240,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
                        {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig,
                         content.pawRig, *setup.sprites});
     // The lunch box, whose cooking games run on the minigame layer.
-    BuildLunchBox(world, ui, miniGameLayer, {content.layouts, content.lunchFoods, content.bentoData, content.people.humanData});
+    UIBento& bento = BuildLunchBox(world, ui, miniGameLayer, {content.layouts, content.lunchFoods, content.bentoData, content.people.humanData});
     BuildAds(world, content.layouts, content.services);
     UIDraw::SetResources(world, {&content.layouts, &content.drawingData, setup.storage, &app.GetInput(),
                                  setup.sprites, []() -> IDrawBoard* { return RooftopController::ins; }});
@@ -249,7 +249,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     // Under the white cover, like every window.
     chooseCharacter.Object().SetSiblingIndex(ui.flashIm->Object().SiblingIndex());
     BuildTutorial(world, {content.layouts, content.dialogData, content.people.humanData}, *setup.sprites,
-                  {ui, chooseCharacter, *lounge, *foodFloor, *garden, *bedroom, *rooftop});
+                  {ui, chooseCharacter, *lounge, *foodFloor, *garden, *bedroom, *rooftop, bento});
 
     auto* gameController = world.CreateObject("GameController")->AddComponent<GameController>(app.GetInput());
     gameController->cam = &world.Camera();

@@ -6,6 +6,7 @@
 #include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/RooftopController.h"
+#include "game/cooking/UIBento.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/layout/WindowLayouts.h"
@@ -64,6 +65,9 @@ void BuildTutorial(engine::World& world, const TutorialContent& content, engine:
     ListenForHelp(parts.garden, DialogType::Garden);
     ListenForHelp(parts.bedroom, DialogType::Bedroom);
     ListenForHelp(parts.rooftop, DialogType::Rooftop);
+    parts.bento.onFirstOpen.AddListener([] {
+        if (TutorialDialogs::ins) TutorialDialogs::ins->ShowFirstTime(DialogType::Bento);
+    });
 }
 
 }  // namespace catnook

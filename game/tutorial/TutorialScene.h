@@ -7,6 +7,8 @@ class World;
 
 namespace catnook {
 
+class UIBento;
+
 class BedroomController;
 class FoodFloorController;
 class GardenController;
@@ -34,11 +36,12 @@ struct TutorialSceneParts {
     GardenController& garden;
     BedroomController& bedroom;
     RooftopController& rooftop;
+    UIBento& bento;
 };
 
 // The guided first run (made when the character choice confirms) and the
 // help dialogs: the tutorial listens to the choice, the lounge, the food
-// floor, the edit bar and the three areas with a help of their own.
+// floor, the edit bar, the three areas and the lunch box with a help of their own.
 void BuildTutorial(engine::World& world, const TutorialContent& content, engine::SpriteLibrary& sprites,
                    const TutorialSceneParts& parts);
 

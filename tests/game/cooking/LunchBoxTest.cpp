@@ -29,7 +29,14 @@ constexpr int kFruitCup = 1;       // dessert, bought ready
 
 class LunchBoxTest : public CookingFixture {
 public:
-    explicit LunchBoxTest(const char* start = "2025-03-01 10:00:00") : CookingFixture(start) {}
+    explicit LunchBoxTest(const char* start = "2025-03-01 10:00:00") : CookingFixture(start) { SeenDialog(true); }
+
+    // Whether the lunch box's own help dialog was seen (it covers the window a second after the first opening).
+    void SeenDialog(bool seen) {
+        TutorialCheck check = game().TutorialCheck();
+        check.isTutBento = seen;
+        game().TutorialCheck(check);
+    }
 
     void Open() { Tap("bentoBtn", 0.4); }
     UIFoodFrame& Frame() { return *bento().foodFrame; }
@@ -42,7 +49,7 @@ public:
     }
     // The dish browser turned to `food` of the shown compartment.
     void BrowseTo(int food) {
-        for (int i = 0; i < 8 && Frame().curIndex != food; ++i) Tap("nextBtn");
+        for (int i = 0; i < 8 && Frame().curIndex != food; ++i) Tap("dishNextBtn");
         ASSERT_EQ(Frame().curIndex, food);
     }
 };
@@ -69,10 +76,10 @@ TEST_F(LunchBoxTest, TheDishBrowserWrapsAtBothEnds) {
     Open();
     Tap("sideBtn");
     const int last = static_cast<int>(Foods().Group(FoodType::SideDish).foods.size()) - 1;
-    Tap("prevBtn");
+    Tap("dishPrevBtn");
     EXPECT_EQ(Frame().curIndex, last);
     EXPECT_EQ(Text("foodName"), Foods().Get(FoodType::SideDish, last).foodName);
-    Tap("nextBtn");
+    Tap("dishNextBtn");
     EXPECT_EQ(Frame().curIndex, 0);
     EXPECT_EQ(Text("popupName"), "Side Dish");
 }
@@ -195,21 +202,22 @@ TEST_F(LunchBoxTest, BoxDesignsAreBoughtChosenAndTheDeepOneMovesTheCompartments)
     EXPECT_FALSE(Shown("lunchBox"));
 }
 
-TEST_F(LunchBoxTest, TheFirstOpeningAsksForItsDialogASecondLater) {
+TEST_F(LunchBoxTest, TheFirstOpeningShowsTheLunchBoxDialogASecondLaterUntilItIsSeen) {
+    SeenDialog(false);
     int asked = 0;
     bento().onFirstOpen.AddListener([&asked] { ++asked; });
     Open();
-    Advance(0.5);
-    EXPECT_EQ(asked, 0);
-    Advance(0.3);
     EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(Shown("dialogTutorial"));
+    Advance(1.0);
+    ASSERT_TRUE(Shown("dialogTutorial"));
+    Tap("skipBtn");
+    EXPECT_TRUE(game().TutorialCheck().isTutBento);
     Tap("closeBtn", 0.3);
-    TutorialCheck seen = game().TutorialCheck();
-    seen.isTutBento = true;
-    game().TutorialCheck(seen);
     Open();
     Advance(1.5);
     EXPECT_EQ(asked, 1) << "not once the dialog was seen";
+    EXPECT_FALSE(Shown("dialogTutorial"));
 }
 
 // A box filled before seven is today's; at six in the evening it pays.
