@@ -37,7 +37,6 @@ public:
     engine::GameObject* tray = nullptr;
 
     void OnClose() override;
-    void OnLose() override { isOnGame = false; }
     void PreloadGame() override;
     void StartGame() override { isOnGame = true; }
     UIMiniGameController* GetUI() override;
