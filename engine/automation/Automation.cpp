@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/render/PngFile.h"
 #include "engine/scene/Collider.h"
@@ -154,6 +155,19 @@ void Automation::Wait(double seconds) {
     do {
         app_.Frame();
     } while (!app_.Quitting() && std::chrono::steady_clock::now() < end);
+}
+
+void Automation::WaitFor(const std::string& name, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (CurrentWorld().FindAllActive(name).empty()) {
+        if (app_.Quitting()) return;
+        if (std::chrono::steady_clock::now() >= end) {
+            std::ostringstream message;
+            message << "no active object named \"" << name << "\" came within " << seconds << " s";
+            throw AutomationError(message.str());
+        }
+        app_.Frame();
+    }
 }
 
 void Automation::Advance(double seconds) {

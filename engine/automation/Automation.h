@@ -46,6 +46,10 @@ public:
     void Type(const std::string& text);
     // Real time passes with frames drawn as usual.
     void Wait(double seconds);
+    // Real time passes, as in Wait, until an active object named `name` is in
+    // the current scene (a reply that takes as long as the machine needs);
+    // throws when none has come within `seconds`.
+    void WaitFor(const std::string& name, double seconds);
     // Game time and "now" move on by whole frames: round(seconds * 60) of them.
     void Advance(double seconds);
     // `count` simulated frames with no input.

@@ -78,6 +78,11 @@ ScriptCommand ParseLine(std::string_view line) {
         Expect(w, 1, 1, verb == "wait" ? "wait SECONDS" : "advance SECONDS");
         c.kind = verb == "wait" ? K::Wait : K::Advance;
         c.seconds = Seconds(w[1]);
+    } else if (verb == "waitfor") {
+        Expect(w, 2, 2, "waitfor NAME SECONDS");
+        c.kind = K::WaitFor;
+        c.name = std::string(w[1]);
+        c.seconds = Seconds(w[2]);
     } else if (verb == "clock") {
         Expect(w, 2, 2, "clock YYYY-MM-DD HH:MM:SS");
         c.kind = K::Clock;

@@ -12,6 +12,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, Automation& automatio
                 case K::TapWorld: automation.TapWorld(c.from); break;
                 case K::Drag: automation.Drag(c.from, c.to, c.seconds); break;
                 case K::Wait: automation.Wait(c.seconds); break;
+                case K::WaitFor: automation.WaitFor(c.name, c.seconds); break;
                 case K::Advance: automation.Advance(c.seconds); break;
                 case K::Clock: automation.SetClock(c.time); break;
                 case K::Type: automation.Type(c.text); break;

@@ -39,6 +39,21 @@ private:
     std::vector<std::string>& log_;
 };
 
+// Switches `target` on after `frames` frames, as a reply arriving late would.
+class ShowLater : public Behaviour {
+public:
+    ShowLater(GameObject& target, int frames) : target_(target), frames_(frames) {}
+
+protected:
+    void Update() override {
+        if (frames_ > 0 && --frames_ == 0) target_.SetActive(true);
+    }
+
+private:
+    GameObject& target_;
+    int frames_;
+};
+
 class AutomationTest : public ::testing::Test {
 protected:
     AutomationTest() {
@@ -137,6 +152,25 @@ TEST_F(AutomationTest, TypingGoesToTheFocusedFieldOnly) {
     harness.Type("Mai");
     harness.Type(" Li");
     EXPECT_EQ(harness.Find("nameField")->GetComponent<ui::InputField>()->GetText(), "Mai Li");
+}
+
+TEST_F(AutomationTest, WaitForRunsFramesUntilTheObjectShowsOrTheTimeIsUp) {
+    World& world = harness.Load("Room");
+    GameObject* reply = world.CreateUiObject("replyTxt");
+    reply->SetActive(false);
+    world.CreateObject("Server")->AddComponent<ShowLater>(*reply, 5);
+    const int64_t frames = world.Time().FrameCount();
+    harness.Do().WaitFor("replyTxt", 30);
+    EXPECT_TRUE(reply->ActiveInHierarchy());
+    EXPECT_GE(world.Time().FrameCount() - frames, 5);
+    harness.Do().WaitFor("okBtn", 0);  // already there: no wait, even with no time
+
+    try {
+        harness.Do().WaitFor("neverBtn", 0.05);
+        FAIL() << "expected an error";
+    } catch (const AutomationError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"neverBtn\" came within 0.05 s"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(AutomationTest, AdvanceMovesGameTimeAndNowTogetherInWholeFrames) {

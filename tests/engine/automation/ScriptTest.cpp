@@ -18,13 +18,14 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
         "tapworld -1.5 2\n"
         "drag 0 0 3 -1 0.5\n"
         "wait 1\r\n"
+        "waitfor menuBtn 30\n"
         "advance 12000\n"
         "clock 2026-03-01 08:30:00\n"
         "type  Mai Li  \n"
         "screenshot out/shot one.png\n"
         "dump scene.json\n"
         "quit");
-    ASSERT_EQ(commands.size(), 11u);
+    ASSERT_EQ(commands.size(), 12u);
     EXPECT_EQ(commands[0].kind, Kind::Tap);
     EXPECT_EQ(commands[0].name, "menuBtn");
     EXPECT_EQ(commands[0].index, 0);
@@ -37,17 +38,20 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
     EXPECT_EQ(commands[3].to, Vec2(3, -1));
     EXPECT_DOUBLE_EQ(commands[3].seconds, 0.5);
     EXPECT_EQ(commands[4].kind, Kind::Wait);
-    EXPECT_EQ(commands[5].kind, Kind::Advance);
-    EXPECT_DOUBLE_EQ(commands[5].seconds, 12000);
-    EXPECT_EQ(commands[6].kind, Kind::Clock);
+    EXPECT_EQ(commands[5].kind, Kind::WaitFor);
+    EXPECT_EQ(commands[5].name, "menuBtn");
+    EXPECT_DOUBLE_EQ(commands[5].seconds, 30);
+    EXPECT_EQ(commands[6].kind, Kind::Advance);
+    EXPECT_DOUBLE_EQ(commands[6].seconds, 12000);
+    EXPECT_EQ(commands[7].kind, Kind::Clock);
     // The text is the rest of the line, spaces inside kept.
-    EXPECT_EQ(commands[7].kind, Kind::Type);
-    EXPECT_EQ(commands[7].text, "Mai Li");
-    EXPECT_EQ(commands[8].kind, Kind::Screenshot);
-    EXPECT_EQ(commands[8].path, "out/shot one.png");
-    EXPECT_EQ(commands[9].kind, Kind::Dump);
-    EXPECT_EQ(commands[10].kind, Kind::Quit);
-    EXPECT_EQ(commands[10].line, 13);
+    EXPECT_EQ(commands[8].kind, Kind::Type);
+    EXPECT_EQ(commands[8].text, "Mai Li");
+    EXPECT_EQ(commands[9].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[9].path, "out/shot one.png");
+    EXPECT_EQ(commands[10].kind, Kind::Dump);
+    EXPECT_EQ(commands[11].kind, Kind::Quit);
+    EXPECT_EQ(commands[11].line, 14);
 }
 
 TEST(Script, ClockIsLocalTime) {
@@ -79,6 +83,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"advance nan", 1, "not a number"},
         {"tapworld 1", 1, "usage: tapworld X Y"},
         {"drag 0 0 1 1", 1, "usage: drag"},
+        {"waitfor menuBtn", 1, "usage: waitfor NAME SECONDS"},
+        {"waitfor menuBtn -1", 1, "negative"},
         {"clock 2026-02-30 10:00:00", 1, "no such time"},
         {"clock 2026-01-01 24:00:00", 1, "no such time"},
         {"clock 2026-1-1 10:00:00", 1, "YYYY-MM-DD"},

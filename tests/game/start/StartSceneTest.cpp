@@ -77,7 +77,7 @@ protected:
     fs::path Data(const std::string& device) const { return dir.path() / ("data" + device); }
     // Registers on the start form and moves into a new house.
     Shown RegisterAndMoveIn(const std::string& device, const std::string& name) {
-        return Run(device, "tap changeStateBtn\n" + Typed(name, "secret-pw") + "tap loginBtn\nwait 2\nadvance 0.5\n" + testing_support::kMoveInScript + "advance 1\n");
+        return Run(device, "tap changeStateBtn\n" + Typed(name, "secret-pw") + "tap loginBtn\nwaitfor moveInBtn 60\nadvance 0.5\n" + testing_support::kMoveInScript + "advance 1\n");
     }
 
     testing_support::TempFolder dir;
@@ -132,7 +132,7 @@ TEST_F(StartSceneTest, TheFormShowsWhatTheServiceAnsweredAndStaysOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Shown shown = Run("B", c.script + "tap loginBtn\nwait 1.5\n");
+        const Shown shown = Run("B", c.script + "tap loginBtn\nwaitfor errorText 60\n");
         EXPECT_EQ(shown.scene, "Start") << "the game is entered only by logging in or registering";
         EXPECT_EQ(shown.Text("errorText"), c.says);
         EXPECT_FALSE(shown.Has("loadGo"));
@@ -147,7 +147,7 @@ TEST_F(StartSceneTest, TheFormShowsWhatTheServiceAnsweredAndStaysOpen) {
 TEST_F(StartSceneTest, AHouseMovesFromDeviceToDeviceAndBackAndOpensWithoutNetwork) {
     ASSERT_EQ(RegisterAndMoveIn("A", "sumi").scene, "Main");
     // Device B logs in to the same account: the house, not the first-run choice; it turns the sound off.
-    const Shown b = Run("B", Typed("sumi", "secret-pw") + "tap loginBtn\nwait 2\nadvance 1\n" +
+    const Shown b = Run("B", Typed("sumi", "secret-pw") + "tap loginBtn\nwaitfor menuBtn 60\nadvance 1\n" +
                                  "tap menuBtn\ntap settingBtn\nadvance 0.5\ntap soundBtn\nadvance 0.5\n");
     ASSERT_EQ(b.scene, "Main");
     EXPECT_FALSE(b.Has("moveInBtn"));
@@ -184,7 +184,8 @@ TEST_F(StartSceneTest, TheGamesAccountWindowSavesPostsThenStartsAgainWithTheOthe
     ASSERT_EQ(RegisterAndMoveIn("A", "first").scene, "Main");
     testing_support::LogLines log;
     const Shown shown = Run("A", "advance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\ntap copyBtn\nadvance 0.5\n" +
-                                     Typed("other", "secret-pw") + "tap loginBtn\nwait 2\nadvance 1\n" +
+                                     Typed("other", "secret-pw") +
+                                     "tap loginBtn\nwaitfor loadingTxt 60\nwaitfor menuBtn 60\nadvance 1\n" +
                                      "tap menuBtn\ntap settingBtn\nadvance 0.5\n");
     EXPECT_EQ(shown.scene, "Main");
     EXPECT_EQ(shown.Text("id"), "other");
@@ -272,7 +273,7 @@ TEST_F(StartSceneTest, AnAutomaticLogInWaitsAsToldAfterTooManyTriesAndGoesOfflin
         std::thread serving([&] { fake.listen_after_bind(); });
 
         testing_support::LogLines log;
-        const Shown shown = Run("A", "wait 2\nadvance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n",
+        const Shown shown = Run("A", "waitfor menuBtn 60\nadvance 0.5\ntap menuBtn\ntap settingBtn\nadvance 0.5\n",
                                 "http://127.0.0.1:" + std::to_string(port));
         fake.stop();
         serving.join();
@@ -302,7 +303,7 @@ TEST_F(StartSceneTest, ALogInTheServiceNeverAnswersSaysSoAndTheFormStaysUsable) 
     const auto oldLimit = DataManager::AnswerTimeout;
     DataManager::AnswerTimeout = 300ms;
 
-    const Shown shown = Run("D", Typed("mika", "secret-pw") + "tap loginBtn\nwait 1\n",
+    const Shown shown = Run("D", Typed("mika", "secret-pw") + "tap loginBtn\nwaitfor errorText 60\n",
                             "http://127.0.0.1:" + std::to_string(port));
     EXPECT_EQ(shown.scene, "Start");
     EXPECT_EQ(shown.Text("errorText"), "The server did not answer. Try again.");
