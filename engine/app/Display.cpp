@@ -22,10 +22,15 @@ Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
 
+    // A controller's stick may tilt in a window; headless runs stay deaf to
+    // one that happens to be plugged in. Without the subsystem there is no stick.
+    controllers_ = mode == DisplayMode::Window && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+
     const Uint32 flags = mode == DisplayMode::Window ? SDL_WINDOW_RESIZABLE : 0;
     window_ = SDL_CreateWindow("Catnook", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         const std::string error = SDL_GetError();
+        QuitControllers();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open a window: " + error);
     }
@@ -33,6 +38,7 @@ Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std
         renderer_ = std::make_unique<SdlRenderer>(window_, sprites, std::move(fontFolders));
     } catch (...) {
         SDL_DestroyWindow(window_);
+        QuitControllers();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw;
     }
@@ -43,7 +49,15 @@ Display::~Display() {
     if (!window_) return;
     renderer_.reset();
     SDL_DestroyWindow(window_);
+    QuitControllers();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Display::QuitControllers() {
+    if (!controllers_) return;
+    sdlInput_.CloseControllers();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    controllers_ = false;
 }
 
 bool Display::Minimised() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED); }

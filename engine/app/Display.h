@@ -49,8 +49,10 @@ public:
 
 private:
     void ReadRefreshRate();
+    void QuitControllers();
 
     DisplayMode mode_;
+    bool controllers_ = false;
     SDL_Window* window_ = nullptr;
     int refreshRate_ = 0;
     std::unique_ptr<Renderer> renderer_;

@@ -143,6 +143,10 @@ void Automation::Drag(Vec2 from, Vec2 to, double seconds) {
     Frame([&](Input& input) { input.PointerUp(b); });
 }
 
+void Automation::Tilt(Vec2 tilt) {
+    Frame([&](Input& input) { input.SetAcceleration(tilt); });
+}
+
 void Automation::Type(const std::string& text) {
     World& world = CurrentWorld();
     if (!world.Canvas().FocusedField())

@@ -41,6 +41,9 @@ public:
     void TapScreen(Vec2 screen);
     // Press at `from`, move to `to` over `seconds`, release (world units).
     void Drag(Vec2 from, Vec2 to, double seconds);
+    // The device is held tilted by `tilt` (in g, x right, y up) from the next
+    // frame on, until tilted again; as a held arrow key is on the desktop.
+    void Tilt(Vec2 tilt);
     // Types `text` into the interface's focused input field, as one frame's
     // typing; throws when no field has the focus.
     void Type(const std::string& text);

@@ -74,6 +74,10 @@ ScriptCommand ParseLine(std::string_view line) {
         c.from = {static_cast<float>(Number(w[1], "X1")), static_cast<float>(Number(w[2], "Y1"))};
         c.to = {static_cast<float>(Number(w[3], "X2")), static_cast<float>(Number(w[4], "Y2"))};
         c.seconds = Seconds(w[5]);
+    } else if (verb == "tilt") {
+        Expect(w, 2, 2, "tilt X Y");
+        c.kind = K::Tilt;
+        c.from = {static_cast<float>(Number(w[1], "X")), static_cast<float>(Number(w[2], "Y"))};
     } else if (verb == "wait" || verb == "advance") {
         Expect(w, 1, 1, verb == "wait" ? "wait SECONDS" : "advance SECONDS");
         c.kind = verb == "wait" ? K::Wait : K::Advance;

@@ -12,13 +12,13 @@ namespace engine {
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Tap, TapWorld, Drag, Wait, WaitFor, Advance, Clock, Type, Screenshot, Dump, Quit };
+    enum class Kind { Tap, TapWorld, Drag, Tilt, Wait, WaitFor, Advance, Clock, Type, Screenshot, Dump, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script
     std::string name;      // Tap, WaitFor: object name
     int index = 0;         // Tap: K (1-based), 0 = the frontmost reachable one
-    Vec2 from;             // TapWorld: the position; Drag: the start
+    Vec2 from;             // TapWorld: the position; Drag: the start; Tilt: the tilt in g
     Vec2 to;               // Drag: the end
     double seconds = 0;    // Drag, Wait, WaitFor (the longest wait), Advance
     std::chrono::system_clock::time_point time;  // Clock: local time

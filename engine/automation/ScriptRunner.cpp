@@ -11,6 +11,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, Automation& automatio
                 case K::Tap: automation.Tap(c.name, c.index); break;
                 case K::TapWorld: automation.TapWorld(c.from); break;
                 case K::Drag: automation.Drag(c.from, c.to, c.seconds); break;
+                case K::Tilt: automation.Tilt(c.from); break;
                 case K::Wait: automation.Wait(c.seconds); break;
                 case K::WaitFor: automation.WaitFor(c.name, c.seconds); break;
                 case K::Advance: automation.Advance(c.seconds); break;

@@ -33,14 +33,19 @@ class Input {
 public:
     const PointerState& Pointer() const { return pointer_; }
     int TouchCount() const { return touchCount_; }
-    // Device tilt in g (x right, y up); on desktop keys or the mouse stand in.
+    // Device tilt in g (x right, y up); on desktop keys, a mouse drag or a
+    // game controller's stick stand in.
     Vec2 Acceleration() const { return acceleration_; }
+    // A letter key ('a' to 'z') went down this frame (keyboards only; not
+    // typing, which comes as text events).
+    bool KeyPressed(char letter) const { return keysPressed_.find(letter) != std::string::npos; }
 
     // Called once at the start of every frame, before events are fed.
     void BeginFrame() {
         pointer_.pressed = false;
         pointer_.released = false;
         textEvents_.clear();
+        keysPressed_.clear();
     }
 
     void PointerDown(Vec2 p) { pointer_.position = p; pointer_.pressed = true; pointer_.held = true; }
@@ -48,6 +53,7 @@ public:
     void PointerUp(Vec2 p) { pointer_.position = p; pointer_.released = true; pointer_.held = false; }
     void SetTouchCount(int n) { touchCount_ = n; }
     void SetAcceleration(Vec2 a) { acceleration_ = a; }
+    void PressKey(char letter) { keysPressed_.push_back(letter); }
 
     // Typing this frame; the focused input field takes it.
     const std::vector<TextEvent>& TextEvents() const { return textEvents_; }
@@ -61,6 +67,7 @@ private:
     int touchCount_ = 0;
     Vec2 acceleration_;
     std::vector<TextEvent> textEvents_;
+    std::string keysPressed_;
 };
 
 }  // namespace engine

@@ -5,20 +5,37 @@
 
 namespace engine {
 
+SdlInput::~SdlInput() { CloseControllers(); }
+
+void SdlInput::CloseControllers() {
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    controllers_.clear();
+    stick_ = {};
+}
+
 void SdlInput::Handle(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
             const Vec2 p{event.button.x * pixelsPerPoint_.x, event.button.y * pixelsPerPoint_.y};
+            dragging_ = event.type == SDL_MOUSEBUTTONDOWN;
+            dragStartX_ = p.x;
+            dragTilt_ = 0;
             if (event.type == SDL_MOUSEBUTTONDOWN) input.PointerDown(p);
             else input.PointerUp(p);
+            UpdateTilt(input);
             return;
         }
-        case SDL_MOUSEMOTION:
+        case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID || hasPrimaryFinger_) return;
-            input.PointerMove({event.motion.x * pixelsPerPoint_.x, event.motion.y * pixelsPerPoint_.y});
+            const Vec2 p{event.motion.x * pixelsPerPoint_.x, event.motion.y * pixelsPerPoint_.y};
+            input.PointerMove(p);
+            if (!dragging_) return;
+            dragTilt_ = std::clamp((p.x - dragStartX_) / (kDragShareForFullTilt * output_.x), -1.0f, 1.0f);
+            UpdateTilt(input);
             return;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -50,6 +67,8 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             if (down) HandleEditingKey(event.key.keysym, input);
+            const SDL_Keycode sym = event.key.keysym.sym;
+            if (down && !event.key.repeat && sym >= SDLK_a && sym <= SDLK_z) input.PressKey(static_cast<char>(sym));
             switch (event.key.keysym.sym) {
                 case SDLK_LEFT: left_ = down; break;
                 case SDLK_RIGHT: right_ = down; break;
@@ -64,8 +83,15 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
             // Keys held while the window loses focus never report their release.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 left_ = right_ = up_ = down_ = false;
+                dragging_ = false;
+                dragTilt_ = 0;
                 UpdateTilt(input);
             }
+            return;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+            HandleController(event, input);
             return;
         default:
             return;
@@ -89,8 +115,37 @@ void SdlInput::HandleEditingKey(const SDL_Keysym& key, Input& input) {
     }
 }
 
+void SdlInput::HandleController(const SDL_Event& event, Input& input) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        // The index of a device added; SDL reports the ones present at start-up this way too.
+        if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) controllers_.push_back(c);
+        return;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        // The instance id of the one that went.
+        for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != event.cdevice.which) continue;
+            SDL_GameControllerClose(*it);
+            controllers_.erase(it);
+            break;
+        }
+        stick_ = {};
+        UpdateTilt(input);
+        return;
+    }
+    const Uint8 axis = event.caxis.axis;
+    if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    float lean = std::clamp(static_cast<float>(event.caxis.value) / 32767.0f, -1.0f, 1.0f);
+    if (std::abs(lean) < kStickDeadZone) lean = 0;
+    // The stick's y grows downwards, tilt's upwards.
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = lean;
+    else stick_.y = -lean;
+    UpdateTilt(input);
+}
+
 void SdlInput::UpdateTilt(Input& input) const {
     Vec2 tilt{static_cast<float>(right_) - static_cast<float>(left_), static_cast<float>(up_) - static_cast<float>(down_)};
+    tilt = tilt + Vec2{dragTilt_, 0} + stick_;
     const float length = tilt.Length();
     if (length > 1) tilt = tilt / length;
     input.SetAcceleration(tilt);

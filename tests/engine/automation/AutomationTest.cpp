@@ -189,6 +189,18 @@ TEST_F(AutomationTest, AdvanceMovesGameTimeAndNowTogetherInWholeFrames) {
     EXPECT_EQ(world.Time().FrameCount() - frames, 90 * 60 + 1);
 }
 
+TEST_F(AutomationTest, ATiltIsHeldUntilTiltedAgain) {
+    harness.Load("Room");
+    const Input& input = harness.GetApp().GetInput();
+    RunScript(ParseScript("tilt -0.5 0.25\nadvance 0.5\n"), harness.Do());
+    EXPECT_EQ(input.Acceleration(), Vec2(-0.5f, 0.25f)) << "through frames and taps";
+    harness.Tap("okBtn");
+    EXPECT_EQ(input.Acceleration(), Vec2(-0.5f, 0.25f));
+    harness.Do().Tilt({0, 0});
+    harness.Advance(0.1);
+    EXPECT_EQ(input.Acceleration(), Vec2(0, 0));
+}
+
 TEST_F(AutomationTest, DumpListsActiveObjectsOfTheScene) {
     World& world = harness.Load("Room");
     GameObject* label = world.CreateUiObject("loveTxt");

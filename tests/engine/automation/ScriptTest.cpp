@@ -54,6 +54,13 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
     EXPECT_EQ(commands[11].line, 14);
 }
 
+TEST(Script, TiltTakesTheTiltInG) {
+    const auto commands = ParseScript("tilt -1 0.5\n");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, Kind::Tilt);
+    EXPECT_EQ(commands[0].from, Vec2(-1, 0.5f));
+}
+
 TEST(Script, ClockIsLocalTime) {
     const auto t = std::chrono::system_clock::to_time_t(ParseLocalTime("2026-02-28 23:59:58"));
     std::tm tm{};
@@ -85,6 +92,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"drag 0 0 1 1", 1, "usage: drag"},
         {"waitfor menuBtn", 1, "usage: waitfor NAME SECONDS"},
         {"waitfor menuBtn -1", 1, "negative"},
+        {"tilt 1", 1, "usage: tilt X Y"},
+        {"tilt left 0", 1, "not a number"},
         {"clock 2026-02-30 10:00:00", 1, "no such time"},
         {"clock 2026-01-01 24:00:00", 1, "no such time"},
         {"clock 2026-1-1 10:00:00", 1, "YYYY-MM-DD"},

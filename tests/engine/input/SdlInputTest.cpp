@@ -118,6 +118,70 @@ TEST_F(SdlInputTest, ArrowKeysTiltByOneG) {
     EXPECT_EQ(input_.Acceleration(), Vec2(0, 0));
 }
 
+SDL_Event Stick(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+// The output is 200 pixels wide: 50 of sideways drag tilt 1 g.
+TEST_F(SdlInputTest, AMouseDragTiltsSidewaysFromWhereTheButtonWentDown) {
+    struct Case {
+        int toX;  // window points; 2 pixels each
+        float tilt;
+    };
+    const Case cases[] = {{40, 0}, {50, 0.4f}, {30, -0.4f}, {65, 1}, {0, -1}};
+    for (const Case& c : cases) {
+        SdlInput sdl;
+        sdl.SetOutput({200, 100}, {2, 2});
+        Input input;
+        sdl.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 40, 20), input);
+        sdl.Handle(Mouse(SDL_MOUSEMOTION, c.toX, 45), input);
+        EXPECT_NEAR(input.Acceleration().x, c.tilt, 1e-5f) << "to " << c.toX;
+        EXPECT_EQ(input.Acceleration().y, 0) << "only sideways";
+    }
+
+    Feed(Mouse(SDL_MOUSEMOTION, 80, 20));  // moving without the button tilts nothing
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0));
+    Feed(Mouse(SDL_MOUSEBUTTONDOWN, 40, 20));
+    Feed(Mouse(SDL_MOUSEMOTION, 50, 20));
+    Feed(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    EXPECT_NEAR(input_.Acceleration().x, 1, 1e-5f) << "a drag and an arrow add up to 1 g at most";
+    Feed(Key(SDL_KEYUP, SDLK_RIGHT));
+    Feed(Mouse(SDL_MOUSEBUTTONUP, 50, 20));
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0)) << "letting go levels";
+
+    Feed(Finger(SDL_FINGERDOWN, 3, 0.1f, 0.5f));
+    Feed(Finger(SDL_FINGERMOTION, 3, 0.9f, 0.5f));
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0)) << "a finger drags, a phone tilts for itself";
+}
+
+TEST_F(SdlInputTest, AControllersLeftStickTiltsAsFarAsItLeans) {
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, 16384));
+    EXPECT_NEAR(input_.Acceleration().x, 0.5f, 1e-3f);
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, -32768));
+    EXPECT_NEAR(input_.Acceleration().y, 1 / std::sqrt(1.25f), 1e-3f) << "pushed up tilts up, held to 1 g";
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTY, 0));
+    Feed(Stick(SDL_CONTROLLER_AXIS_LEFTX, 3000));
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0)) << "a stick near its middle is centred";
+    Feed(Stick(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
+    EXPECT_EQ(input_.Acceleration(), Vec2(0, 0)) << "the right stick is not tilt";
+}
+
+TEST_F(SdlInputTest, LetterKeysArePressedOncePerPress) {
+    Feed(Key(SDL_KEYDOWN, SDLK_k));
+    EXPECT_TRUE(input_.KeyPressed('k'));
+    EXPECT_FALSE(input_.KeyPressed('j'));
+    input_.BeginFrame();
+    SDL_Event held = Key(SDL_KEYDOWN, SDLK_k);
+    held.key.repeat = 1;
+    Feed(held);
+    Feed(Key(SDL_KEYDOWN, SDLK_LEFT));
+    EXPECT_FALSE(input_.KeyPressed('k')) << "a key held down repeats, it is not pressed again";
+}
+
 TEST_F(SdlInputTest, TypingAndEditingKeysBecomeTextEventsInOrder) {
     SDL_Event typed{};
     typed.type = SDL_TEXTINPUT;
