@@ -27,6 +27,8 @@
 #include "game/minigames/bounce/MiniGame10Controller.h"
 #include "game/minigames/claws/ClawsScene.h"
 #include "game/minigames/claws/MiniGame1Controller.h"
+#include "game/minigames/fish/FishScene.h"
+#include "game/minigames/fish/MiniGame9Controller.h"
 #include "game/minigames/hide/HideScene.h"
 #include "game/minigames/hide/MiniGame12Controller.h"
 #include "game/minigames/holes/HolesScene.h"
@@ -150,6 +152,7 @@ private:
             case 3: return &BuildMiceGame(slot);
             case 4: return &BuildHolesGame(slot);
             case 5: return &BuildLeapGame(slot);
+            case 8: return &BuildFishGame(slot);
             case 9: return &BuildBounceGame(slot);
             case 10: return &BuildPawsGame(slot);
             case 11: return &BuildHideGame(slot);

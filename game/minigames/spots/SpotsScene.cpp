@@ -139,7 +139,7 @@ private:
     }
 
     UIMiniGame3Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_spots.json").Instantiate(world_, &slot_.hud);
+        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_marks.json").Instantiate(world_, &slot_.hud);
         const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
         help.picture->SetSprite(slot_.info.icon);
         help.text->SetText(kHelpText);
