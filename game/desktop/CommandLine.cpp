@@ -7,7 +7,7 @@ namespace catnook {
 const char* const kUsage =
     "usage: catnook [--data-dir DIR] [--content-dir DIR] [--headless] [--seed N] [--frames N]\n"
     "               [--screenshot FILE] [--script FILE] [--profile-startup] [--unlimited-frames]\n"
-    "               [--backend-url URL|none]\n";
+    "               [--backend-url URL|none] [--dev-keys]\n";
 
 namespace {
 
@@ -53,6 +53,7 @@ GameOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--headless") { noValue(); o.headless = true; }
         else if (flag == "--profile-startup") { noValue(); o.profileStartup = true; }
         else if (flag == "--unlimited-frames") { noValue(); o.unlimitedFrames = true; }
+        else if (flag == "--dev-keys") { noValue(); o.devKeys = true; }
         else if (flag == "--help" || flag == "-h") { noValue(); o.help = true; }
         else throw UsageError("unknown option \"" + args[i] + "\"");
     }

@@ -24,6 +24,9 @@ struct GameOptions {
     bool profileStartup = false;
     // No frame cap and no vsync, whatever the battery saver says: for benchmarks.
     bool unlimitedFrames = false;
+    // Keys that help a developer try things out and that a player must not
+    // have (the ball game's K restarts a turn, even under its result window).
+    bool devKeys = false;
     bool help = false;
 };
 

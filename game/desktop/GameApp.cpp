@@ -146,6 +146,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         setup.audioDevice = &*audio;
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
+        setup.developerKeys = options.devKeys;
         StartAccountFacade(BackendUrl(options, content->content.services), content->content.services);
         RegisterGameScenes(app, setup);
         // The clock lines that open a script set "now" before the house loads,

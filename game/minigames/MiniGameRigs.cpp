@@ -13,7 +13,8 @@ void MiniGameRigs::Check(const engine::RigData& catRig, const engine::RigData& p
         if (rig.FindPose(pose) < 0)
             problems.push_back({file, "poses", std::string("missing the minigame pose \"") + pose + "\""});
     };
-    for (const char* pose : {kClawIdle, kClawCut, kClawFail, kShake, kSitIdle, kHiss, kLeap})
+    for (const char* pose : {kClawIdle, kClawCut, kClawFail, kShake, kSitIdle, kHiss, kLeap,
+                             kBallIdle, kBallFail, kBallFall})
         needPose(catRig, CatRig::kFile, pose);
     if (const int leap = catRig.FindPose(kLeap); leap >= 0) {
         const auto& events = catRig.poses[static_cast<size_t>(leap)].events;

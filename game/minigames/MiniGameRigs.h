@@ -32,6 +32,10 @@ struct MiniGameRigs {
     // The leap game's leap, and its moment the game times the perch by.
     static constexpr const char* kLeap = "leap";
     static constexpr const char* kLeapEvent = "jump";
+    // The ball game's cat: balancing on the ball, tipping off it, sitting where it fell.
+    static constexpr const char* kBallIdle = "ball_idle";
+    static constexpr const char* kBallFail = "ball_fail";
+    static constexpr const char* kBallFall = "ball_fall";
 
     // Appends a problem for each pose or bone above that a rig lacks, for a
     // leap without its event, and for each cat the paws have no skin for.

@@ -23,6 +23,8 @@
 #include "game/minigames/arrows/NauAn3Controller.h"
 #include "game/minigames/balance/BalanceScene.h"
 #include "game/minigames/balance/NauAn1Controller.h"
+#include "game/minigames/ball/BallScene.h"
+#include "game/minigames/ball/MiniGame8Controller.h"
 #include "game/minigames/bounce/BounceScene.h"
 #include "game/minigames/bounce/MiniGame10Controller.h"
 #include "game/minigames/claws/ClawsScene.h"
@@ -152,6 +154,7 @@ private:
             case 3: return &BuildMiceGame(slot);
             case 4: return &BuildHolesGame(slot);
             case 5: return &BuildLeapGame(slot);
+            case 7: return &BuildBallGame(slot);
             case 8: return &BuildFishGame(slot);
             case 9: return &BuildBounceGame(slot);
             case 10: return &BuildPawsGame(slot);

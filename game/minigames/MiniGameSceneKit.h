@@ -8,6 +8,7 @@
 #include "game/minigames/MiniGameMarks.h"
 
 namespace engine {
+class Input;
 class RigAnimation;
 class SpriteLibrary;
 class World;
@@ -39,6 +40,10 @@ struct MiniGameContent {
     const engine::RigData& pawRig;
     // For the pictures a game changes while it runs.
     engine::SpriteLibrary& sprites;
+    // The device's tilt, read by the games that lean.
+    const engine::Input& input;
+    // The developer's keys (see GameSceneSetup).
+    bool developerKeys = false;
 };
 
 // One slot of the registry, as a game's builder gets it.

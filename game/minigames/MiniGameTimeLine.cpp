@@ -10,9 +10,9 @@ namespace catnook {
 
 std::string TimeLineText(float time) {
     if (time <= 0) return "0:0";
-    const int seconds = static_cast<int>(time);
-    const int hundredths = static_cast<int>((time - static_cast<float>(seconds)) * 100);
-    return std::to_string(seconds) + ":" + std::to_string(hundredths);
+    // From whole hundredths, so 5.07 s (a hair under in floats) still reads 5:7.
+    const int hundredths = static_cast<int>(time * 100);
+    return std::to_string(hundredths / 100) + ":" + std::to_string(hundredths % 100);
 }
 
 void ShowTimeLine(engine::GameObject& timeLine, float width, engine::ui::Text& text, float time, float maxTime) {

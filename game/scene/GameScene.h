@@ -30,6 +30,8 @@ struct GameSceneSetup {
     GameManager::Settings settings;
     // Most sound effects at once.
     int maxAudio = 8;
+    // The developer's keys (--dev-keys): K restarts the ball game's turn.
+    bool developerKeys = false;
 };
 
 // The game scene "Main", built by code: the pools, the time, visitor, cat

@@ -44,6 +44,8 @@ public:
     }
     // Draw with the off-screen OpenGL renderer from the next Start, not the null one.
     void Pixels(engine::Harness::Pixels pixels) { pixels_ = pixels; }
+    // The developer's keys (--dev-keys) from the next Start.
+    void DeveloperKeys(bool on) { developerKeys_ = on; }
     // The moment "now" is pinned to at the next Start (FixedNow unless set):
     // a start after an absence.
     void StartTime(std::chrono::system_clock::time_point now) { startTime_ = now; }
@@ -131,6 +133,7 @@ private:
         setup.audioFolder = std::filesystem::path(CATNOOK_SOURCE_CONTENT_DIR) / "audio";
         setup.settings.userName = userName_;
         setup.settings.isSkipTutorial = skipTutorial;
+        setup.developerKeys = developerKeys_;
         return setup;
     }
 
@@ -142,6 +145,7 @@ private:
     }
 
     std::string userName_;
+    bool developerKeys_ = false;
     int width_ = 1280;
     int height_ = 720;
     engine::Harness::Pixels pixels_ = engine::Harness::Pixels::None;

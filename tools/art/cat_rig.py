@@ -198,12 +198,36 @@ def leap():
         [[LEAP_TOP, "jump"]]
 
 
-# name: (the everyday pose whose layout it shows, its moves); all play once.
+def ball_idle():
+    """Standing on the ball: the body rocks a little and the tail keeps the balance."""
+    d = 2
+    return d, [sway("body", 3, 1, d), sway("tail", 14, 1, d), sway("head", -2, 1, d)]
+
+
+def ball_fail():
+    """Off the ball: the body tips over and drops (mirrored with the cat when it falls left)."""
+    d = 0.3
+    return d, [{"bone": "body", "curve": "smooth", "rotation": [[0, 0], [d, -40]]},
+               {"bone": "body", "curve": "smooth", "position": [[0, 0, 0], [d, 0, -0.6]]},
+               {"bone": "ear_left", "rotation": [[0, 0], [0.1, 30]]},
+               {"bone": "ear_right", "rotation": [[0, 0], [0.1, -30]]}]
+
+
+def ball_fall():
+    """Down on the floor after the fall: sitting, eyes shut for a moment."""
+    d = 0.6
+    return d, [{"bone": "eyes", "part": [[0, "eyes_closed"], [d, "eyes_closed"]]}]
+
+
+# name: (the everyday pose whose layout it shows, its moves[, loops]); they play once unless they loop.
 GAME_POSES = {
     "claw_cut": ("sitting", claw_cut),
     "claw_fail": ("sitting", claw_fail),
     "shake": ("sitting", shake),
     "leap": ("walking", leap),
+    "ball_idle": ("walking", ball_idle, True),
+    "ball_fail": ("walking", ball_fail),
+    "ball_fall": ("sitting", ball_fall),
 }
 
 
@@ -252,9 +276,9 @@ def rig():
     for pose in C.RIG:
         duration, timelines = moves(pose)
         poses.append(entry(pose, pose, duration, True, timelines))
-    for name, (pose, make) in GAME_POSES.items():
+    for name, (pose, make, *loops) in GAME_POSES.items():
         duration, timelines, *events = make()
-        poses.append(entry(name, pose, duration, False, timelines, *events))
+        poses.append(entry(name, pose, duration, bool(loops and loops[0]), timelines, *events))
     return {
         "_note": "made by tools/art/cat_rig.py from the RIG table of tools/art/cats.py; regenerate, do not edit",
         "parts": list(C.SIZES),

@@ -9,7 +9,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     const GameOptions o = ParseCommandLine({"--data-dir", "/tmp/d", "--content-dir=/c", "--headless", "--seed", "42",
                                             "--frames", "3", "--screenshot", "s.png", "--script", "a.txt",
                                             "--profile-startup", "--unlimited-frames", "--backend-url",
-                                            "http://127.0.0.1:9"});
+                                            "http://127.0.0.1:9", "--dev-keys"});
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
     EXPECT_EQ(o.contentDir, std::filesystem::path("/c"));
     EXPECT_TRUE(o.headless);
@@ -21,10 +21,12 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_TRUE(o.unlimitedFrames);
     EXPECT_EQ(o.backendUrl, "http://127.0.0.1:9");
     EXPECT_FALSE(o.help);
+    EXPECT_TRUE(o.devKeys);
 
     const GameOptions none = ParseCommandLine({});
     EXPECT_FALSE(none.headless || none.profileStartup || none.unlimitedFrames);
     EXPECT_FALSE(none.dataDir || none.seed || none.frames || none.script || none.backendUrl);
+    EXPECT_FALSE(none.devKeys) << "a player never has them";
 }
 
 TEST(CommandLine, RejectsBadFlagsNamingThem) {
@@ -43,6 +45,7 @@ TEST(CommandLine, RejectsBadFlagsNamingThem) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--profile-startup=1"}, "--profile-startup takes no value"},
         {{"--unlimited-frames=1"}, "--unlimited-frames takes no value"},
+        {{"--dev-keys=1"}, "--dev-keys takes no value"},
         {{"--script"}, "--script needs a value"},
         {{"--backend-url"}, "--backend-url needs a value"},
     };

@@ -35,6 +35,8 @@ TEST(MiniGameRigs, CheckNamesThePosesBonesAndSkinsTheGamesMiss) {
          CatRig::kFile, "poses", "missing the minigame pose \"leap\""},
         {"a leap without its moment", [](auto& cat, auto&, auto&) { cat.poses[cat.FindPose("leap")].events[0].name = "up"; },
          CatRig::kFile, "poses", "the pose \"leap\" has no event \"jump\""},
+        {"no fall off the ball", [](auto& cat, auto&, auto&) { cat.poses[cat.FindPose("ball_fail")].name = "trip"; },
+         CatRig::kFile, "poses", "missing the minigame pose \"ball_fail\""},
         {"paws without idle2", [](auto&, auto& paws, auto&) { paws.poses[paws.FindPose("idle2")].name = "rest"; },
          MiniGameRigs::kPawFile, "poses", "missing the minigame pose \"idle2\""},
         {"one paw", [](auto&, auto& paws, auto&) { paws.bones[paws.FindBone("paw_right")].name = "paw"; },
@@ -58,10 +60,14 @@ TEST(MiniGameRigs, CheckNamesThePosesBonesAndSkinsTheGamesMiss) {
 // The minigames' moves play once, so the game hears when each is over.
 TEST(MiniGameRigs, TheCatsMinigameMovesPlayOnce) {
     const engine::RigData& rig = Shipped().content.catRig;
-    for (const char* pose : {MiniGameRigs::kClawCut, MiniGameRigs::kClawFail, MiniGameRigs::kShake, MiniGameRigs::kLeap}) {
+    for (const char* pose : {MiniGameRigs::kClawCut, MiniGameRigs::kClawFail, MiniGameRigs::kShake, MiniGameRigs::kLeap,
+                             MiniGameRigs::kBallFail, MiniGameRigs::kBallFall}) {
         ASSERT_GE(rig.FindPose(pose), 0) << pose;
         EXPECT_FALSE(rig.poses[static_cast<size_t>(rig.FindPose(pose))].loop) << pose;
     }
+    // Balancing goes on for the whole turn.
+    ASSERT_GE(rig.FindPose(MiniGameRigs::kBallIdle), 0);
+    EXPECT_TRUE(rig.poses[static_cast<size_t>(rig.FindPose(MiniGameRigs::kBallIdle))].loop);
 }
 
 }  // namespace

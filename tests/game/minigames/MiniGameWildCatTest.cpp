@@ -19,7 +19,7 @@ using testing_support::MiniGameFixture;
 // A stray on the lounge offering a landscape game, its choice open.
 class MiniGameWildCatTest : public MiniGameFixture {
 public:
-    static constexpr int kStrayGame = 7;
+    static constexpr int kStrayGame = 12;
 
     MiniGameWildCatTest() {
         const auto& strays = testing_support::GameSceneHarness::Content().content.wildCatData;

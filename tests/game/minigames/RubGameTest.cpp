@@ -116,6 +116,7 @@ TEST(RubGameTimeText, WholeSecondsAndHundredthsWithoutLeadingZeros) {
     EXPECT_EQ(TimeLineText(20), "20:0");
     EXPECT_EQ(TimeLineText(12.5f), "12:50");
     EXPECT_EQ(TimeLineText(0.25f), "0:25");
+    EXPECT_EQ(TimeLineText(5.07f), "5:7");
     EXPECT_EQ(TimeLineText(0), "0:0");
     EXPECT_EQ(TimeLineText(-0.01f), "0:0");
 }

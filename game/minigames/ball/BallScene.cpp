@@ -1,0 +1,108 @@
+#include "game/minigames/ball/BallScene.h"
+
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/MiniGameData.h"
+#include "game/minigames/MiniGameRigs.h"
+#include "game/minigames/UIPopupTutorial.h"
+#include "game/minigames/ball/MiniGame8Controller.h"
+#include "game/minigames/ball/UIMiniGame8Controller.h"
+#include "game/ui/layout/WindowLayout.h"
+#include "game/ui/layout/WindowLayouts.h"
+
+namespace catnook {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr const char* kHelpText =
+    "Tilt to keep the cat's ball steady: left and right turn it, and it gets livelier as the time runs. When the time is up "
+    "the ball must lean no further than the green of the gauges. Five steady turns win; five falls or leans lose.";
+
+constexpr int kBgOrder = 0;
+constexpr int kBallOrder = 5;
+constexpr int kCatOrder = 10;
+
+// The ball rests on the floor line; the cat stands on its top.
+constexpr Vec2 kBallPlace{0, -1.4f};
+constexpr float kCatFeet = -0.28f;
+constexpr float kCatScale = 1.2f;
+
+class Builder {
+public:
+    explicit Builder(const MiniGameSlot& slot) : slot_(slot), world_(slot.world) {}
+
+    MiniGame8Controller& Build() {
+        GameObject& game = slot_.CreateWorld();
+        GameObject* bg = world_.CreateObject("bg", &game);
+        bg->SetSortingOrder(kBgOrder);
+        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_landscape");
+        GameObject* ball = world_.CreateObject("ball", &game);
+        ball->SetLocalPosition(kBallPlace);
+        ball->SetSortingOrder(kBallOrder);
+        ball->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/game08_ball/ball");
+        GameObject* cat = world_.CreateObject("cat", &game);
+        cat->SetLocalPosition({MiniGame8Controller::kCatSide, kCatFeet});
+        GameObject* model = world_.CreateObject("model", cat);
+        model->SetLocalScale(kCatScale);
+        auto* anim = model->AddComponent<engine::RigAnimation>();
+        anim->SetRig(&slot_.content.catRig);
+        anim->SetSortingOrder(kCatOrder);
+        anim->SetSkin(slot_.content.catRig.skins.front().name);
+        UIMiniGame8Controller* ui = Hud();
+
+        auto* controller = AddWired<MiniGame8Controller>(game, [&](MiniGame8Controller& c) {
+            c.info = &slot_.info;
+            c.ui = ui;
+            c.bg = bg;
+            c.input = &slot_.content.input;
+            c.ball = ball;
+            c.cat = cat;
+            c.anim = anim;
+            c.idle = MiniGameRigs::kBallIdle;
+            c.fail = MiniGameRigs::kBallFail;
+            c.fail2 = MiniGameRigs::kBallFall;
+            c.restartKey = slot_.content.developerKeys;
+        });
+        ui->game = controller;
+        return *controller;
+    }
+
+private:
+    UIMiniGame8Controller* Hud() {
+        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_ball.json").Instantiate(world_, &slot_.hud);
+        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
+        help.picture->SetSprite(slot_.info.icon);
+        help.text->SetText(kHelpText);
+        return AddWired<UIMiniGame8Controller>(layout.Root(), [&](UIMiniGame8Controller& u) {
+            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
+            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
+            u.tut = help.popup;
+            u.hearts = BindMarks(world_, layout, "heart", UIMiniGame8Controller::kWinCount, MiniGameMarkKind::Heart);
+            u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame8Controller::kLoseCount, MiniGameMarkKind::Bolt);
+            u.leftIm = &layout.BindObject("leftIm");
+            u.rightIm = &layout.BindObject("rightIm");
+            u.gaugeWidth = u.leftIm->Rect()->Size().x;
+            u.timeLine = &layout.BindObject("timeLine");
+            u.timeLineWidth = u.timeLine->Rect()->Size().x;
+            u.timeLineTxt = &layout.Bind<engine::ui::Text>("timeLineTxt");
+        });
+    }
+
+    const MiniGameSlot& slot_;
+    engine::World& world_;
+};
+
+}  // namespace
+
+MiniGame8Controller& BuildBallGame(const MiniGameSlot& slot) { return Builder(slot).Build(); }
+
+}  // namespace catnook
