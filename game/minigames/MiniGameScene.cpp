@@ -45,6 +45,8 @@
 #include "game/minigames/rub/RubScene.h"
 #include "game/minigames/spots/MiniGame3Controller.h"
 #include "game/minigames/spots/SpotsScene.h"
+#include "game/minigames/stars/MiniGame7Controller.h"
+#include "game/minigames/stars/StarsScene.h"
 #include "game/minigames/timing/NauAn2Controller.h"
 #include "game/minigames/timing/TimingScene.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
@@ -154,6 +156,7 @@ private:
             case 3: return &BuildMiceGame(slot);
             case 4: return &BuildHolesGame(slot);
             case 5: return &BuildLeapGame(slot);
+            case 6: return &BuildStarsGame(slot);
             case 7: return &BuildBallGame(slot);
             case 8: return &BuildFishGame(slot);
             case 9: return &BuildBounceGame(slot);

@@ -27,6 +27,7 @@ class WindowLayouts;
 struct CatData;
 struct MiniGameData;
 struct MiniGameInfo;
+struct ShapeData;
 struct WildCatData;
 
 // What the minigames are made from; all of it must outlive the scene.
@@ -40,6 +41,8 @@ struct MiniGameContent {
     const engine::RigData& pawRig;
     // For the pictures a game changes while it runs.
     engine::SpriteLibrary& sprites;
+    // The star game's figures.
+    const ShapeData& shapes;
     // The device's tilt, read by the games that lean.
     const engine::Input& input;
     // The developer's keys (see GameSceneSetup).

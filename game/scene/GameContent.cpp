@@ -14,6 +14,7 @@
 #include "game/minigames/MiniGameDataLoader.h"
 #include "game/cooking/CookingContentLoader.h"
 #include "game/minigames/MiniGameRigs.h"
+#include "game/minigames/stars/ShapeDataLoader.h"
 #include "game/people/HumanContentLoader.h"
 #include "game/pets/CatRig.h"
 #include "game/pets/PetContentLoader.h"
@@ -71,6 +72,7 @@ GameContent GameContent::Read(const std::filesystem::path& contentDir, const Con
     read("minigames/minigames.json", content.miniGameData, ReadMiniGameData);
     read("cooking/foods.json", content.lunchFoods, ReadFoodData);
     read("cooking/bentos.json", content.bentoData, ReadBentoData);
+    read("minigames/shapes.json", content.shapeData, ReadShapeData);
     read("tutorial/dialogs.json", content.dialogData, ReadDialogData);
     const size_t peopleBefore = problems.size();
     read(PeopleContent::kLooksFile, content.people, [&](const ContentReader& r) {

@@ -14,6 +14,7 @@
 #include "game/cooking/FoodData.h"
 #include "game/drawing/DrawingData.h"
 #include "game/minigames/MiniGameData.h"
+#include "game/minigames/stars/ShapeData.h"
 #include "game/pets/CatBowlData.h"
 #include "game/pets/CatData.h"
 #include "game/pets/CatFoodData.h"
@@ -53,6 +54,7 @@ struct GameContent {
     // The lunch box's dishes and box designs.
     FoodData lunchFoods;
     BentoData bentoData;
+    ShapeData shapeData;
     PeopleContent people;
     DialogData dialogData;
     WindowLayouts layouts;

@@ -238,7 +238,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIMiniGame& miniGameLayer =
         BuildMiniGames(world, ui, *catController,
                        {content.layouts, content.miniGameData, content.catData, content.wildCatData, content.catRig,
-                        content.pawRig, *setup.sprites, app.GetInput(), setup.developerKeys});
+                        content.pawRig, *setup.sprites, content.shapeData, app.GetInput(), setup.developerKeys});
     // The lunch box, whose cooking games run on the minigame layer.
     UIBento& bento = BuildLunchBox(world, ui, miniGameLayer, {content.layouts, content.lunchFoods, content.bentoData, content.people.humanData});
     BuildAds(world, content.layouts, content.services);
