@@ -33,8 +33,10 @@ constexpr int kCatOrder = 10;
 
 // The ball rests on the floor line; the cat stands on its top.
 constexpr Vec2 kBallPlace{0, -1.4f};
-constexpr float kCatFeet = -0.28f;
+constexpr float kCatFeet = -0.34f;
 constexpr float kCatScale = 1.2f;
+// A fall lands the cat on the floor line beside the ball.
+constexpr Vec2 kFallTo{1.9f, -2.2f};
 
 class Builder {
 public:
@@ -70,6 +72,8 @@ public:
             c.idle = MiniGameRigs::kBallIdle;
             c.fail = MiniGameRigs::kBallFail;
             c.fail2 = MiniGameRigs::kBallFall;
+            c.catFeet = kCatFeet;
+            c.fallTo = kFallTo;
             c.restartKey = slot_.content.developerKeys;
         });
         ui->game = controller;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/TweenManager.h"
 #include "engine/input/Input.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +31,8 @@ void MiniGame8Controller::PreloadGame() {
     timeOnGameCount = timeOnGame;
     sensitive = baseSensitive;
     ball->SetLocalRotation(0);
-    cat->SetLocalPosition({kCatSide, cat->LocalPosition().y});
+    GetWorld().Tweens().KillObject(*cat);
+    cat->SetLocalPosition({kCatSide, catFeet});
     cat->SetLocalScale(engine::Vec2{1, 1});
     anim->SetOnComplete({});
     anim->ClearTracks();
@@ -84,7 +86,7 @@ void MiniGame8Controller::Lean(float tilt, float dt) {
     ball->SetLocalRotation(curRotation);
     const bool right = curRotation >= 0;
     cat->SetLocalScale(engine::Vec2{right ? 1.0f : -1.0f, 1});
-    cat->SetLocalPosition({right ? kCatSide : -kCatSide, cat->LocalPosition().y});
+    cat->SetLocalPosition({right ? kCatSide : -kCatSide, catFeet});
     sensitive = std::min(maxSensitive, sensitive + speedSensitive * dt);
 }
 
@@ -106,6 +108,9 @@ void MiniGame8Controller::Fall() {
     if (AudioManager::ins) AudioManager::ins->PlayAudio(ClipType::Crate_Break);
     anim->ClearTracks();
     anim->SetToSetupPose();
+    // Off the ball on the side it leans to.
+    const float side = cat->LocalScale().x;
+    GetWorld().Tweens().LocalMove(cat, {side * fallTo.x, fallTo.y}, kFallSeconds);
     anim->SetOnComplete([this] {
         anim->SetOnComplete([this] {
             anim->SetOnComplete({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
 #include "game/minigames/MiniGameController.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     const char* idle = nullptr;
     const char* fail = nullptr;
     const char* fail2 = nullptr;
+    // Where the cat's feet are on the ball, and the floor it falls to beside it.
+    float catFeet = 0;
+    engine::Vec2 fallTo;
     // A developer's key: K starts the turn again at any time (it can pay twice).
     bool restartKey = false;
 
@@ -56,6 +60,8 @@ public:
 
     // Where the cat stands on the ball, either side of its top.
     static constexpr float kCatSide = 0.5f;
+    // Seconds the cat takes to drop from the ball to the floor.
+    static constexpr float kFallSeconds = 0.3f;
     // The share of a gauge that is the balance zone.
     static constexpr float kZoneShare = 0.16f;
 

@@ -38,9 +38,9 @@ constexpr Vec2 kPlatePlace{0, -0.6f};
 constexpr Vec2 kFishPlace{0, -0.25f};
 // The paws stand on their wrists below the screen's bottom edge and reach up
 // to the fish, each from its side.
-constexpr Vec2 kPlayerRest{-3.6f, -4.5f};
+constexpr Vec2 kPlayerRest{-3.6f, -4.1f};
 constexpr Vec2 kPlayerReach{-0.45f, -1.85f};
-constexpr Vec2 kRivalRest{3.6f, -4.5f};
+constexpr Vec2 kRivalRest{3.6f, -4.1f};
 constexpr Vec2 kRivalReach{0.45f, -1.85f};
 
 class Builder {

@@ -118,8 +118,12 @@ TEST_F(BalanceGameTest, PastAFallAngleTheCatTumblesOffAndTheTurnIsLost) {
         EXPECT_EQ(Pose(), catnook::MiniGameRigs::kBallFall);
         EXPECT_EQ(Bolts(), tilt > 0 ? 1 : 2);
         EXPECT_EQ(balance().curRotation, at) << "the ball stops with the fall";
+        EXPECT_EQ(balance().cat->LocalPosition(), Vec2(balance().cat->LocalScale().x * balance().fallTo.x, balance().fallTo.y))
+            << "on the floor, on the side it fell to";
+        EXPECT_EQ(balance().cat->LocalScale().x, tilt > 0 ? -1 : 1);
         AwaitNextTurn();
         EXPECT_EQ(balance().curRotation, 0);
+        EXPECT_EQ(balance().cat->LocalPosition().y, balance().catFeet) << "back on the ball";
         EXPECT_EQ(Pose(), catnook::MiniGameRigs::kBallIdle);
     }
 }
