@@ -515,8 +515,8 @@ counter-clockwise, positions world units, as in the rig file.
 | 6 | `model` | `idle` | `sitting` |
 | 6 | `model` | `jump` (1.0 s) | new pose `leap`: `body_walk` with the walking legs stretched (front -40, back +40), body rotation -30 (nose up) and position y +1.6 at 0.45 s; event "jump" at 0.45 s; back down by 0.9 s |
 | 7 | `model` | `idle` | `sitting` beside the stars |
-| 8 | `anim` | `idle` | `walking` without the leg swing, ground point on the ball's top |
-| 8 | `anim` | `fail`, `fail2` | `fail`: body rotation to ±40 over 0.3 s, position y -0.6; `fail2`: `sitting` with eyes closed 0.6 s |
+| 8 | `anim` | `idle` (loop) | new pose `ball_idle`: `walking` without the leg swing, body ±3 and tail ±14 over 1 s, ground point on the ball's top |
+| 8 | `anim` | `fail`, `fail2` | new poses `ball_fail`: body rotation to -40 (mirrored with the cat) over 0.3 s, position y -0.6, ears flat, while the game drops the cat to the floor beside the ball; `ball_fall`: `sitting` with eyes closed 0.6 s |
 | 10 | `model`, `hand` | `idle` | `sitting`; the paw rig swats up (rotation +20 and back, 0.2 s) when the ball is hit |
 | 11 | `model` | `idle` | `sitting` behind the two `paw_beans` (the tap targets, tag "Chan") |
 | 11 | `model` | `uoa` (loop) | ears flat, head shake ±8 every 0.1 s, eyes `eyes_closed`; the paws pull back (scale 0.9) |
