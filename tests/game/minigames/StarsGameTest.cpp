@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/minigames/stars/MiniGame7Line.h"
 #include "game/minigames/stars/UIMiniGame7Controller.h"
 #include "LateCatGameFixture.h"
+#include "tests/support/LogLines.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(StarsGameTest, TheFigureShowsWhileTheCountRunsThenOnlyItsStars) {
 
 // Each drawing is compared with the figure's lines when the finger lifts.
 TEST_F(StarsGameTest, ExactlyTheFiguresLinesEitherWayRoundRedrawIt) {
-    enum class Drawing { Exact, Reversed, Missing, Extra, DrawnTwice, ExtraRubbedOut };
+    enum class Drawing { Exact, Reversed, Missing, Extra, Swapped, DrawnTwice, ExtraRubbedOut };
     struct Case {
         const char* name;
         Drawing drawing;
@@ -96,6 +98,7 @@ TEST_F(StarsGameTest, ExactlyTheFiguresLinesEitherWayRoundRedrawIt) {
     const Case cases[] = {
         {"a line missing", Drawing::Missing, false},
         {"a line too many", Drawing::Extra, false},
+        {"as many lines, one of them wrong", Drawing::Swapped, false},
         {"a line drawn twice is rubbed out", Drawing::DrawnTwice, false},
         {"exactly the lines", Drawing::Exact, true},
         {"every line the other way round", Drawing::Reversed, true},
@@ -104,7 +107,8 @@ TEST_F(StarsGameTest, ExactlyTheFiguresLinesEitherWayRoundRedrawIt) {
     Play(kStarsSlot);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const bool needsExtra = c.drawing == Drawing::Extra || c.drawing == Drawing::ExtraRubbedOut;
+        const bool needsExtra =
+            c.drawing == Drawing::Extra || c.drawing == Drawing::Swapped || c.drawing == Drawing::ExtraRubbedOut;
         if (needsExtra && !NotALine()) {
             // Every two stars of this figure are joined: redraw it and take the next.
             Draw(FigureLines());
@@ -112,14 +116,20 @@ TEST_F(StarsGameTest, ExactlyTheFiguresLinesEitherWayRoundRedrawIt) {
         }
         // Every lift is compared: what must block the win is drawn first.
         std::vector<Segment> drawing = FigureLines(c.drawing == Drawing::Reversed);
-        if (c.drawing == Drawing::Missing) drawing.pop_back();
+        if (c.drawing == Drawing::Missing || c.drawing == Drawing::Swapped) drawing.pop_back();
         if (needsExtra) drawing.insert(drawing.begin(), *NotALine());
         if (c.drawing == Drawing::ExtraRubbedOut) drawing.push_back(*NotALine());
         if (c.drawing == Drawing::DrawnTwice) drawing.insert(drawing.begin(), drawing.front());
 
         const int hearts = Hearts();
+        testing_support::LogLines log;
         Draw(drawing);
         EXPECT_EQ(Hearts(), hearts + (c.redrawn ? 1 : 0));
+        if (c.drawing == Drawing::Swapped) {
+            const Shape::Edge& missing = Figure().e.back();
+            EXPECT_TRUE(log.HasInfo(std::to_string(missing.startV) + "   " + std::to_string(missing.endV)))
+                << "the figure's first line not drawn is logged";
+        }
         EXPECT_EQ(stars().IsOnGame(), !c.redrawn);
         if (c.redrawn) {
             if (Hearts() < 5) AwaitNextFigure();
