@@ -24,8 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Tilt to keep the cat's ball steady: left and right turn it, and it gets livelier as the time runs. When the time is up "
-    "the ball must lean no further than the green of the gauges. Five steady turns win; five falls or leans lose.";
+    "Tilt to keep the ball steady: when the time is up it must lean inside the green. Five steady turns win.";
 
 constexpr int kBgOrder = 0;
 constexpr int kBallOrder = 5;

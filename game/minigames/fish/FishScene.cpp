@@ -24,8 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "A fish shows on the plate. Yellow: tap fast, before the other cat's paw grabs it. Black: do not touch it. "
-    "Five fish win; five misses and the game is lost.";
+    "Tap a yellow fish before the other paw does; never touch a black one. Five fish win.";
 
 constexpr int kBgOrder = 0;
 constexpr int kPlateOrder = 5;

@@ -32,8 +32,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Look at the figure while the count runs: then its lines vanish. Drag from star to star to draw them again before "
-    "the time is up; drawing a line twice rubs it out. Redraw five figures to win.";
+    "Remember the figure, then drag from star to star to draw it again. A line drawn twice is rubbed out.";
 
 constexpr int kBgOrder = 0;
 constexpr int kCatOrder = 5;
