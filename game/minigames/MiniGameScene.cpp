@@ -100,7 +100,8 @@ public:
             l.flashIm = &layout.Bind<Image>("flashIm");
             l.textCountIm = &layout.Bind<Image>("textCountIm");
             l.sprites = {Sprite("minigames/frame/digit_1"), Sprite("minigames/frame/digit_2"),
-                         Sprite("minigames/frame/digit_3")};
+                         Sprite("minigames/frame/digit_3"), Sprite("minigames/frame/digit_4"),
+                         Sprite("minigames/frame/digit_5")};
         });
         layer->win = Win(root);
         layer->lose = Lose(root);

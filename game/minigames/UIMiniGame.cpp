@@ -111,7 +111,7 @@ void UIMiniGame::Countdown(int seconds, std::function<void()> completion) {
     engine::SequenceHandle count = tweens.NewSequence();
     for (int k = seconds - 1; k >= 0; --k) {
         count.AppendCallback([this, k] {
-            // Only 3, 2 and 1 are drawn; a longer count shows nothing before them.
+            // Digits up to 5 are drawn; a longer count shows nothing before them.
             const bool drawn = k < static_cast<int>(sprites.size());
             textCountIm->Object().SetActive(drawn);
             if (!drawn) return;

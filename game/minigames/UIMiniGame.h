@@ -50,8 +50,9 @@ public:
 
     engine::ui::Image* flashIm = nullptr;
     engine::ui::Image* textCountIm = nullptr;
-    // The countdown digits: entry k is the digit k + 1.
-    std::array<engine::SpriteId, 3> sprites{engine::kNoSprite, engine::kNoSprite, engine::kNoSprite};
+    // The countdown digits: entry k is the digit k + 1, up to the star game's five-second look.
+    static constexpr size_t kDigitCount = 5;
+    std::array<engine::SpriteId, kDigitCount> sprites{};
     // The minigame open now.
     int curGameIndex = 0;
     UIMiniGameWin* win = nullptr;

@@ -1,5 +1,5 @@
 """The frame every minigame shares: the choice window's cards and marks, the
-3-2-1 digits, the score marks, the result panels, the help page, timers,
+countdown digits, the score marks, the result panels, the help page, timers,
 hit and miss effects and the two play backgrounds."""
 import math
 
@@ -92,19 +92,22 @@ def mark(g, disc):
     return 64, 66, it + [ui.glyph(g, 8, 7, 0.75)]
 
 
-# ---- 3, 2, 1 ---------------------------------------------------------------
+# ---- 5, 4, 3, 2, 1 ---------------------------------------------------------
 
 DIGITS = {
     1: ("M66 52 L98 30 V170", "mint"),
     2: ("M46 68 C46 26 132 22 130 70 C128 106 70 128 48 170 H134", "butter"),
     3: ("M50 54 C62 24 130 24 128 62 C126 92 96 98 86 98 C100 98 134 104 132 138 C130 180 64 180 46 148", "coral"),
+    4: ("M110 170 V32 L42 124 H142", "sky"),
+    5: ("M128 34 H64 L56 92 C74 80 132 80 132 128 C132 178 66 182 46 150", "lavender"),
 }
 
 
 def digit(n):
     d, col = DIGITS[n]
     it = fat_stroke(d, col, 40, sw=5)
-    hi = {1: "M72 50 L92 37", 2: "M56 62 C60 44 80 38 96 40", 3: "M60 50 C70 36 92 34 106 38"}[n]
+    hi = {1: "M72 50 L92 37", 2: "M56 62 C60 44 80 38 96 40", 3: "M60 50 C70 36 92 34 106 38",
+          4: "M100 50 L70 90", 5: "M74 42 H112"}[n]
     it.append(glint(hi, col, 8))
     for x, y, r in ((26, 34, 10), (156, 52, 8), (150, 176, 7)):
         it.append(rounded_poly(star_d(x, y, r, r * 0.45, n=4), 1.5, "butter", sw=2))
@@ -373,12 +376,13 @@ def build(cat):
     cat.put("frame/mark_locked", mark(ui.g_lock(), light("slate", 0.5)), "lock mark: the slot cannot be played")
     cat.put("frame/mark_sulk", mark(g_sulk(), light("sky", 0.45)), "sulk mark: the cat refuses to play (`isKhoO`)")
     cat.begin("Frame: countdown and marks", (
-        "`sprites` of `UIMiniGame` are `frame/digit_1`, `digit_2`, `digit_3` in that\n"
-        "order (entry k is the digit k + 1), shown at native size in the screen's middle.\n"
+        "`sprites` of `UIMiniGame` are `frame/digit_1` to `digit_5` in that order\n"
+        "(entry k is the digit k + 1; 4 and 5 for the star game's longer look), shown\n"
+        "at native size in the screen's middle.\n"
         "`heartIcons` are [`mark_heart_empty`, `mark_heart_full`], `boltIcons`\n"
         "[`mark_bolt_empty`, `mark_bolt_full`]; a row of five sits 72 px apart along\n"
         "the top of the screen, hearts at the left, bolts at the right."))
-    for n in (1, 2, 3):
+    for n in (1, 2, 3, 4, 5):
         cat.put("frame/digit_%d" % n, digit(n), "countdown digit %d" % n)
     cat.put("frame/mark_heart_empty", heart_mark(False), "success mark, not yet earned (`heartIcons[0]`)")
     cat.put("frame/mark_heart_full", heart_mark(True), "success mark, earned (`heartIcons[1]`, `HeartAnim`)")

@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "game/minigames/UIMiniGame.h"
 #include "game/minigames/stars/MinGame7Star.h"
 #include "game/minigames/stars/MiniGame7Controller.h"
@@ -157,6 +158,15 @@ TEST_F(StarsGameTest, FiveDifferentFiguresThreeEasierThenTwoHarderWin) {
     for (int k = 0; k < 5; ++k) {
         figures.push_back(stars().curShape);
         Draw(FigureLines());
+        if (k == 2) {
+            // The harder figures get a five-second look.
+            const engine::SpriteId five = world().Sprites().Find("minigames/frame/digit_5");
+            ASSERT_TRUE(AdvanceUntil([&] { return layer().textCountIm->Object().ActiveSelf() &&
+                                                  layer().textCountIm->Sprite() == five; }, 3)) << "5 shows";
+            Advance(1);
+            EXPECT_EQ(layer().textCountIm->Sprite(), world().Sprites().Find("minigames/frame/digit_4"));
+            EXPECT_EQ(stars().Lines().size(), Figure().e.size()) << "the figure shows all the while";
+        }
         if (k < 4) AwaitNextFigure();
     }
     EXPECT_EQ(std::set<int>(figures.begin(), figures.end()).size(), 5u) << "all different";
