@@ -1,24 +1,21 @@
 #include "game/minigames/MiniGameScene.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "engine/rig/RigAnimation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameData.h"
-#include "game/minigames/StandInMiniGame.h"
 #include "game/minigames/UIMiniGame.h"
 #include "game/minigames/UIMiniGameLose.h"
 #include "game/minigames/UIMiniGameWin.h"
 #include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/UISelectMinigame.h"
-#include "game/minigames/UIStandInMiniGame.h"
 #include "game/minigames/arrows/ArrowsScene.h"
 #include "game/minigames/arrows/NauAn3Controller.h"
 #include "game/minigames/balance/BalanceScene.h"
@@ -63,9 +60,6 @@ using engine::GameObject;
 using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
-
-// The cat sits in front of the background.
-constexpr int kCatSortingOrder = 10;
 
 class Builder {
 public:
@@ -166,51 +160,8 @@ private:
             case 12: return &BuildBalanceGame(slot);
             case 13: return &BuildTimingGame(slot);
             case 14: return &BuildArrowsGame(slot);
-            default: return StandIn(registry, index);
+            default: throw std::out_of_range("no minigame " + std::to_string(index));
         }
-    }
-
-    // STAND-IN: every slot plays the stand-in game until its own is built.
-    MiniGameController* StandIn(GameObject& registry, int index) {
-        const MiniGameInfo& info = content_.data.Get(index);
-        GameObject* gameObject = world_.CreateObject("MiniGame" + std::to_string(index), &registry);
-        gameObject->SetActive(false);
-        GameObject* bg = world_.CreateObject("bg", gameObject);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite(info.upright ? "minigames/frame/bg_portrait"
-                                                                           : "minigames/frame/bg_landscape");
-        GameObject* cat = world_.CreateObject("model", gameObject);
-        cat->SetLocalScale(StandInMiniGame::kCatScale);
-        auto* model = cat->AddComponent<engine::RigAnimation>();
-        model->SetRig(&content_.catRig);
-        model->SetSortingOrder(kCatSortingOrder);
-
-        const WindowLayout layout = Layout("ui/minigame_stand_in.json", games_);
-        layout.Root().SetName("standIn" + std::to_string(index));
-        const MiniGameHelp help = BuildMiniGameHelp(world_, content_.layouts, layout.Root());
-        auto* game = gameObject->AddComponent<StandInMiniGame>();
-        auto* ui = AddWired<UIStandInMiniGame>(layout.Root(), [&](UIStandInMiniGame& u) {
-            u.closeBtn = &layout.Bind<Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<Button>("Tutorial");
-            u.tut = help.popup;
-            u.standInWin = &layout.Bind<Button>("standInWin");
-            u.standInLose = &layout.Bind<Button>("standInLose");
-            u.gameName = &layout.Bind<Text>("gameName");
-            u.gameIcon = &layout.Bind<Image>("gameIcon");
-            u.heartIm = &layout.Bind<Image>("heartIm");
-            u.boltIm = &layout.Bind<Image>("boltIm");
-            u.helpPicture = help.picture;
-            u.helpTxt = help.text;
-            u.heartEmpty = Sprite("minigames/frame/mark_heart_empty");
-            u.heartFull = Sprite("minigames/frame/mark_heart_full");
-            u.boltEmpty = Sprite("minigames/frame/mark_bolt_empty");
-            u.boltFull = Sprite("minigames/frame/mark_bolt_full");
-            u.game = game;
-        });
-        game->info = &info;
-        game->ui = ui;
-        game->model = model;
-        game->bg = bg;
-        return game;
     }
 
     engine::World& world_;

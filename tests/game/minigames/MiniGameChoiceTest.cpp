@@ -148,7 +148,7 @@ TEST_F(MiniGameChoiceTest, TheHelpButtonPausesARunningGameUntilItCloses) {
     Tap("Tutorial", 0.5);
     ASSERT_TRUE(HelpShown());
     EXPECT_EQ(world().Time().TimeScale(), 0.0f);
-    EXPECT_FALSE(engine::SceneInspector(world()).IsTapReachable(*scene.harness().Find("standInWin")))
+    EXPECT_FALSE(engine::SceneInspector(world()).IsTapReachable(*scene.harness().Find("Tutorial")))
         << "covered by the help";
     Tap("tutCloseBtn", 0.3);
     EXPECT_EQ(world().Time().TimeScale(), 1.0f);
@@ -164,7 +164,7 @@ TEST_F(MiniGameChoiceTest, AnUprightGameFillsAPortraitFrameOfTheWindowsHeight) {
     EXPECT_EQ(world().Canvas().ReferenceSize().y, 1280.0f);
     // Taps by name land in the frame.
     ToPlay();
-    Tap("standInWin", 1.5);
+    Win();
     EXPECT_TRUE(WinShown());
 }
 
@@ -173,7 +173,7 @@ TEST_F(MiniGameChoiceTest, ACatThatWalksAwayDuringItsGameLosesNothingElse) {
     Pick(0);
     ToPlay();
     game().PlayerUnlockCat().clear();
-    Tap("standInWin", 1.5);
+    Win();
     Tap("acceptBtn", 1.0);
     EXPECT_EQ(game().PlayerHeart(), kHearts + 100);
     EXPECT_TRUE(InTheHouse());

@@ -10,6 +10,7 @@
 #include "game/menus/HouseAds.h"
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameController.h"
+#include "game/minigames/UIMiniGameController.h"
 #include "game/minigames/UIMiniGame.h"
 #include "game/minigames/UIMiniGameLose.h"
 #include "game/minigames/UIMiniGameWin.h"
@@ -22,8 +23,9 @@ namespace testing_support {
 
 // The real game scene of a new player, played through the minigame frame the
 // way a player does: a tap opens the cat's choice, a game is picked, its help
-// closed, the countdown waited out, the stand-in game won or lost, a result
-// window answered. Counts how often the house is restored.
+// closed, the countdown waited out, the game ended in a win or a loss the way
+// every game reports its end to the frame, a result window answered. Counts
+// how often the house is restored.
 class MiniGameFixture : public ::testing::Test {
 public:
     // The first cat's three games: a landscape game, an upright one, and one resting.
@@ -80,18 +82,41 @@ public:
         Advance(3.1);
         ASSERT_TRUE(current()->IsOnGame()) << "the game runs after the countdown";
     }
+    // The running game ends as a game does at its end: it stops, and the frame
+    // hears of the win with the game's reward or of the loss. The games' own
+    // tests reach these ends by play.
+    void Win(double then = 1.5) {
+        ASSERT_TRUE(current()->IsOnGame()) << "a game ends only while it runs";
+        const int reward = GameSceneHarness::Content().content.miniGameData.Get(MiniGameIndex()).rewardValue;
+        current()->OnWin();
+        layer().OnWin(reward);
+        Advance(then);
+    }
+    void Lose(double then = 1.5) {
+        ASSERT_TRUE(current()->IsOnGame()) << "a game ends only while it runs";
+        current()->GetUI()->OnLose();
+        Advance(then);
+    }
+    // The minigame index of the game open now.
+    int MiniGameIndex() {
+        const auto& controllers = catnook::MiniGame::ins->controllers;
+        for (size_t i = 0; i < controllers.size(); ++i)
+            if (controllers[i] == current()) return static_cast<int>(i);
+        ADD_FAILURE() << "no game is open";
+        return 0;
+    }
     void PlayAndWin(int slot) {
         OpenChoice();
         Pick(slot);
         ToPlay();
-        Tap("standInWin", 1.5);
+        Win();
         ASSERT_TRUE(WinShown());
     }
     void PlayAndLose(int slot) {
         OpenChoice();
         Pick(slot);
         ToPlay();
-        Tap("standInLose", 1.5);
+        Lose();
         ASSERT_TRUE(LoseShown());
     }
 

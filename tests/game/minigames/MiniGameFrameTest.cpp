@@ -58,16 +58,14 @@ TEST_F(MiniGameFrameTest, TheCountdownShowsThreeTwoOneASecondEachThenTheGameStar
     Advance(1.0);
     EXPECT_EQ(Digit(), DigitArt(1));
     EXPECT_FALSE(current()->IsOnGame());
-    EXPECT_FALSE(Interactable("standInWin")) << "the stand-in waits for the start too";
     Advance(0.8);
     EXPECT_EQ(Digit(), engine::kNoSprite);
     EXPECT_TRUE(current()->IsOnGame());
-    EXPECT_TRUE(Interactable("standInWin"));
 }
 
 TEST_F(MiniGameFrameTest, TheNextAttemptBehindAFlashPreloadsAtWhiteAndCountsTheGivenSeconds) {
     Running();
-    Tap("standInWin", 0.0);  // a mark filled: the preload must empty it
+    current()->OnWin();  // the game stopped at its end: the preload starts it again
     layer().PlayFlashPreload(2);
     Advance(0.2);
     EXPECT_TRUE(layer().flashIm->Object().ActiveSelf());

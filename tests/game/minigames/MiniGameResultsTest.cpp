@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.Advance(1.0);          // the flash
                        EXPECT_FALSE(f.HelpShown()) << "no help on a retry";
                        f.ToPlay();
-                       f.Tap("standInWin", 1.5);
+                       f.Win();
                        f.Tap("acceptBtn");
                    },
                    100, true}),

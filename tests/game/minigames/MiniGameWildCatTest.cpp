@@ -19,7 +19,7 @@ using testing_support::MiniGameFixture;
 // A stray on the lounge offering a landscape game, its choice open.
 class MiniGameWildCatTest : public MiniGameFixture {
 public:
-    static constexpr int kStrayGame = 12;
+    static constexpr int kStrayGame = 8;
 
     MiniGameWildCatTest() {
         const auto& strays = testing_support::GameSceneHarness::Content().content.wildCatData;
@@ -108,7 +108,7 @@ TEST_F(MiniGameWildCatTest, AWinThatDoesNotAskTheStrayInPaysThirtyToFiftyAndTheS
 
 TEST_F(MiniGameWildCatTest, ALossSendsTheStrayAwayOnce) {
     StartStrayGame();
-    Tap("standInLose", 1.5);
+    Lose();
     ASSERT_TRUE(LoseShown());
     Tap("noBtn", 1.0);
     EXPECT_FALSE(StrayStays());
@@ -118,9 +118,9 @@ TEST_F(MiniGameWildCatTest, ALossSendsTheStrayAwayOnce) {
     EXPECT_TRUE(InTheHouse());
 }
 
-TEST_F(MiniGameWildCatTest, PlayedThroughTheStandInAWinEndsInExactlyOneOfTheTwoWays) {
+TEST_F(MiniGameWildCatTest, AWinEndsInExactlyOneOfTheTwoWays) {
     StartStrayGame();
-    Tap("standInWin", 1.5);
+    Win();
     ASSERT_NE(AdoptionShown(), WinShown());
     int reward = 0;
     if (AdoptionShown()) {
