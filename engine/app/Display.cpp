@@ -80,6 +80,10 @@ void Display::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void Display::SetWindowSize(int width, int height) {
+    if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+}
+
 void Display::PumpEvents(Input& input, Lifecycle& lifecycle) {
     if (!window_) return;
     int pointsW = 0, pointsH = 0;

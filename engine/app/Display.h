@@ -46,6 +46,8 @@ public:
     // for PumpEvents; false at once when there is no window to send events.
     bool WaitForEvent(std::chrono::milliseconds timeout);
     void ToggleFullscreen();
+    // The window's size in pixels (an off-screen one too); nothing without SDL.
+    void SetWindowSize(int width, int height);
 
 private:
     void ReadRefreshRate();

@@ -67,7 +67,7 @@ engine::Image RooftopDrawMaskGo::Cut(int index, engine::Vec2 maskSize) const {
     if (picture_.Empty() || maskSize.x <= 0 || maskSize.y <= 0 || index >= static_cast<int>(posConfigs.size()))
         return {};
     // The picture covered the screen, so its height spans the camera's view.
-    const float perUnit = GetWorld().Camera().PixelsPerUnit(picture_.height);
+    const float perUnit = GetWorld().Camera().PixelsPerUnit(picture_.width, picture_.height);
     const engine::Vec2 at = posConfigs[static_cast<size_t>(index)];
     const float centreX = picture_.width / 2.0f + at.x * perUnit;
     const float centreY = picture_.height / 2.0f - at.y * perUnit;

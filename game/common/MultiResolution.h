@@ -5,33 +5,25 @@
 
 namespace catnook {
 
-// Stretches the house to the screen's aspect: the areas are laid out for
-// 16:9 and get a horizontal scale for any other shape, once, when this
-// object wakes. Set the area roots before activating it. Published in
-// `ins` when it wakes, so the scale goes with the scene.
+// Keeps the house's proportions on every screen. The areas are laid out for
+// a 16:9 view, and the camera keeps that whole view on screen whatever the
+// window's shape: a wider window shows more to the sides, a narrower one more
+// above and below, and a resized window follows at once. The art is never
+// stretched, so positions worked out for 16:9 hold everywhere: `baseScale`
+// stays 1 and `scaleWidth` 0. Published in `ins` when it wakes.
 class MultiResolution : public engine::Behaviour, public engine::SceneSingleton<MultiResolution> {
 public:
     static constexpr int BaseWidth = 1280;
     static constexpr int BaseHeight = 720;
 
-    // The house's horizontal scale on this screen; 1 on 16:9.
+    // The house's horizontal scale on this screen: 1, the house is not stretched.
     float baseScale = 1.0f;
-    // The horizontal world offset to add to positions worked out for 16:9.
+    // The horizontal world offset to add to positions worked out for 16:9: none.
     float scaleWidth = 0.0f;
 
-    // Adapts the area roots to a screen of this size.
-    void Adapt(int screenWidth, int screenHeight);
-
+    // Half the height and half the width of the view the areas are laid out for.
     float baseCamSizeHeight = 3.6f;
     float baseCamSizeWidth = 0.0f;
-    engine::GameObject* loungeMain = nullptr;
-    engine::GameObject* garden = nullptr;
-    engine::GameObject* bedRoom = nullptr;
-    engine::GameObject* foodFloor = nullptr;
-    engine::GameObject* rooftopMain = nullptr;
-    // Kept for the scene's sake; not adapted.
-    engine::GameObject* platformLounge = nullptr;
-    engine::GameObject* doorPlatform = nullptr;
 
 protected:
     void Awake() override;

@@ -1,13 +1,14 @@
 #include "game/desktop/CommandLine.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace catnook {
 
 const char* const kUsage =
     "usage: catnook [--data-dir DIR] [--content-dir DIR] [--headless] [--seed N] [--frames N]\n"
     "               [--screenshot FILE] [--script FILE] [--profile-startup] [--unlimited-frames]\n"
-    "               [--backend-url URL|none] [--dev-keys]\n";
+    "               [--backend-url URL|none] [--dev-keys] [--window WxH]\n";
 
 namespace {
 
@@ -21,6 +22,22 @@ T WholeNumber(const std::string& flag, const std::string& value, T min) {
 }
 
 }  // namespace
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        int v = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || v < kMinWindowSide)
+            return std::nullopt;
+        return v;
+    };
+    const std::optional<int> width = side(std::string_view(text).substr(0, x));
+    const std::optional<int> height = side(std::string_view(text).substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return WindowSize{*width, *height};
+}
 
 GameOptions ParseCommandLine(const std::vector<std::string>& args) {
     GameOptions o;
@@ -50,6 +67,13 @@ GameOptions ParseCommandLine(const std::vector<std::string>& args) {
         else if (flag == "--backend-url") o.backendUrl = value();
         else if (flag == "--seed") o.seed = WholeNumber<uint64_t>(flag, value(), 0);
         else if (flag == "--frames") o.frames = WholeNumber<long>(flag, value(), 1);
+        else if (flag == "--window") {
+            const std::string size = value();
+            o.window = ParseWindowSize(size);
+            if (!o.window)
+                throw UsageError(flag + " needs WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) + ", not \"" +
+                                 size + "\"");
+        }
         else if (flag == "--headless") { noValue(); o.headless = true; }
         else if (flag == "--profile-startup") { noValue(); o.profileStartup = true; }
         else if (flag == "--unlimited-frames") { noValue(); o.unlimitedFrames = true; }

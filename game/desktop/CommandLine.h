@@ -9,6 +9,13 @@
 
 namespace catnook {
 
+// A window's size in pixels.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+    bool operator==(const WindowSize&) const = default;
+};
+
 // What the command line asks for. Paths are as given; GamePaths resolves
 // the defaults and checks them.
 struct GameOptions {
@@ -20,6 +27,7 @@ struct GameOptions {
     std::optional<std::string> backendUrl;
     std::optional<uint64_t> seed;
     std::optional<long> frames;
+    std::optional<WindowSize> window;
     bool headless = false;
     bool profileStartup = false;
     // No frame cap and no vsync, whatever the battery saver says: for benchmarks.
@@ -38,6 +46,10 @@ public:
 
 // Flags take their value as the next word or after '=' (--seed=7).
 GameOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// "WxH", each side a whole number from kMinWindowSide; nothing for any other text.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
+inline constexpr int kMinWindowSide = 64;
 
 extern const char* const kUsage;
 

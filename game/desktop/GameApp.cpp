@@ -25,6 +25,7 @@
 #include "game/pets/CatPoses.h"
 #include "game/desktop/CommandLine.h"
 #include "game/desktop/GamePaths.h"
+#include "game/save/SaveKeys.h"
 
 namespace catnook {
 namespace {
@@ -51,6 +52,23 @@ std::vector<engine::ScriptCommand> ReadScript(const std::filesystem::path& file)
     } catch (const engine::ScriptError& e) {
         throw UsageError(file.string() + ": " + e.what());
     }
+}
+
+// The flag's size, else the size the window had when the game last closed.
+WindowSize ChooseWindowSize(const GameOptions& options, const engine::Storage& storage) {
+    if (options.window) return *options.window;
+    const std::optional<int> width = storage.GetInt(SaveKeys::WindowWidth);
+    const std::optional<int> height = storage.GetInt(SaveKeys::WindowHeight);
+    if (width && height && *width >= kMinWindowSide && *height >= kMinWindowSide) return {*width, *height};
+    return {};
+}
+
+// A window the player sized is remembered for the next start; a size given on
+// the command line or a headless run's is a one-off.
+void RememberWindowSize(const GameOptions& options, engine::App& app, engine::Storage& storage) {
+    if (options.headless || options.window || app.GetDisplay().Mode() != engine::DisplayMode::Window) return;
+    storage.SetInt(SaveKeys::WindowWidth, app.GetRenderer().Width());
+    storage.SetInt(SaveKeys::WindowHeight, app.GetRenderer().Height());
 }
 
 }  // namespace
@@ -128,8 +146,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         std::optional<CheckedContent> content;
         std::optional<engine::Storage> storage;
         std::optional<engine::AudioDevice> audio;
+        const WindowSize flagged = options.window.value_or(WindowSize{});
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
-                        {paths.contentDir / "fonts"});
+                        {paths.contentDir / "fonts"}, flagged.width, flagged.height);
         if (options.unlimitedFrames) app.SetFramePacing(engine::FramePacing::Unlimited);
         engine::StartupProfile::Mark("window");
         content.emplace(reading.get());
@@ -137,6 +156,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         // Only a start that can go on makes the data folder.
         CreateDataFolder(paths);
         storage.emplace(paths.dataDir);
+        // The window opened before the save could say how big it was last time.
+        if (const WindowSize window = ChooseWindowSize(options, *storage); !(window == flagged))
+            app.GetDisplay().SetWindowSize(window.width, window.height);
         engine::StartupProfile::Mark("preference store");
         audio.emplace();
         engine::StartupProfile::Mark("audio device");
@@ -171,6 +193,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         // A headless run ends with its script; with --frames, after that many more frames.
         if (!(options.headless && options.script && !options.frames)) app.Run(options.frames);
         if (options.screenshot) automation.Screenshot(*options.screenshot);
+        RememberWindowSize(options, app, *storage);
         app.Quit();
         // The quit's post gets a little time to land.
         if (!DataManager::WaitForPosts(std::chrono::seconds(2))) engine::Log::Info("The last post did not answer in time");

@@ -198,7 +198,7 @@ engine::Vec2 DrawController::CanvasPixel(engine::Vec2 boardPos) const {
     return drawCam.WorldToScreenMatrix(canvas_.Width(), canvas_.Height()).Apply(offset + boardPos);
 }
 
-float DrawController::CanvasPixelsPerUnit() const { return drawCam.PixelsPerUnit(canvas_.Height()); }
+float DrawController::CanvasPixelsPerUnit() const { return drawCam.PixelsPerUnit(canvas_.Width(), canvas_.Height()); }
 
 void DrawController::PaintSprite(engine::SpriteId sprite, engine::Vec2 boardPos, float scale, engine::Color tint) {
     if (!sprites_.Valid(sprite) || canvas_.Pixels().Empty()) return;

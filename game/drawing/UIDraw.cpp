@@ -338,7 +338,7 @@ void UIDraw::ShowStamp() {
     const engine::ui::Canvas& canvas = world.Canvas();
     const engine::Camera& cam = controller->drawCam;
     // Canvas units per reference pixel of the stamp's picture.
-    const float k = cam.PixelsPerUnit(cam.ViewportHeight()) / 100.0f / canvas.Scale();
+    const float k = cam.PixelsPerUnit(cam.ViewportWidth(), cam.ViewportHeight()) / 100.0f / canvas.Scale();
     stampIm->SetSprite(brush.sr);
     stampIm->SetNativeSize();
     stampIm->Object().Rect()->SetSize(stampIm->Object().Rect()->Size() * (brush.scale * k));

@@ -185,14 +185,14 @@ void UIMiniGame::ChangeToPortrait() {
     engine::World& world = GetWorld();
     world.SetOrientation(engine::ScreenOrientation::Portrait);
     world.Canvas().SetReferenceSize(kPortraitReference);
-    world.Camera().SetHalfHeight(kPortraitHalfHeight);
+    world.Camera().SetView({kPortraitHalfHeight * 9.0f / 16.0f, kPortraitHalfHeight});
 }
 
 void UIMiniGame::ChangeToLandScape() {
     engine::World& world = GetWorld();
     world.SetOrientation(engine::ScreenOrientation::Landscape);
     world.Canvas().SetReferenceSize(kLandscapeReference);
-    world.Camera().SetHalfHeight(kLandscapeHalfHeight);
+    world.Camera().SetView({kLandscapeHalfHeight * 16.0f / 9.0f, kLandscapeHalfHeight});
 }
 
 }  // namespace catnook

@@ -57,10 +57,8 @@ public:
     static constexpr int kSandYardVariant = 3;
 
     // Publishes ins. The floor regions stay as the content gives them on
-    // every screen: the floor cats stand under the lounge's root, which
-    // MultiResolution already stretches to the screen's width, so moving the
-    // regions by its width adjustment as well would push the cats towards
-    // the door on wide phones.
+    // every screen: the house keeps its shape and only more of it shows on a
+    // wide phone, so moving the regions would push the cats towards the door.
     void OnStart();
 
     // Re-places every figure: strays first, then the house cats.

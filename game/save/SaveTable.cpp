@@ -171,6 +171,9 @@ constexpr std::array kTable{
     Key(k::MiniGame, SaveKeyKind::PlainInt, kDevice),
     // The battery saver is on (1) or off (0): a choice of the device.
     Key(k::BatterySaver, SaveKeyKind::PlainInt, kDevice),
+    // The desktop window opens at the size it last had.
+    Key(k::WindowWidth, SaveKeyKind::PlainInt, kDevice),
+    Key(k::WindowHeight, SaveKeyKind::PlainInt, kDevice),
     // The signboard drawing and its working copy.
     Key("SignBoardName.png", SaveKeyKind::Picture, kDevice),
     Key("SignBoardCache.png", SaveKeyKind::Picture, kDevice),

@@ -210,15 +210,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     SeatGuests(*bedroom, *catController, *visitorController);
     SeatGuests(*rooftop, *catController, *visitorController);
 
-    GameObject* screen = world.CreateObject("MultiResolution");
-    screen->SetActive(false);
-    auto* multiResolution = screen->AddComponent<MultiResolution>();
-    multiResolution->loungeMain = &lounge->Object();
-    multiResolution->foodFloor = &foodFloor->Object();
-    multiResolution->garden = &garden->Object();
-    multiResolution->bedRoom = &bedroom->Object();
-    multiResolution->rooftopMain = &rooftop->Object();
-    screen->SetActive(true);
+    world.CreateObject("MultiResolution")->AddComponent<MultiResolution>();
 
     // The switches read the manager's state, which exists by the first sound.
     AudioManager::Switches switches;

@@ -157,6 +157,24 @@ TEST_F(DrawAndHitOrderTest, CameraProjectsBothWaysAndFollowsItsPosition) {
     EXPECT_TRUE(VecNear(cam.ScreenToWorld({0, 720}), {2.8f, -3.6f}));
 }
 
+TEST_F(DrawAndHitOrderTest, ACameraViewStaysWholeOnEveryWindowShape) {
+    Camera& cam = world.Camera();
+    cam.SetView({6.4f, 3.6f});
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    };
+    const Case cases[] = {{1280, 720, 6.4f, 3.6f}, {1440, 720, 7.2f, 3.6f}, {1024, 768, 6.4f, 4.8f}, {720, 1280, 6.4f, 11.3778f}};
+    for (const Case& c : cases) {
+        world.SetScreenSize(c.width, c.height);
+        EXPECT_NEAR(cam.HalfWidth(), c.halfWidth, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(cam.HalfHeight(), c.halfHeight, 1e-3f) << c.width << "x" << c.height;
+        // Square pixels: a unit is as wide on screen as it is tall.
+        const Vec2 unit = cam.WorldToScreen({1, 1}) - cam.WorldToScreen({0, 0});
+        EXPECT_NEAR(unit.x, -unit.y, 1e-3f);
+    }
+}
+
 TEST_F(DrawAndHitOrderTest, ReparentKeepingWorldPose) {
     GameObject* parent = world.CreateObject("parent");
     parent->SetPosition({2, 0});

@@ -87,7 +87,7 @@ protected:
     void SavePicture(const engine::Image& picture) {
         t.storage().WriteFile(Config::SignBoardName, engine::EncodePng(picture));
     }
-    float PerUnit(int height) const { return world.Camera().PixelsPerUnit(height); }
+    float PerUnit(int width, int height) const { return world.Camera().PixelsPerUnit(width, height); }
     const engine::Image& Shown() const { return *world.Sprites().Info(drawGo->icon->Sprite()).pixels; }
     static bool Inked(const engine::Image& image, int x, int y) {
         return image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 1] == 255;
@@ -178,7 +178,7 @@ TEST_F(RooftopControllerTest, TheBoardOpensTheDrawingScreenOnlyOutsideEditMode) 
 
 TEST_F(RooftopControllerTest, TheSavedPictureIsCutToTheBoardsWritingArea) {
     const int width = 400, height = 240;
-    const float perUnit = PerUnit(height);
+    const float perUnit = PerUnit(width, height);
     // Ink at the centre of each variant's board on the drawing screen, and a
     // dot of variant 0 just beyond its writing area's right edge (the mask is
     // 1 unit wide, shown 2.2 times larger).
@@ -207,7 +207,7 @@ TEST_F(RooftopControllerTest, ANewDrawingShowsOnSaveAndABrokenFileKeepsTheOldOne
     Build({{kBoard, 0, 1}});
     EXPECT_FALSE(drawGo->icon->Enabled()) << "nothing drawn yet";
 
-    SavePicture(Picture(width, height, PerUnit(height), {{0.0f, 0.0f}}));
+    SavePicture(Picture(width, height, PerUnit(width, height), {{0.0f, 0.0f}}));
     area->OnShowDrawBoard(true);
     ASSERT_TRUE(drawGo->icon->Enabled());
     const engine::SpriteId shown = drawGo->icon->Sprite();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/PngFile.h"
 #include "engine/storage/Storage.h"
 #include "game/save/EncryptHelper.h"
 #include "game/save/PlayerArea.h"
@@ -149,6 +150,35 @@ TEST_F(GameAppTest, AQuitLeavesASaveThatTheNextStartReads) {
     // The first run was played to its end: an ordinary start with the chosen people.
     EXPECT_TRUE(log.HasInfo("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA "));
     EXPECT_TRUE(log.HasInfo("2 characters chosen"));
+}
+
+// The picture's width and height.
+std::pair<int, int> PictureSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const engine::Image picture = engine::DecodePng(bytes, file.string());
+    return {picture.width, picture.height};
+}
+
+TEST_F(GameAppTest, TheWindowTakesTheFlagsSizeElseTheRememberedOne) {
+    const fs::path shot = dir.path() / "shot.png";
+    auto args = Headless(Script("advance 0.2\nscreenshot " + shot.string() + "\nquit\n"));
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(PictureSize(shot), std::make_pair(1280, 720)) << "nothing remembered yet";
+
+    {
+        engine::Storage storage(dir.path() / "data");
+        storage.SetInt(SaveKeys::WindowWidth, 780);
+        storage.SetInt(SaveKeys::WindowHeight, 360);
+    }
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(PictureSize(shot), std::make_pair(780, 360));
+
+    args.insert(args.end(), {"--window", "640x480"});
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(PictureSize(shot), std::make_pair(640, 480));
+    engine::Storage storage(dir.path() / "data");
+    EXPECT_EQ(storage.GetInt(SaveKeys::WindowWidth), 780) << "a one-off size is not remembered";
 }
 
 TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {

@@ -67,7 +67,8 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
         }
     }
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
-                                                 "SignBoardName.png", "SignBoardCache.png", "BatterySaver"}));
+                                                 "SignBoardName.png", "SignBoardCache.png", "BatterySaver",
+                                                 "WindowWidth", "WindowHeight"}));
 }
 
 TEST(SaveTable, ANewPlayerLeavesTheChosenCharactersAlone) {

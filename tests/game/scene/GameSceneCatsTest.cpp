@@ -39,8 +39,8 @@ TEST(GameSceneCats, ASavedHouseShowsEveryCatInTheLoungeAfterStartUp) {
     EXPECT_FALSE(log.HasError("cannot place cats"));
 }
 
-// The lounge stretches to a wide phone's screen and its floor cats with it:
-// they stay on the content's cells, clear of the door, on any screen.
+// On a wide phone's screen the floor cats stay on the content's cells,
+// clear of the door.
 TEST(GameSceneCats, FloorCatsKeepTheirCellsOnAWideScreen) {
     GameSceneHarness scene;
     GameManager& first = testing_support::StartWithCharacters(scene);
