@@ -14,7 +14,7 @@ class WindowLayouts;
 
 // Where an area's tint and weather fall, in the area's own units: a little
 // more than the widest screen shows.
-inline constexpr engine::Rect kAreaSky{-8.6f, -3.9f, 17.2f, 7.8f};
+inline constexpr engine::Rect kAreaSky{-8.6f, -4.8f, 17.2f, 9.6f};
 // In front of every piece, cat, visitor and person of an area.
 inline constexpr int kWeatherOrder = 900;
 inline constexpr int kTintOrder = 1000;
