@@ -34,7 +34,8 @@ void Hints(engine::World& world, engine::GameObject* root, Map& map);
 void Weather(engine::World& world, engine::GameObject* root, engine::GameObject*& snow, engine::GameObject*& heavy);
 
 // A room with a tiled wall and floor (the lounge, the bedroom), back to front:
-// wall, floor, skirting, the furniture's parents, hints and weather. `room`
+// wall, floor, skirting, the furniture's parents and hints; the weather falls
+// outdoors only. `room`
 // is the area's controller; its map and content must outlive the scene.
 template <class Room, class Content>
 void PatternedRoom(engine::World& world, engine::GameObject* root, Room& room, AreaType area, const Content& content,
@@ -45,7 +46,6 @@ void PatternedRoom(engine::World& world, engine::GameObject* root, Room& room, A
     room.parent = world.CreateObject("Items", root);
     room.mainContent = world.CreateObject("MainContent", root);
     Hints(world, root, room.map);
-    Weather(world, root, room.snow, room.heavy);
 }
 
 }  // namespace AreaSceneParts

@@ -226,6 +226,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     UIVisitorReward::Install(ui, content.layouts.Get("ui/visitor_reward.json").Instantiate(world, &ui.Object()),
                              content.visitorData);
     BuildTimeMasks(world, *timeController, content.layouts, ui.Object(), lounge->Object(), bedroom->Object());
+    BuildSkies(world, *timeController, garden->Object(), rooftop->Object(), foodFloor->Object());
     // The minigame choice opened by a tap on a cat or a stray, and the games.
     UIMiniGame& miniGameLayer =
         BuildMiniGames(world, ui, *catController,

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
+#include "game/world/SkyView.h"
 
 namespace catnook {
 
@@ -67,6 +68,9 @@ void TimeController::SetUp(int hour, AreaType area) {
         Hide(loungeMaskTime);
         Hide(bedRoomMask);
     }
+    const WeatherType today = GameManager::ins && !GameManager::ins->Weathers().empty() ? GameManager::ins->Weathers()[0]
+                                                                                        : WeatherType::Sunny;
+    for (SkyView* sky : skies) sky->Show(today, hour);
     if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento(hour);
 }
 

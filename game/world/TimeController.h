@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/time/Routine.h"
@@ -13,6 +15,8 @@ class Image;
 }
 
 namespace catnook {
+
+class SkyView;
 
 // Day and night: tints the house by the local hour. The lounge and the
 // bedroom have their own evening layer; every other area, and the night,
@@ -28,6 +32,8 @@ public:
     engine::SpriteRenderer* loungeMaskTime = nullptr;
     engine::SpriteRenderer* bedRoomMask = nullptr;
     engine::ui::Image* timeMask = nullptr;
+    // The skies that follow the weather and the hour (BuildSkies).
+    std::vector<SkyView*> skies;
 
     // Publishes ins and starts the tint loop (the first tint at once).
     void OnStart();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
+#include "game/world/SkyView.h"
 #include "game/world/TimeController.h"
 #include "game/world/WeatherEffect.h"
 
@@ -24,7 +25,93 @@ engine::SpriteRenderer* RoomTint(engine::World& world, engine::GameObject& room)
     return sprite;
 }
 
+// Just in front of the area's backdrop, behind its pieces.
+constexpr int kSkyOrder = -99;
+// Where the sun stands in each backdrop's sky (area units).
+constexpr engine::Vec2 kGardenSun{4.8f, 2.9f};
+constexpr engine::Vec2 kRooftopSun{3.5f, 2.5f};
+// The food floor window's pane (area units).
+constexpr engine::Rect kFoodFloorPane{-1.04f, 1.46f, 2.08f, 1.38f};
+// Under the rooftop's pieces, over its floor tiles (which stand at -6).
+constexpr int kSnowCoverOrder = -5;
+
+engine::GameObject* Layer(engine::World& world, engine::GameObject& parent, const char* name, const char* sprite,
+                          engine::Vec2 at, int order, engine::Vec2 size = {}) {
+    engine::GameObject* layer = world.CreateObject(name, &parent);
+    auto* renderer = layer->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    if (size.x > 0) renderer->SetSizeOverride(size);
+    layer->SetLocalPosition(at);
+    layer->SetSortingOrder(order);
+    layer->SetActive(false);
+    return layer;
+}
+
+// The washes of a cloudy, rainy and snowy day over `area`.
+void Washes(engine::World& world, SkyView& sky, const engine::Rect& area, int order) {
+    sky.washes[static_cast<size_t>(WeatherType::Cloudy)] =
+        Layer(world, sky.Object(), "CloudyLight", "weather/wash_cloudy", area.Center(), order, area.Size());
+    sky.washes[static_cast<size_t>(WeatherType::Rainy)] =
+        Layer(world, sky.Object(), "RainyLight", "weather/wash_rainy", area.Center(), order, area.Size());
+    sky.washes[static_cast<size_t>(WeatherType::Snow)] =
+        Layer(world, sky.Object(), "SnowLight", "weather/wash_snow", area.Center(), order, area.Size());
+}
+
+SkyView& OutdoorSky(engine::World& world, TimeController& time, engine::GameObject& root, engine::Vec2 sunAt,
+                    engine::Rect starField) {
+    engine::GameObject* object = world.CreateObject("Sky", &root);
+    auto& sky = *object->AddComponent<SkyView>();
+    sky.sun = Layer(world, *object, "Sun", "weather/sun", sunAt, kSkyOrder);
+    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, kSkyOrder);
+    sky.stars = Layer(world, *object, "Stars", "weather/stars", starField.Center(), kSkyOrder, starField.Size());
+    Washes(world, sky, kAreaSky, kWeatherOrder - 1);
+    time.skies.push_back(&sky);
+    return sky;
+}
+
+void WindowView(engine::World& world, TimeController& time, engine::GameObject& root, const engine::Rect& pane) {
+    engine::GameObject* object = world.CreateObject("WindowView", &root);
+    auto& sky = *object->AddComponent<SkyView>();
+    const engine::Vec2 sunAt{pane.x + pane.w * 0.78f, pane.y + pane.h * 0.75f};
+    sky.nightSky = Layer(world, *object, "NightSky", "weather/night_sky", pane.Center(), kSkyOrder, pane.Size());
+    sky.stars = Layer(world, *object, "Stars", "weather/stars_small", pane.Center(), kSkyOrder + 1, pane.Size());
+    sky.sun = Layer(world, *object, "Sun", "weather/sun", sunAt, kSkyOrder + 1, {0.36f, 0.36f});
+    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, kSkyOrder + 1, {0.36f, 0.36f});
+    Washes(world, sky, pane, kSkyOrder + 2);
+    // Small, so that the flakes and drops stay inside the pane as they wrap.
+    const engine::Rect fall{pane.x + 0.08f, pane.y + 0.08f, pane.w - 0.16f, pane.h - 0.16f};
+    sky.snow = world.CreateObject("Snow", object);
+    WeatherEffect::Settings snow = WeatherEffect::Snow(fall, kSkyOrder + 3);
+    snow.count = 9;
+    snow.minScale = 0.3f;
+    snow.maxScale = 0.5f;
+    snow.sway = 0.08f;
+    sky.snow->AddComponent<WeatherEffect>(snow);
+    sky.rain = world.CreateObject("Rain", object);
+    WeatherEffect::Settings rain = WeatherEffect::Rain(fall, kSkyOrder + 3);
+    rain.count = 14;
+    rain.minScale = 0.35f;
+    rain.maxScale = 0.5f;
+    rain.velocity = {-0.4f, -2.5f};
+    sky.rain->AddComponent<WeatherEffect>(rain);
+    sky.snow->SetActive(false);
+    sky.rain->SetActive(false);
+    Layer(world, *object, "WindowBars", "foodfloor/background/window_bars", pane.Center(), kSkyOrder + 4, pane.Size())
+        ->SetActive(true);
+    time.skies.push_back(&sky);
+}
+
 }  // namespace
+
+void BuildSkies(engine::World& world, TimeController& time, engine::GameObject& gardenRoot,
+                engine::GameObject& rooftopRoot, engine::GameObject& foodFloorRoot) {
+    OutdoorSky(world, time, gardenRoot, kGardenSun, {-8.0f, 1.5f, 16.0f, 2.2f});
+    SkyView& rooftop = OutdoorSky(world, time, rooftopRoot, kRooftopSun, {-8.0f, 2.0f, 16.0f, 1.6f});
+    const engine::Rect floor{-8.6f, -4.8f, 17.2f, 4.4f};
+    rooftop.snowCover = Layer(world, rooftop.Object(), "SnowCover", "weather/snow_cover", floor.Center(), kSnowCoverOrder,
+                              floor.Size());
+    WindowView(world, time, foodFloorRoot, kFoodFloorPane);
+}
 
 void BuildTimeMasks(engine::World& world, TimeController& time, const WindowLayouts& layouts,
                     engine::GameObject& interfaceRoot, engine::GameObject& loungeRoot,

@@ -26,6 +26,13 @@ void BuildTimeMasks(engine::World& world, TimeController& time, const WindowLayo
                     engine::GameObject& interfaceRoot, engine::GameObject& loungeRoot,
                     engine::GameObject& bedroomRoot);
 
+// The skies that follow today's weather and the hour, handed to `time`: over
+// the garden and the rooftop (with a snow cover on the rooftop's bare floor),
+// and the view through the food floor's window, which has its own snow and
+// rain since the weather falls outdoors only.
+void BuildSkies(engine::World& world, TimeController& time, engine::GameObject& gardenRoot,
+                engine::GameObject& rooftopRoot, engine::GameObject& foodFloorRoot);
+
 // Falling snow and rain on an area's weather objects, which the area shows
 // and hides by today's weather.
 void AddWeatherEffects(engine::GameObject* snow, engine::GameObject* rain, engine::Rect area = kAreaSky,

@@ -465,8 +465,8 @@ TABS = [
 
 
 def main():
-    scene = {"floor": {"minWidth": -7.7, "maxWidth": 7.7, "maxHeight": -0.6, "minHeight": -3.6},
-             "wall": {"minWidth": -7.7, "maxWidth": 7.7, "maxHeight": 3.6, "minHeight": -0.6}}
+    scene = {"floor": {"minWidth": -8.6, "maxWidth": 8.6, "maxHeight": -0.6, "minHeight": -4.8},
+             "wall": {"minWidth": -8.6, "maxWidth": 8.6, "maxHeight": 4.8, "minHeight": -0.6}}
     return [build_area("bedroom", "Bedroom", SLOTS, TYPES, TABS, scene)]
 
 

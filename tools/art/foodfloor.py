@@ -11,9 +11,8 @@ def background():
     for y in range(0, 440, 40):  # kitchen wall tiles
         for x in range(0 if (y // 40) % 2 == 0 else -20, W, 40):
             it += [rect(x + 2, y + 2, 36, 36, 6, "#E8F6EC", stroke="#CBE3D3", sw=1.5)]
-    # window with the sky
+    # window with the sky; the view through it and its bars are the scene's own
     it += [rect(520, 60, 240, 170, 16, "cream"), rect(536, 76, 208, 138, 8, "#CDEBF5", sw=2),
-           line("M640 76 V214 M536 145 H744", "cream", 8), circle(700, 110, 16, "butter", sw=2),
            rect(506, 224, 268, 18, 8, "caramel")]
     # counter along the back
     it += [rect(-6, 300, 1292, 140, 0, "cream"), rect(-6, 290, 1292, 22, 0, "caramel")]
@@ -117,8 +116,14 @@ def timebar_fill():
     return 134, 14, [flat(rect, 0, 0, 134, 14, 7, fill="mint"), flat(rect, 6, 2, 110, 4, 2, fill=light("mint", 0.5))]
 
 
+def window_bars():
+    # The window's cross, drawn over the view through its pane (208 x 138).
+    return 208, 138, [line("M104 0 V138 M0 69 H208", "cream", 8)]
+
+
 def main():
     out = [write("foodfloor/background/background.svg", svg(*background()))]
+    out.append(write("foodfloor/background/window_bars.svg", svg(*window_bars())))
     for i, (name, shape, v) in enumerate(BOWLS):
         out.append(write("foodfloor/bowls/bowl_%d.svg" % i, svg(*bowl(v))))
     for i, (name, cost, full, v) in enumerate(FOODS):

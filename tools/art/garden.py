@@ -485,8 +485,7 @@ def background(winter):
     defs = ('<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="{0}"/>'
             '<stop offset="100%" stop-color="{1}"/></linearGradient>').format(*sky)
     it = ['<rect x="0" y="0" width="%d" height="%d" fill="url(#sky)"/>' % (W, 330)]
-    if not winter:
-        it += [circle(1280, 70, 36, "butter", stroke=outline("butter")), flat(circle, 1270, 60, 12, fill="#FFFFFF", extra=' opacity="0.5"')]
+    # the sun, the moon and the stars are the scene's own, shown by the weather and the hour
     for cx, cy, s in ((260, 70, 1.0), (720, 40, 0.8), (1040, 96, 0.9), (1480, 60, 0.7)):
         it += [path("M{0} {1} q0 -{2} {3} -{2} q{4} -{5} {6} 0 q{3} 0 {3} {2} Z".format(
             f(cx - 60 * s), f(cy + 20 * s), f(22 * s), f(26 * s), f(34 * s), f(30 * s), f(68 * s)),

@@ -300,7 +300,7 @@ def background(winter=False):
     defs = ('<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#A8D8EA"/>'
             '<stop offset="100%" stop-color="#FFE9D6"/></linearGradient>')
     it = ['<rect x="0" y="0" width="%d" height="%s" fill="url(#sky)"/>' % (W, f(base + 10))]
-    it += [circle(1150, 110, 40, "butter", stroke=outline("butter")), flat(circle, 1138, 98, 14, fill="#FFFFFF", extra=' opacity="0.5"')]
+    # the sun, the moon and the stars are the scene's own, shown by the weather and the hour
     for cx, cy, s in ((420, 90, 1.0), (900, 60, 0.8), (1420, 130, 0.9)):
         it += [path("M{0} {1} q0 -{2} {3} -{2} q{4} -{5} {6} 0 q{3} 0 {3} {2} Z".format(
             f(cx - 60 * s), f(cy + 20 * s), f(22 * s), f(26 * s), f(34 * s), f(30 * s), f(68 * s)), "snow", stroke="#CFE2EA", sw=2.5)]
@@ -452,7 +452,7 @@ def main():
     out = [emit("rooftop/background/background.svg", background())]
     for i in range(len(BOARD_AREAS)):
         out.append(emit("rooftop/name_board/name_board_%d_mask.svg" % i, board_mask(i)))
-    scene = {"floor": {"minWidth": -7.7, "maxWidth": 7.7, "maxHeight": FLOOR_TOP, "minHeight": -3.6},
+    scene = {"floor": {"minWidth": -8.6, "maxWidth": 8.6, "maxHeight": FLOOR_TOP, "minHeight": -4.8},
              "drawMaskItems": [{"maskIcon": "rooftop/name_board/name_board_%d_mask" % i, "pos": mask_pos(i)}
                                for i in range(len(BOARD_AREAS))]}
     out.append(build_area("rooftop", "Rooftop", SLOTS, TYPES, TABS, scene))

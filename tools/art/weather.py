@@ -83,6 +83,43 @@ def raindrop():
     return 8, 36, [rect(2, 2, 4, 32, 2, light("sky", 0.2), stroke="none", extra=' opacity="0.85"')]
 
 
+# ---- the sky's own bodies ----------------------------------------------
+
+def sun():
+    return 96, 96, [circle(48, 48, 40, "butter", stroke=outline("butter")), flat(circle, 36, 36, 14, fill="#FFFFFF", extra=' opacity="0.5"')]
+
+
+def moon():
+    # A crescent facing left, with a faint halo.
+    halo = flat(circle, 48, 48, 44, fill="#FFF7D6", extra=' opacity="0.18"')
+    d = "M58 10 A38 38 0 1 0 58 86 A44 44 0 0 1 58 10 Z"
+    return 96, 96, [halo, path(d, "#FFF3C4", stroke="#CDBB86", sw=2.5)]
+
+
+def stars(w, h, count, seed):
+    R = K.Rand(seed)
+    it = []
+    for _ in range(count):
+        x, y, r = R.uniform(10, w - 10), R.uniform(8, h - 8), R.uniform(2.5, 6)
+        it += [rounded_poly(star_d(x, y, r, r * 0.42, 4), 0.8, "#FFF6D8", stroke="none")]
+    return w, h, it
+
+
+def night_sky(w, h):
+    # Deep blue over the day's sky, lighter towards the horizon.
+    defs = ('<linearGradient id="night" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#1B2150"/>'
+            '<stop offset="100%" stop-color="#4B4F86"/></linearGradient>')
+    return w, h, ['<rect x="0" y="0" width="%d" height="%d" fill="url(#night)"/>' % (w, h)], defs
+
+
+def lamp_glow():
+    # Warm light around a lamp: rings fading outwards.
+    it = []
+    for k in range(8, 0, -1):
+        it += [flat(circle, 100, 100, 12 * k, fill="#FFE7A8", extra=' opacity="0.09"')]
+    return 200, 200, it
+
+
 def main():
     out = []
     W = lambda rel, res: out.append(write(rel, svg(*res)))
@@ -95,6 +132,18 @@ def main():
     # elsewhere: a deep blue over the whole screen, faded by the hour.
     W("weather/tint_evening.svg", tint(mix("lavender", "#4A3A7A", 0.45), 0.42))
     W("weather/tint_night.svg", tint(mix("charcoal", "#1E2A5A", 0.6), 0.55))
+    # Washes over outdoor areas and window views by the weather: grey on a
+    # cloudy day, blue-grey in the rain, a pale cold light on a snow day.
+    W("weather/wash_cloudy.svg", tint("#9AA3AE", 0.22))
+    W("weather/wash_rainy.svg", tint("#55657A", 0.38))
+    W("weather/wash_snow.svg", tint("#C5CFDC", 0.34))
+    W("weather/snow_cover.svg", tint("#F7FAFD", 0.72))
+    W("weather/sun.svg", sun())
+    W("weather/moon.svg", moon())
+    W("weather/stars.svg", stars(1600, 300, 46, 5))
+    W("weather/stars_small.svg", stars(208, 138, 7, 9))
+    W("weather/night_sky.svg", night_sky(16, 16))
+    W("weather/lamp_glow.svg", lamp_glow())
     W("weather/snowflake.svg", snowflake())
     W("weather/raindrop.svg", raindrop())
     return out

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string_view>
 
 #include "engine/automation/Script.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
+#include "game/areas/BedroomController.h"
+#include "game/areas/GardenController.h"
 #include "game/areas/LoungeController.h"
+#include "game/areas/RooftopController.h"
+#include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
 #include "game/world/TimeController.h"
 #include "game/world/WeatherEffect.h"
@@ -59,30 +64,56 @@ GameManager& StartTheDayAfter(GameSceneHarness& scene, WeatherType tomorrow) {
     return scene.Start();
 }
 
-TEST(DayAndWeatherScene, TheNewDaysWeatherFallsInTheLounge) {
+// A shown object of this name under `root`, or null.
+const engine::GameObject* ShownUnder(const engine::GameObject& root, std::string_view name) {
+    for (const engine::GameObject* object : root.GetWorld().FindAllActive(name))
+        for (const engine::GameObject* up = object; up; up = up->Parent())
+            if (up == &root) return object;
+    return nullptr;
+}
+
+TEST(DayAndWeatherScene, TheWeatherFallsOutdoorsAndShowsThroughTheWindow) {
     GameSceneHarness scene;
     testing_support::StartWithCharacters(scene);
 
     GameManager& snowy = StartTheDayAfter(scene, WeatherType::Snow);
-    LoungeController& lounge = *testing_support::Systems(snowy).loungeController;
     ASSERT_TRUE(snowy.IsSnowToday());
-    EXPECT_TRUE(lounge.snow->ActiveInHierarchy());
-    EXPECT_FALSE(lounge.heavy->ActiveSelf());
-    const auto* snow = lounge.snow->GetComponent<WeatherEffect>();
+    const auto& systems = testing_support::Systems(snowy);
+    EXPECT_EQ(ShownUnder(systems.loungeController->Object(), "Snow"), nullptr) << "no snow in the lounge";
+    snowy.SetController(AreaType::Bedroom);
+    EXPECT_EQ(ShownUnder(systems.bedroomController->Object(), "Snow"), nullptr) << "no snow in the bedroom";
+
+    snowy.SetController(AreaType::Garden);
+    EXPECT_TRUE(systems.gardenController->snow->ActiveInHierarchy());
+    const auto* snow = systems.gardenController->snow->GetComponent<WeatherEffect>();
     ASSERT_NE(snow, nullptr);
     ASSERT_FALSE(snow->Particles().empty());
     const engine::Vec2 before = snow->Particles()[0]->LocalPosition();
     scene.harness().Advance(0.5);
     EXPECT_LT(snow->Particles()[0]->LocalPosition().y, before.y) << "the flakes fall";
+    EXPECT_EQ(ShownUnder(systems.gardenController->Object(), "Sun"), nullptr) << "no sun over the snow";
+
+    snowy.SetController(AreaType::Rooftop);
+    EXPECT_NE(ShownUnder(systems.rooftopController->Object(), "SnowCover"), nullptr) << "snow lies on the rooftop";
+    snowy.SetController(AreaType::FoodFloor);
+    const engine::GameObject& kitchen = systems.foodFloorController->Object();
+    EXPECT_NE(ShownUnder(kitchen, "Snow"), nullptr) << "snow falls behind the kitchen window";
+    EXPECT_EQ(ShownUnder(kitchen, "Rain"), nullptr);
 
     GameManager& rainy = StartTheDayAfter(scene, WeatherType::Rainy);
-    EXPECT_EQ(rainy.Weathers()[0], WeatherType::Rainy);
-    EXPECT_TRUE(testing_support::Systems(rainy).loungeController->heavy->ActiveInHierarchy());
-    EXPECT_FALSE(testing_support::Systems(rainy).loungeController->snow->ActiveSelf());
+    const auto& wet = testing_support::Systems(rainy);
+    rainy.SetController(AreaType::Garden);
+    EXPECT_TRUE(wet.gardenController->heavy->ActiveInHierarchy());
+    EXPECT_FALSE(wet.gardenController->snow->ActiveSelf());
+    EXPECT_EQ(ShownUnder(wet.gardenController->Object(), "Sun"), nullptr) << "no rain under a blazing sun";
+    EXPECT_NE(ShownUnder(wet.gardenController->Object(), "RainyLight"), nullptr);
 
-    GameManager& cloudy = StartTheDayAfter(scene, WeatherType::Cloudy);
-    EXPECT_FALSE(testing_support::Systems(cloudy).loungeController->heavy->ActiveSelf());
-    EXPECT_FALSE(testing_support::Systems(cloudy).loungeController->snow->ActiveSelf());
+    GameManager& sunny = StartTheDayAfter(scene, WeatherType::Sunny);
+    sunny.SetController(AreaType::Garden);
+    const engine::GameObject& garden = testing_support::Systems(sunny).gardenController->Object();
+    EXPECT_NE(ShownUnder(garden, "Sun"), nullptr);
+    EXPECT_EQ(ShownUnder(garden, "Rain"), nullptr);
+    EXPECT_EQ(ShownUnder(garden, "Moon"), nullptr);
 }
 
 }  // namespace
