@@ -14,6 +14,8 @@
 #include "game/menus/UIReward.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
+#include "game/world/NightLight.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -27,6 +29,20 @@ void SetCanEdit(bool canEdit) {
 
 bool IsDrawOnShow() { return UIDraw::ins && UIDraw::ins->isOnShow; }
 
+// The lamps, by their pictures' folder, and the height of their light in
+// the picture (a fraction of it from the bottom).
+struct Lamp {
+    std::string_view folder;
+    float lightHeight;
+};
+constexpr Lamp kLamps[] = {{"lounge/lamp/", 0.68f}, {"bedroom/pendant/", 0.24f}, {"garden/lamp/", 0.81f}};
+
+const Lamp* LampOf(std::string_view sprite) {
+    for (const Lamp& lamp : kLamps)
+        if (sprite.starts_with(lamp.folder)) return &lamp;
+    return nullptr;
+}
+
 }  // namespace
 
 Prefab VisualItem::Template() {
@@ -35,6 +51,12 @@ Prefab VisualItem::Template() {
         visual.sr = object.AddComponent<engine::SpriteRenderer>();
         visual.col = object.AddComponent<engine::BoxCollider>();
         visual.col->SetEnabled(false);
+        engine::GameObject* glow = object.GetWorld().CreateObject("Glow", &object);
+        glow->SetSortingOrder(kTintOrder + 1);
+        visual.light = glow->AddComponent<NightLight>();
+        visual.light->glow = glow->AddComponent<engine::SpriteRenderer>();
+        visual.light->glow->SetSprite("weather/lamp_glow");
+        visual.light->glow->SetEnabled(false);
     });
 }
 
@@ -56,6 +78,14 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
         engine::Log::Error("VisualItem: no sprite \"" + std::string(sprite) + "\" for slot " +
                            std::to_string(indexOfMap));
     Object().SetSortingOrder(order);
+    if (light) {
+        const Lamp* lamp = LampOf(sprite);
+        light->isLamp = lamp && sr;
+        if (light->isLamp) {
+            const engine::Rect box = sr->LocalBounds();
+            light->Object().SetLocalPosition({box.x + box.w / 2, box.y + box.h * lamp->lightHeight});
+        }
+    }
 
     Object().SetLocalScale(0.0f);
     // A copy back from the pool may have had its picture switched off.

@@ -15,6 +15,8 @@ class GameObject;
 
 namespace catnook {
 
+class NightLight;
+
 // One placed piece of furniture on screen, taken from the pool for every
 // placement. It knows its anchor slot, who sits on it and whether it is the
 // television with a reward waiting or the signboard. Its collider is the tap
@@ -57,6 +59,8 @@ public:
     void OnClick() override;
 
     engine::SpriteRenderer* sr = nullptr;
+    // The light of a lamp piece after dark; off on every other piece.
+    NightLight* light = nullptr;
     engine::TweenHandle spawnTween;
     engine::BoxCollider* col = nullptr;
     int indexOfMap = 0;

@@ -1,6 +1,7 @@
 #include "game/world/SkyView.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/world/TimeController.h"
 
 namespace catnook {
 
@@ -17,6 +18,7 @@ void SkyView::Show(WeatherType weather, int hour) {
     ShowIf(moon, !day);
     ShowIf(stars, !day && !clouded);
     ShowIf(nightSky, !day);
+    ShowIf(nightTint, TimeController::IsNight(hour));
     for (size_t i = 0; i < washes.size(); ++i) ShowIf(washes[i], static_cast<size_t>(weather) == i);
     ShowIf(snowCover, weather == WeatherType::Snow);
     ShowIf(snow, weather == WeatherType::Snow);

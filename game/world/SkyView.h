@@ -22,6 +22,8 @@ public:
     engine::GameObject* stars = nullptr;
     // The dark sky of a window at night (outdoors the night tint does it).
     engine::GameObject* nightSky = nullptr;
+    // An outdoor area's own night tint, behind the moon and the stars.
+    engine::GameObject* nightTint = nullptr;
     // By weather; none for a sunny day.
     std::array<engine::GameObject*, 4> washes{};
     engine::GameObject* snowCover = nullptr;

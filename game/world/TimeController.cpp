@@ -26,7 +26,9 @@ void Hide(Layer* layer) {
     if (layer) layer->Object().SetActive(false);
 }
 
-bool IsNight(int hour) { return hour <= 5 || hour == 23; }
+constexpr const char* kEveningSprite = "weather/tint_evening";
+constexpr const char* kNightSprite = "weather/tint_night";
+
 bool IsEvening(int hour) { return hour == 6 || (hour >= 19 && hour <= 22); }
 
 }  // namespace
@@ -51,11 +53,24 @@ void TimeController::SetUp() {
 }
 
 void TimeController::SetUp(int hour, AreaType area) {
-    if (IsNight(hour)) {
+    const bool room = area == AreaType::Main || area == AreaType::Bedroom;
+    const bool outdoors = area == AreaType::Garden || area == AreaType::Rooftop;
+    isLampLit = IsNight(hour) || IsEvening(hour);
+    for (engine::SpriteRenderer* mask : {loungeMaskTime, bedRoomMask})
+        if (mask) mask->SetSprite(IsNight(hour) ? kNightSprite : kEveningSprite);
+    if (IsNight(hour) && room) {
+        Show(loungeMaskTime, 1.0f);
+        Show(bedRoomMask, 1.0f);
+        Hide(timeMask);
+    } else if (IsNight(hour) && outdoors) {
+        Hide(timeMask);
+        Hide(loungeMaskTime);
+        Hide(bedRoomMask);
+    } else if (IsNight(hour)) {
         Show(timeMask, 1.0f);
         Hide(loungeMaskTime);
         Hide(bedRoomMask);
-    } else if (IsEvening(hour) && (area == AreaType::Main || area == AreaType::Bedroom)) {
+    } else if (IsEvening(hour) && room) {
         Show(loungeMaskTime, kRoomEveningAlpha);
         Show(bedRoomMask, kRoomEveningAlpha);
         Hide(timeMask);

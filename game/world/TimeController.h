@@ -19,8 +19,11 @@ namespace catnook {
 class SkyView;
 
 // Day and night: tints the house by the local hour. The lounge and the
-// bedroom have their own evening layer; every other area, and the night,
-// get the full-screen tint. Published in `ins` by OnStart.
+// bedroom have their own layer, evening and night, so that their lamps can
+// shine in front of it; so have the garden and the rooftop at night (their
+// skies' own, for the moon and the stars). Every other case gets the
+// full-screen tint.
+// Published in `ins` by OnStart.
 class TimeController : public engine::Behaviour, public engine::SceneSingleton<TimeController> {
 public:
     // Seconds between two tint updates while the game runs.
@@ -34,6 +37,8 @@ public:
     engine::ui::Image* timeMask = nullptr;
     // The skies that follow the weather and the hour (BuildSkies).
     std::vector<SkyView*> skies;
+    // The lamps are on: the evening and the night.
+    bool isLampLit = false;
 
     // Publishes ins and starts the tint loop (the first tint at once).
     void OnStart();
@@ -45,6 +50,8 @@ public:
 
     // The full-screen tint's opacity for an hour.
     static float GetAlpha(int hour);
+    // 23 to 5: the night tint at full strength.
+    static bool IsNight(int hour) { return hour <= 5 || hour == 23; }
 
 private:
     engine::Routine TintLoop();

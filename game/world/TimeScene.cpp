@@ -62,8 +62,10 @@ SkyView& OutdoorSky(engine::World& world, TimeController& time, engine::GameObje
     engine::GameObject* object = world.CreateObject("Sky", &root);
     auto& sky = *object->AddComponent<SkyView>();
     sky.sun = Layer(world, *object, "Sun", "weather/sun", sunAt, kSkyOrder);
-    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, kSkyOrder);
-    sky.stars = Layer(world, *object, "Stars", "weather/stars", starField.Center(), kSkyOrder, starField.Size());
+    // The night is the area's own tint, so that the moon and the stars shine in front of it.
+    sky.nightTint = Layer(world, *object, "NightTint", "weather/tint_night", kAreaSky.Center(), kTintOrder, kAreaSky.Size());
+    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, kTintOrder + 1);
+    sky.stars = Layer(world, *object, "Stars", "weather/stars", starField.Center(), kTintOrder + 1, starField.Size());
     Washes(world, sky, kAreaSky, kWeatherOrder - 1);
     time.skies.push_back(&sky);
     return sky;

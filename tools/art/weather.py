@@ -75,6 +75,13 @@ def tint(col, opacity):
     return 16, 16, ['<rect x="0" y="0" width="16" height="16" fill="%s" opacity="%s"/>' % (c(col), opacity)]
 
 
+def night_tint():
+    # Deep blue, darker towards the top of the screen, lighter near the floor.
+    defs = ('<linearGradient id="n" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#101848" stop-opacity="0.72"/>'
+            '<stop offset="100%" stop-color="#26306A" stop-opacity="0.5"/></linearGradient>')
+    return 16, 16, ['<rect x="0" y="0" width="16" height="16" fill="url(#n)"/>'], defs
+
+
 def snowflake():
     return 24, 24, [circle(12, 12, 8, "snow", stroke=outline("sky"), sw=1.5), flat(circle, 9.5, 9.5, 3, fill="#FFFFFF")]
 
@@ -90,10 +97,9 @@ def sun():
 
 
 def moon():
-    # A crescent facing left, with a faint halo.
-    halo = flat(circle, 48, 48, 44, fill="#FFF7D6", extra=' opacity="0.18"')
+    # A crescent facing left.
     d = "M58 10 A38 38 0 1 0 58 86 A44 44 0 0 1 58 10 Z"
-    return 96, 96, [halo, path(d, "#FFF3C4", stroke="#CDBB86", sw=2.5)]
+    return 96, 96, [path(d, "#FFF3C4", stroke="#CDBB86", sw=2.5)]
 
 
 def stars(w, h, count, seed):
@@ -113,11 +119,11 @@ def night_sky(w, h):
 
 
 def lamp_glow():
-    # Warm light around a lamp: rings fading outwards.
-    it = []
-    for k in range(8, 0, -1):
-        it += [flat(circle, 100, 100, 12 * k, fill="#FFE7A8", extra=' opacity="0.09"')]
-    return 200, 200, it
+    # Warm light around a lamp, fading outwards.
+    defs = ('<radialGradient id="glow" cx="50%" cy="50%" r="50%"><stop offset="0%" stop-color="#FFE9A8" stop-opacity="0.75"/>'
+            '<stop offset="45%" stop-color="#FFD98A" stop-opacity="0.35"/><stop offset="100%" stop-color="#FFD98A" stop-opacity="0"/>'
+            '</radialGradient>')
+    return 220, 220, ['<circle cx="110" cy="110" r="110" fill="url(#glow)"/>'], defs
 
 
 def main():
@@ -131,7 +137,7 @@ def main():
     # Evening in the lounge and the bedroom: warm dusk. Night, and evening
     # elsewhere: a deep blue over the whole screen, faded by the hour.
     W("weather/tint_evening.svg", tint(mix("lavender", "#4A3A7A", 0.45), 0.42))
-    W("weather/tint_night.svg", tint(mix("charcoal", "#1E2A5A", 0.6), 0.55))
+    W("weather/tint_night.svg", night_tint())
     # Washes over outdoor areas and window views by the weather: grey on a
     # cloudy day, blue-grey in the rain, a pale cold light on a snow day.
     W("weather/wash_cloudy.svg", tint("#9AA3AE", 0.22))

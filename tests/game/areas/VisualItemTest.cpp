@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,9 @@
 #include "game/menus/UIReward.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIEditMode.h"
+#include "game/world/NightLight.h"
+#include "game/world/TimeController.h"
+#include "game/world/TimeScene.h"
 #include "support/LogLines.h"
 #include "support/RecordingController.h"
 #include "support/RecordingSystems.h"
@@ -121,6 +125,37 @@ TEST_F(VisualItemTest, SpawningSetsTheSpriteOrderAndSlotAndPopsIn) {
     StepSeconds(0.1f);
     EXPECT_TRUE(VecNear(visual->Object().LocalScale(), {1, 1}));
     EXPECT_FALSE(visual->spawnTween.IsActive());
+}
+
+TEST_F(VisualItemTest, ALampAloneLightsUpAfterDarkInFrontOfTheRoomsTint) {
+    engine::SpriteInfo lamp;
+    lamp.name = "lounge/lamp/lamp_0";
+    lamp.size = {100, 250};
+    lamp.pivot = {0.5f, 0.0f};
+    sprites.Register(lamp);
+    auto* time = world.CreateObject("TimeController")->AddComponent<TimeController>();
+    time->OnStart();
+    VisualItem* lampVisual = Extension::Cast<VisualItem>(pools->GetObject(visualTemplate));
+    lampVisual->OnSpawn("lounge/lamp/lamp_0", 30, 3);
+    const engine::SpriteRenderer* glow = lampVisual->light->glow;
+
+    time->isLampLit = true;
+    StepSeconds(0.1f);
+    EXPECT_TRUE(glow->Enabled());
+    EXPECT_FALSE(visual->light->glow->Enabled()) << "the sofa has no light";
+    EXPECT_GT(glow->Object().SortingOrder(), kTintOrder);
+    // The light is the shade's, high on the lamp: 0.68 of 2.5 units up.
+    EXPECT_TRUE(VecNear(glow->Object().LocalPosition(), {0.0f, 1.7f}));
+
+    time->isLampLit = false;
+    StepSeconds(0.1f);
+    EXPECT_FALSE(glow->Enabled());
+
+    // The same visual reused for a sofa keeps its light off after dark.
+    time->isLampLit = true;
+    lampVisual->OnSpawn("lounge/sofa_0", 30, 3);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(glow->Enabled());
 }
 
 TEST_F(VisualItemTest, TheColliderCoversTheSpriteAndStartsOff) {

@@ -42,7 +42,9 @@ TEST(DayAndWeatherScene, EachAreaTakesTheTintOfTheHourWhenItOpens) {
         {"2024-06-20 06:00:00", AreaType::FoodFloor, 0.55f, -1},
         {"2024-06-20 19:30:00", AreaType::FoodFloor, 0.4f, -1},
         {"2024-06-20 21:00:00", AreaType::Main, -1, 0.85f},
-        {"2024-06-20 23:10:00", AreaType::Main, 1, -1},
+        {"2024-06-20 23:10:00", AreaType::Main, -1, 1},
+        {"2024-06-20 23:10:00", AreaType::FoodFloor, 1, -1},
+        {"2024-06-20 02:00:00", AreaType::Garden, -1, -1},
         {"2024-06-20 12:00:00", AreaType::Main, -1, -1},
     };
     for (const Case& c : cases) {

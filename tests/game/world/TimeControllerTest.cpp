@@ -65,8 +65,11 @@ struct TintCase {
 
 TEST_F(TimeControllerTest, TintsByHourAndArea) {
     const TintCase cases[] = {
-        {0, AreaType::Main, 1, kHidden},         {5, AreaType::Bedroom, 1, kHidden},
-        {23, AreaType::Garden, 1, kHidden},      {6, AreaType::Main, kHidden, 0.85f},
+        // At night the rooms wear their own layer (their lamps shine in front
+        // of it), the garden and the rooftop their skies' own.
+        {0, AreaType::Main, kHidden, 1},         {5, AreaType::Bedroom, kHidden, 1},
+        {23, AreaType::Garden, kHidden, kHidden}, {2, AreaType::FoodFloor, 1, kHidden},
+        {6, AreaType::Main, kHidden, 0.85f},
         {6, AreaType::Bedroom, kHidden, 0.85f},  {6, AreaType::Garden, 0.55f, kHidden},
         {19, AreaType::FoodFloor, 0.4f, kHidden}, {20, AreaType::Rooftop, 0.55f, kHidden},
         {21, AreaType::Garden, 0.7f, kHidden},   {22, AreaType::FoodFloor, 1, kHidden},
@@ -85,7 +88,8 @@ TEST_F(TimeControllerTest, ReadsTheLocalClockAndTheAreaShown) {
     ClockAt("2024-06-20 05:59:00");
     game.game().areaType = AreaType::Main;
     time->SetUp();
-    ExpectTint(1, kHidden);
+    ExpectTint(kHidden, 1);
+    EXPECT_TRUE(time->isLampLit);
 
     ClockAt("2024-06-20 06:00:00");
     time->SetUp();
@@ -94,6 +98,11 @@ TEST_F(TimeControllerTest, ReadsTheLocalClockAndTheAreaShown) {
     game.game().areaType = AreaType::Garden;
     time->SetUp();
     ExpectTint(0.55f, kHidden);
+    EXPECT_TRUE(time->isLampLit) << "dawn";
+
+    ClockAt("2024-06-20 07:00:00");
+    time->SetUp();
+    EXPECT_FALSE(time->isLampLit);
 }
 
 TEST_F(TimeControllerTest, StartTintsAtOnceThenAboutEveryMinute) {
