@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/content/ContentReferences.h"
@@ -8,6 +9,7 @@
 namespace catnook {
 
 struct CatFoodInfo {
+    std::string foodName;             // shown in the food popup
     std::array<SpriteName, 2> icons;  // by CatFoodType: round and square bowls
     int cost = 0;                     // hearts per filling
     SpriteName iconInShop;

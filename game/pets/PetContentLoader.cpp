@@ -74,8 +74,11 @@ CatBowlData ReadCatBowlData(const ContentReader& reader) {
 CatFoodData ReadCatFoodData(const ContentReader& reader) {
     CatFoodData foods;
     foods.data = ReadEntries<CatFoodInfo>(reader, CatFoodData::kOfferedFoods, "foods", [](const ContentNode& n) {
-        n.ExpectKeys({"icons", "cost", "iconInShop", "fullTime"});
+        n.ExpectKeys({"foodName", "icons", "cost", "iconInShop", "fullTime"});
         CatFoodInfo food;
+        const auto name = n.Field("foodName");
+        food.foodName = name.String();
+        if (food.foodName.empty()) name.Report("a food needs a name");
         const auto icons = n.Field("icons");
         const auto items = icons.Items();
         if (items.size() != food.icons.size())

@@ -30,6 +30,7 @@ UICatFoodPopup& UICatFoodPopup::Install(UI& ui, const LayoutTemplate& layout, co
     popup->group = root.GetComponent<engine::AlphaGroup>();
     popup->closeBtn = &window.Bind<engine::ui::Button>("closeBtn");
     popup->foodIcon = &window.Bind<engine::ui::Image>("foodIcon");
+    popup->foodNameTxt = &window.Bind<engine::ui::Text>("foodNameTxt");
     popup->costTxt = &window.Bind<engine::ui::Text>("costTxt");
     popup->refillBtn = &window.Bind<engine::ui::Button>("refillBtn");
     popup->nextBtn = &window.Bind<engine::ui::Button>("nextBtn");
@@ -77,6 +78,7 @@ void UICatFoodPopup::ShowFood(int food) {
     if (!foodIcon->SetSprite(info.iconInShop))
         engine::Log::Error("UICatFoodPopup: no sprite \"" + info.iconInShop + "\"");
     foodIcon->SetNativeSize();
+    foodNameTxt->SetText(info.foodName);
     costTxt->SetText(std::to_string(info.cost));
     prevBtn->SetInteractable(food > 0);
     nextBtn->SetInteractable(food < CatFoodData::kOfferedFoods - 1);

@@ -33,7 +33,7 @@ public:
 
     // Opens for the bowl of `slot` on the food kind shown last.
     void OnShow(int slot);
-    // The picture and the price of food kind `food`.
+    // The picture, the name and the price of food kind `food`.
     void ShowFood(int food);
     void Prev();
     void Next();
@@ -47,6 +47,7 @@ public:
 
     bool isOnShow = false;
     engine::ui::Image* foodIcon = nullptr;
+    engine::ui::Text* foodNameTxt = nullptr;
     engine::ui::Text* costTxt = nullptr;
     engine::ui::Button* refillBtn = nullptr;
     engine::ui::Button* nextBtn = nullptr;

@@ -120,7 +120,7 @@ protected:
         game().PlayerWildCatData().data.clear();
         game().areaType = AreaType::Main;
 
-        for (int f = 0; f < 4; ++f) foods.data.push_back({{}, 10, {}, kFullTimeOfFood[f]});
+        for (int f = 0; f < 4; ++f) foods.data.push_back({"Food " + std::to_string(f), {}, 10, {}, kFullTimeOfFood[f]});
         bowls.resize(CatController::kBowlSlots);
         for (int slot = 0; slot < CatController::kBowlSlots; ++slot) {
             bowls[static_cast<size_t>(slot)].putIndex = slot;

@@ -23,7 +23,8 @@ ContentJson Bowls() {
 ContentJson Foods() {
     ContentJson data = ContentJson::array();
     for (int i = 0; i < 4; ++i)
-        data.push_back({{"icons", {"s/a", "s/b"}}, {"cost", 50}, {"iconInShop", "s/c"}, {"fullTime", 5400 + i}});
+        data.push_back({{"foodName", "Food " + std::to_string(i)}, {"icons", {"s/a", "s/b"}}, {"cost", 50},
+                        {"iconInShop", "s/c"}, {"fullTime", 5400 + i}});
     return {{"data", data}};
 }
 
@@ -84,6 +85,7 @@ TEST(PetContentLoader, ReadsBowlsFoodsAndCats) {
     EXPECT_EQ(bowls.data[0].foodPosition, engine::Vec2(0.0f, 0.1f));
     ASSERT_EQ(foods.data.size(), 4u);
     EXPECT_EQ(foods.data[3].fullTime, 5403);
+    EXPECT_EQ(foods.data[2].foodName, "Food 2");
     EXPECT_EQ(foods.data[0].icons[static_cast<int>(CatFoodType::Square)], "s/b");
     EXPECT_EQ(cats.GetInfo(3).catName, "Tofu");
 }
@@ -107,6 +109,8 @@ const BrokenPet kBrokenPets[] = {
      "data[1].icons", "one sprite per CatFoodType"},
     {"food that never fills", "pets/foods.json", [] { auto j = Foods(); j["data"][2]["fullTime"] = 0; return j; },
      "data[2].fullTime", "out of range (at least 1)"},
+    {"nameless food", "pets/foods.json", [] { auto j = Foods(); j["data"][3]["foodName"] = ""; return j; },
+     "data[3].foodName", "a food needs a name"},
     {"too few foods", "pets/foods.json", [] { auto j = Foods(); j["data"].erase(0); return j; },
      "data", "needs at least 4 foods, found 3"},
     {"two cats of one index", "pets/cats.json", [] { auto j = Cats(); j["data"][1]["index"] = 0; return j; },

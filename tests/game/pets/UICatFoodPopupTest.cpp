@@ -44,6 +44,8 @@ TEST_F(CatFoodPopupTest, ATappedBowlOpensThePopupOverTheHouse) {
     EXPECT_TRUE(UI::ins->isOnShowUI);
     EXPECT_EQ(popup().indexOfMap, 3);
     EXPECT_EQ(popup().costTxt->GetText(), std::to_string(Cost(0)));
+    EXPECT_EQ(popup().foodNameTxt->GetText(), foods.data[0].foodName);
+    EXPECT_FALSE(popup().foodNameTxt->GetText().empty());
     EXPECT_EQ(popup().foodIcon->Sprite(), harness.Sprites().Find("foodfloor/foods/food_0_shop"));
     EXPECT_FALSE(general().menuBtn->Object().ActiveSelf()) << "the navigation bar makes room";
 }
@@ -95,6 +97,7 @@ TEST_F(CatFoodPopupTest, ThePopupRemembersTheLastFoodAndStopsAtBothEnds) {
     EXPECT_EQ(popup().curFoodIndex, 3);
     EXPECT_FALSE(popup().nextBtn->Interactable());
     EXPECT_EQ(popup().costTxt->GetText(), std::to_string(Cost(3)));
+    EXPECT_EQ(popup().foodNameTxt->GetText(), foods.data[3].foodName);
     harness.Tap("prevBtn");
     harness.Tap("closeBtn");
     harness.Advance(0.3);
