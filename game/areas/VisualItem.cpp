@@ -185,7 +185,7 @@ void VisualItem::OpenTvReward() {
         if (engine::GameObject* object = world.FindById(id))
             if (auto* tv = object->GetComponent<VisualItem>()) tv->HideColliderTv();
         if (LoungeController::ins) LoungeController::ins->UpdateTelevision();
-    });
+    }, sr ? sr->Sprite() : engine::kNoSprite);
 }
 
 void VisualItem::OnDisable() {

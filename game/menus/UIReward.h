@@ -4,8 +4,12 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include "engine/core/Vec2.h"
+#include "engine/render/SpriteLibrary.h"
+
 namespace engine::ui {
 class Button;
+class Image;
 }
 
 namespace catnook {
@@ -20,13 +24,17 @@ public:
 
     engine::ui::Button* btn = nullptr;
     engine::ui::Button* xRewardBtn = nullptr;
+    // The television shown: the one the player tapped.
+    engine::ui::Image* tvIm = nullptr;
     // What runs once the reward is taken (the television marks it taken).
     std::function<void()> a;
 
-    // Binds btn and xRewardBtn (ui/tv_reward.json).
+    // Binds btn, xRewardBtn and tvIm (ui/tv_reward.json).
     void Bind(const WindowLayout& layout);
 
-    void OnShow(std::function<void()> onClick);
+    // `television` is the picture of the tapped set, fitted into the
+    // window's picture box with its own proportions.
+    void OnShow(std::function<void()> onClick, engine::SpriteId television = engine::kNoSprite);
     // The base reward.
     void RewardBtn();
     // The larger reward, for a video watched to the end; otherwise the window stays.
@@ -36,6 +44,9 @@ protected:
     void Awake() override;
 
 private:
+    void ShowTelevision(engine::SpriteId television);
+    // The picture box of the layout, which a television fits into.
+    engine::Vec2 tvBox_;
     // Pays once: a second tap, or a video that ends after the window closed, pays nothing.
     void Take(int love);
 };

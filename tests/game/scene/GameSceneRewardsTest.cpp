@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/areas/LoungeController.h"
 #include "game/areas/VisualItem.h"
@@ -54,6 +57,13 @@ TEST(GameSceneRewards, TheTelevisionsRewardIsTakenOnceADay) {
     UIReward& window = *UI::ins->tvReward;
     ASSERT_TRUE(window.Object().ActiveSelf());
     EXPECT_TRUE(UIMoreLoves::ins->isOnShow);
+    // The window shows the set on the wall (the layout's own picture is another
+    // model), in its own proportions.
+    ASSERT_NE(window.tvIm->Sprite(), scene.harness().Sprites().Find("lounge/television/television_2"));
+    EXPECT_EQ(window.tvIm->Sprite(), tv.sr->Sprite());
+    const engine::Vec2 native = scene.harness().Sprites().Info(tv.sr->Sprite()).size;
+    const engine::Vec2 shown = window.tvIm->Object().Rect()->Size();
+    EXPECT_NEAR(shown.x / shown.y, native.x / native.y, 1e-3f);
 
     TapOn(scene, *scene.harness().Find("btn"));
     EXPECT_EQ(game.PlayerHeart(), UIReward::kBaseLove);
