@@ -67,7 +67,8 @@ void HouseAds::ShowInterstitial(std::function<void()> onClosed) {
 void HouseAds::Play(Showing kind, float seconds) {
     showing_ = kind;
     engine::Log::Info(kind == Showing::Video ? "House ads: rewarded video" : "House ads: full-screen ad");
-    adTitleTxt->SetText(std::string(isTestAds_ ? "Test ad" : "Ad") +
+    // Test ads play the game's own short advert; real ones are marked as ads.
+    adTitleTxt->SetText(std::string(isTestAds_ ? kHouseAdvertTitle : "Ad") +
                         (kind == Showing::Video ? " - watch to the end for your reward" : ""));
     adVideo->SetActive(true);
     adVideo->SetAsLastSibling();

@@ -31,6 +31,9 @@ public:
     // Width of a fixed banner; a smart banner spans the screen.
     static constexpr float kBannerWidth = 640;
 
+    // The title of the game's own advert, played while the ads are in test mode.
+    static constexpr const char* kHouseAdvertTitle = "Catnook - a cosy home for every cat";
+
     HouseAds(HouseAdsSettings settings, bool isTestAds);
 
     // ui/house_ads.json.

@@ -31,6 +31,8 @@ TEST_F(HouseAdsTest, AVideoCountsDownAndPaysOnlyAtItsEnd) {
     EXPECT_TRUE(VideoOnScreen());
     EXPECT_FALSE(network().IsRewardedVideoReady());
     EXPECT_EQ(network().adTimeTxt->GetText(), "Reward in 4");
+    EXPECT_EQ(network().adTitleTxt->GetText().rfind(HouseAds::kHouseAdvertTitle, 0), 0u)
+        << "the game's own advert, not a placeholder: " << network().adTitleTxt->GetText();
     harness.Advance(1.5);
     EXPECT_EQ(network().adTimeTxt->GetText(), "Reward in 3");
     EXPECT_EQ(results, 0);
