@@ -78,9 +78,9 @@ void UIMineItem::OnShow(AreaType area, const SpriteName& sprite, const std::stri
     icon->Object().SetLocalScale({scaleSizeInShop, scaleSizeInShop});
     itemName->SetText(name);
     icon->SetNativeSize();
-    OnClick([area, type, index] {
-        InArea(area, [area, type, index] {
-            EditMode().ShowFromShop(type, index);
+    OnClick([area, type, index, name] {
+        InArea(area, [area, type, index, name] {
+            EditMode().ShowFromShop(type, index, name);
             Mine().SetScrollValue();
             // No storage handler: the storage button runs the cancel
             // handlers, and the item stays where it was, in storage.
@@ -101,9 +101,9 @@ void UIMineItem::OnShow(const BowlInfo& bowlInfo, int bowlIndex) {
     icon->Object().SetLocalScale({1, 1});
     itemName->SetText(bowlInfo.bowlName);
     icon->SetNativeSize();
-    OnClick([bowlIndex] {
-        InArea(AreaType::FoodFloor, [bowlIndex] {
-            EditMode().ShowFromShop(kBowlItemType, bowlIndex);
+    OnClick([bowlIndex, name = bowlInfo.bowlName] {
+        InArea(AreaType::FoodFloor, [bowlIndex, name] {
+            EditMode().ShowFromShop(kBowlItemType, bowlIndex, name);
             Mine().SetScrollValue();
             // The food floor writes down where the bowl went.
             EditMode().onPutComplete.push_back([] { Mine().SuddenShow(); });

@@ -60,7 +60,7 @@ void UIShopItem::ShowBought() {
 void UIShopItem::OpenEditBar() {
     UIEditMode* bar = ShopPurchase::EditBar();
     if (!bar) return;
-    bar->ShowFromShop(type_, index_);
+    bar->ShowFromShop(type_, index_, itemName ? itemName->GetText() : std::string());
     const AreaType area = area_;
     const int type = type_;
     const int index = index_;

@@ -113,7 +113,7 @@ void UIEditMode::SetGroups(bool moveMine) {
     Extension::Hide(hasntMoveMine);
 }
 
-void UIEditMode::SetHint(const char* text) {
+void UIEditMode::SetHint(const std::string& text) {
     if (hintTxt) hintTxt->SetText(text);
 }
 
@@ -146,9 +146,10 @@ void UIEditMode::ClearHandlers() {
     onPutCancel.clear();
 }
 
-void UIEditMode::ShowFromShop(int itemType, int itemIndex) {
+void UIEditMode::ShowFromShop(int itemType, int itemIndex, const std::string& pieceName) {
     ClearHandlers();
     ShowOverHouse(true);
+    if (!pieceName.empty()) SetHint(std::string(kPlaceText) + ": " + pieceName);
     SetCanConfirm(false);
     SetCanEdit(true);
     OnArea("OnSelectItemFromShop", [&](IController& c) { c.OnSelectItemFromShop(itemType, itemIndex); });
@@ -159,6 +160,7 @@ void UIEditMode::ShowRenovationFromShop(int revoType, int itemIndex, IController
     ClearHandlers();
     // Taps on the house stay as the area has them: a pattern needs no hint.
     ShowOverHouse(true);
+    SetHint(kPreviewText);
     // The pattern shows at once: there is nothing to drop.
     SetCanConfirm(true);
     c.OnChangeFloorWallOnEdit(revoType, itemIndex);

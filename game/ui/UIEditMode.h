@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -61,13 +62,16 @@ public:
     static constexpr const char* kPickText = "Pick a piece";
     static constexpr const char* kMoveText = "Tap a place";
     static constexpr const char* kPlaceText = "Tap to place";
+    // A floor or wall pattern shows at once: there is nothing to tap.
+    static constexpr const char* kPreviewText = "Done keeps it, Cancel puts it back";
 
     // Free editing.
     void OnShow() override;
     // Placement of (itemType, itemIndex) in the current area; item type -1
     // is a bowl on the food floor. Empties the three lists: the caller adds
     // its handlers right after.
-    void ShowFromShop(int itemType, int itemIndex);
+    // The bar names the piece when `pieceName` is given.
+    void ShowFromShop(int itemType, int itemIndex, const std::string& pieceName = {});
     // Placement of a floor (0) or wall (1) pattern, previewed by `c`.
     void ShowRenovationFromShop(int revoType, int itemIndex, IController& c);
 
@@ -136,7 +140,7 @@ private:
     void EndTutorialEdit();
     void ClearHandlers();
     void SetGroups(bool moveMine);
-    void SetHint(const char* text);
+    void SetHint(const std::string& text);
     static void ShowHud();
     static void PanelCatchesTaps(bool catches);
 

@@ -191,7 +191,7 @@ TEST_F(GameSceneEditTest, AStoredPieceIsPlacedAgainFromMyItems) {
     TapOn(scene, cupboard->btn->Object());
     scene.harness().Advance(0.5);
     EXPECT_TRUE(UIEditMode::ins->isEditFromShop);
-    EXPECT_EQ(HintText(), UIEditMode::kPlaceText);
+    EXPECT_EQ(HintText(), std::string(UIEditMode::kPlaceText) + ": Honey Cupboard") << "the bar names the piece";
     EXPECT_EQ(HintsShown(), (std::vector<int>{kShelfSlot, kCupboardSlot}));
     TapHint(kCupboardSlot);
     Tap("closeBtn", 1.0);  // "Done"

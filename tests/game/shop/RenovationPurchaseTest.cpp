@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+
 #include "game/shop/ShopFixture.h"
 #include "game/shop/UIShopItemView.h"
 #include "support/GameState.h"
@@ -80,6 +82,8 @@ TEST_F(RenovationPurchaseTest, ACancelledPatternPutsThePreviousOneBackUnderTheWh
     const engine::Json before = testing_support::StateOf(player());
     UIShopRenovationItem& floor = NewFloor();
     floor.buyBtn->Click();
+    ASSERT_NE(bar().hintTxt, nullptr);
+    EXPECT_EQ(bar().hintTxt->GetText(), UIEditMode::kPreviewText) << "nothing to tap while a pattern shows";
     Cancel();
     ASSERT_EQ(area(AreaType::Main).calls.size(), 1u) << "the old pattern comes back at full white";
     harness.Advance(UIShoppingPopup::kFlashIn + 0.02);
