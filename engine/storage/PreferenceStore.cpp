@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "engine/storage/StorageError.h"
 
 namespace engine {
@@ -11,6 +13,16 @@ namespace {
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The errno behind SQLite's last failure, so a caller can tell a full disk
+// or a read-only folder from other faults.
+int SystemErrorOf(sqlite3* db) {
+    switch (sqlite3_extended_errcode(db) & 0xff) {
+    case SQLITE_FULL: return ENOSPC;
+    case SQLITE_READONLY: return EROFS;
+    default: return sqlite3_system_errno(db);
+    }
 }
 
 // One prepared statement, finalised on every path out.
@@ -53,7 +65,7 @@ private:
     [[noreturn]] void Fail() const {
         const std::string message = std::string("preference store: ") + sqlite3_errmsg(db_);
         if (IsDamage(sqlite3_extended_errcode(db_))) throw DamagedStoreError(message);
-        throw StorageError(message);
+        throw StorageError(message, SystemErrorOf(db_));
     }
 
     sqlite3* db_;
@@ -65,8 +77,9 @@ private:
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, bool durable) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const int systemError = db_ ? SystemErrorOf(db_) : 0;
         sqlite3_close(db_);
-        throw StorageError("cannot open the preference store " + file.string() + ": " + message);
+        throw StorageError("cannot open the preference store " + file.string() + ": " + message, systemError);
     }
     try {
         Execute("PRAGMA journal_mode=WAL");
@@ -132,7 +145,7 @@ void PreferenceStore::Execute(const char* sql) {
         const std::string message = error ? error : sqlite3_errmsg(db_);
         sqlite3_free(error);
         if (IsDamage(sqlite3_extended_errcode(db_))) throw DamagedStoreError("preference store: " + message);
-        throw StorageError("preference store: " + message);
+        throw StorageError("preference store: " + message, SystemErrorOf(db_));
     }
 }
 

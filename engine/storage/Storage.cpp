@@ -29,14 +29,16 @@ constexpr const char* kLockFile = ".lock";
 constexpr const char* kStagingFolder = ".staging";
 constexpr const char* kUnreadableFolder = ".unreadable";
 
-std::string SystemError(const std::string& what, const fs::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
+// The failure errno names, read at once so nothing else can change it.
+StorageError SystemError(const std::string& what, const fs::path& path) {
+    const int number = errno;
+    return StorageError(what + " " + path.string() + ": " + std::strerror(number), number);
 }
 
 void CreateFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw StorageError("cannot create " + folder.string() + ": " + error.message());
+    if (error) throw StorageError("cannot create " + folder.string() + ": " + error.message(), error.value());
 }
 
 // Another program holds the folder: the one case an open refuses.
@@ -44,6 +46,18 @@ class FolderInUseError : public StorageError {
 public:
     using StorageError::StorageError;
 };
+
+Storage::WriteFault FaultOf(int systemError) {
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return Storage::WriteFault::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Storage::WriteFault::NoSpace;
+    default: return Storage::WriteFault::Other;
+    }
+}
 
 std::string Stamp() {
     const std::tm now = Clock::Instance().LocalNow();
@@ -58,6 +72,14 @@ Storage::Storage(fs::path folder) : Storage(std::move(folder), Options{}) {}
 
 Storage::Storage(fs::path folder, Options options)
     : folder_(std::move(folder)), options_(options), stepObserver_(std::move(options_.stepObserver)) {
+    // Opening a store where nothing can grow leaves its side files behind,
+    // empty; those this open made go again, so the folder stays as it was.
+    std::vector<fs::path> absentSideFiles;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        fs::path side = folder_ / (std::string(kPreferenceFile) + suffix);
+        if (!fs::exists(side, error)) absentSideFiles.push_back(std::move(side));
+    }
     try {
         OpenForWriting();
     } catch (const FolderInUseError&) {
@@ -66,7 +88,12 @@ Storage::Storage(fs::path folder, Options options)
         prefs_.reset();
         if (lockFd_ >= 0) ::close(lockFd_);
         lockFd_ = -1;
-        OpenReadOnly(e.what());
+        const auto* storageError = dynamic_cast<const StorageError*>(&e);
+        OpenReadOnly(e.what(), FaultOf(storageError ? storageError->SystemErrorNumber() : 0));
+        for (const fs::path& side : absentSideFiles) {
+            std::error_code error;
+            if (fs::is_regular_file(side, error) && fs::file_size(side, error) == 0) fs::remove(side, error);
+        }
     }
 }
 
@@ -75,7 +102,7 @@ void Storage::OpenForWriting() {
     CreateFolder(folder_ / kStagingFolder);
     const fs::path lockPath = folder_ / kLockFile;
     lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0) throw StorageError(SystemError("cannot open", lockPath));
+    if (lockFd_ < 0) throw SystemError("cannot open", lockPath);
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0)
         throw FolderInUseError("the data folder " + folder_.string() + " is in use by another program");
     const fs::path store = folder_ / kPreferenceFile;
@@ -88,7 +115,7 @@ void Storage::OpenForWriting() {
     Recover();
 }
 
-void Storage::OpenReadOnly(const std::string& reason) {
+void Storage::OpenReadOnly(const std::string& reason, WriteFault fault) {
     // Still kept from a program that holds the folder, when the lock file can be read.
     const fs::path lockPath = folder_ / kLockFile;
     lockFd_ = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,6 +125,7 @@ void Storage::OpenReadOnly(const std::string& reason) {
     }
     prefs_ = PreferenceStore::InMemoryCopy(folder_ / kPreferenceFile);
     readOnlyReason_ = reason;
+    readOnlyFault_ = fault;
     Log::Error("The data folder " + folder_.string() + " cannot be written (" + reason +
                "): progress cannot be saved in this run; the save there is left as it is");
 }
@@ -144,15 +172,15 @@ void Storage::WriteAndSync(const fs::path& path, std::string_view bytes) const {
     RequireWritable();
     Step();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) throw StorageError(SystemError("cannot create", path));
+    if (fd < 0) throw SystemError("cannot create", path);
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            const std::string message = SystemError("cannot write", path);
+            const StorageError failure = SystemError("cannot write", path);
             ::close(fd);
-            throw StorageError(message);
+            throw failure;
         }
         written += static_cast<size_t>(n);
         Step();
@@ -160,22 +188,22 @@ void Storage::WriteAndSync(const fs::path& path, std::string_view bytes) const {
     if (options_.durable) {
         Step();
         if (::fsync(fd) != 0) {
-            const std::string message = SystemError("cannot sync", path);
+            const StorageError failure = SystemError("cannot sync", path);
             ::close(fd);
-            throw StorageError(message);
+            throw failure;
         }
     }
-    if (::close(fd) != 0) throw StorageError(SystemError("cannot close", path));
+    if (::close(fd) != 0) throw SystemError("cannot close", path);
 }
 
 void Storage::SyncFolder(const fs::path& folder) const {
     if (!options_.durable) return;
     Step();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw StorageError(SystemError("cannot open", folder));
+    if (fd < 0) throw SystemError("cannot open", folder);
     const int rc = ::fsync(fd);
     ::close(fd);
-    if (rc != 0) throw StorageError(SystemError("cannot sync", folder));
+    if (rc != 0) throw SystemError("cannot sync", folder);
 }
 
 void Storage::Rename(const fs::path& from, const fs::path& to) const {
@@ -183,7 +211,9 @@ void Storage::Rename(const fs::path& from, const fs::path& to) const {
     Step();
     std::error_code error;
     fs::rename(from, to, error);
-    if (error) throw StorageError("cannot rename " + from.string() + " to " + to.string() + ": " + error.message());
+    if (error)
+        throw StorageError("cannot rename " + from.string() + " to " + to.string() + ": " + error.message(),
+                           error.value());
 }
 
 void Storage::Recover() {
@@ -216,11 +246,11 @@ std::optional<std::string> Storage::ReadFile(std::string_view key) const {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (!FileExists(key)) return std::nullopt;
-        throw StorageError(SystemError("cannot read", path));
+        throw SystemError("cannot read", path);
     }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) throw StorageError(SystemError("cannot read", path));
+    if (in.bad()) throw SystemError("cannot read", path);
     return std::move(bytes).str();
 }
 

@@ -26,6 +26,9 @@ class Commit;
 // logged. Only a folder that another program holds is refused.
 class Storage : public StorageWriter {
 public:
+    // What kind of fault keeps a folder from being written, for the player.
+    enum class WriteFault { None, ReadOnly, NoSpace, Other };
+
     struct Options {
         // False skips every sync: faster, but a power cut may lose the save.
         bool durable = true;
@@ -46,6 +49,8 @@ public:
     // are a copy in memory (changes last for this run), every commit, file
     // write and setting aside throws, and the folder is left as it was.
     const std::optional<std::string>& ReadOnlyReason() const { return readOnlyReason_; }
+    // The kind of that fault; None when the folder can be written.
+    WriteFault ReadOnlyFault() const { return readOnlyFault_; }
     // Where a preference store found damaged at the open was moved.
     const std::optional<std::filesystem::path>& DamagedStoreKeptAs() const { return damagedStoreKeptAs_; }
 
@@ -90,7 +95,7 @@ private:
     void SyncFolder(const std::filesystem::path& folder) const;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
     void OpenForWriting();
-    void OpenReadOnly(const std::string& reason);
+    void OpenReadOnly(const std::string& reason, WriteFault fault);
     void KeepDamagedStore(const std::string& reason);
     void RequireWritable() const;
     void Recover();
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<PreferenceStore> prefs_;
     std::function<void()> stepObserver_;
     std::optional<std::string> readOnlyReason_;
+    WriteFault readOnlyFault_ = WriteFault::None;
     std::optional<std::filesystem::path> damagedStoreKeptAs_;
 };
 
