@@ -33,6 +33,7 @@
 #include "game/ui/UIGarden.h"
 #include "game/ui/UIGeneral.h"
 #include "game/ui/UIHeartsShort.h"
+#include "game/ui/UISaveNotice.h"
 #include "game/ui/UIMainHome.h"
 #include "game/menus/UIMoreLoves.h"
 #include "game/ui/UIPopup.h"
@@ -255,6 +256,7 @@ UI& BuildInterface(engine::World& world, const WindowLayouts& layouts, const Gam
     ui->login->Object().SetActive(false);
     // Above every window, so it reads over the one that asked for the hearts.
     ui->heartsShort = b.Window<UIHeartsShort>("ui/hearts_short.json", root);
+    ui->saveNotice = b.Window<UISaveNotice>("ui/save_notice.json", root);
     ui->flashIm->Object().SetAsLastSibling();  // the flash covers every window
     return *ui;
 }

@@ -30,6 +30,7 @@ struct GameContent;
 //     unlockArea      the window that sells a locked area (ui/unlock_area.json)
 //     login           (in popup) the account window, the log-in form (ui/login.json)
 //     heartsShort     the line that says how many hearts a purchase misses (ui/hearts_short.json)
+//     saveNotice      the line that says this run's progress cannot be saved (ui/save_notice.json)
 //     flashIm         the white flash, in front of everything (ui/interface.json)
 // Throws ContentError naming the file and the widget a window misses, and
 // std::runtime_error naming an area picture the art folder lacks.

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IController.h"
 #include "game/ui/UIPopup.h"
+#include "game/ui/UISaveNotice.h"
 #include "game/ui/WhiteFlash.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -64,6 +65,7 @@ void UI::FadeOnStart() {
                       .Fade(flashIm, 0, kStartFadeOut)
                       .SetUnscaled()
                       .OnComplete([this] { flashIm->Object().SetActive(false); });
+    if (saveNotice) saveNotice->ShowIfUnsaved();
 }
 
 void UI::PlayFlash(std::function<void()> callBack) { Flash({std::move(callBack)}); }

@@ -28,6 +28,7 @@ class UIHeartsShort;
 class UIPopup;
 class UIPopupGetLove;
 class UIReward;
+class UISaveNotice;
 class UIUnlockArea;
 
 // The root of the interface: the heads-up display, the popup registry, the
@@ -63,6 +64,8 @@ public:
     UIUnlockArea* unlockArea = nullptr;
     // How many hearts a purchase is missing.
     UIHeartsShort* heartsShort = nullptr;
+    // That this run's progress cannot be saved.
+    UISaveNotice* saveNotice = nullptr;
     // The television's reward window.
     UIReward* tvReward = nullptr;
     // The lunch box's reward window.
@@ -80,7 +83,7 @@ public:
     // Publishes ins and covers the house in white while the save loads; the
     // popups laid out in the scene are put away 0.2 s later. The area is not used.
     void OnStart(AreaType areaType);
-    // The save is ready: uncover the house.
+    // The save is ready: uncover the house, and say so when progress cannot be saved.
     void FadeOnStart();
 
     // A white flash; callBack runs at full white.

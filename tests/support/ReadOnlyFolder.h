@@ -1,10 +1,11 @@
 #pragma once
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+
+#include "support/ChildProcess.h"
 
 namespace testing_support {
 
@@ -27,17 +28,12 @@ inline bool RunWithReadOnlyFolder(const std::filesystem::path& folder, const std
                         fs::perm_options::remove);
     });
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
-        ::_exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    const bool ok = RunInChild(
+        [&] { return !asRoot || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0); }, body);
 
     forEach([](const fs::path& p) { fs::permissions(p, fs::perms::owner_write, fs::perm_options::add); });
     if (asRoot) forEach([&](const fs::path& p) { (void)chown(p, 0); });
-    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return ok;
 }
 
 }  // namespace testing_support
