@@ -174,7 +174,7 @@ TEST_F(GameManagerCloudTest, TheLocalSaveTheCloudCopyReplacesIsKeptAndRestorable
     EXPECT_EQ(SaveBackups(t.storage(), "mika").List().size(), 2u);
     t.Restart().Init();
     EXPECT_EQ(t.game().PlayerHeart(), 120);
-    EXPECT_FALSE(g.RestoreBackup("Backup-elsewhere.json"));
+    EXPECT_FALSE(t.game().RestoreBackup("Backup-elsewhere.json"));
 }
 
 TEST_F(GameManagerCloudTest, APostOverACloudCopyNobodyComparedWithKeepsTheNewerCloudCopy) {
