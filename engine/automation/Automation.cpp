@@ -154,6 +154,11 @@ void Automation::Type(const std::string& text) {
     Frame([&](Input& input) { input.TypeText(text); });
 }
 
+void Automation::PressKey(Key key) {
+    CurrentWorld();
+    Frame([key](Input& input) { input.PressKey(key); });
+}
+
 void Automation::Wait(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     do {

@@ -47,6 +47,8 @@ public:
     // Types `text` into the interface's focused input field, as one frame's
     // typing; throws when no field has the focus.
     void Type(const std::string& text);
+    // One frame in which `key` is pressed (Escape, Enter, Tab).
+    void PressKey(Key key);
     // Real time passes with frames drawn as usual.
     void Wait(double seconds);
     // Real time passes, as in Wait, until an active object named `name` is in

@@ -37,6 +37,7 @@ public:
     void TapWorld(Vec2 world) { automation_.TapWorld(world); }
     void Advance(double seconds) { automation_.Advance(seconds); }
     void Type(const std::string& text) { automation_.Type(text); }
+    void PressKey(Key key) { automation_.PressKey(key); }
     void Frames(int count) { automation_.Frames(count); }
     // The first active object with this name, or nullptr.
     GameObject* Find(const std::string& name);

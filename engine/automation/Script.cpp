@@ -95,6 +95,13 @@ ScriptCommand ParseLine(std::string_view line) {
         c.kind = K::Type;
         c.text = std::string(Trim(line.substr(line.find(verb) + verb.size())));
         if (c.text.empty()) throw std::invalid_argument("usage: type TEXT");
+    } else if (verb == "key") {
+        Expect(w, 1, 1, "key Escape|Enter|Tab");
+        c.kind = K::Key;
+        if (w[1] == "Escape") c.key = Key::Escape;
+        else if (w[1] == "Enter") c.key = Key::Enter;
+        else if (w[1] == "Tab") c.key = Key::Tab;
+        else throw std::invalid_argument("no such key \"" + std::string(w[1]) + "\" (Escape, Enter or Tab)");
     } else if (verb == "screenshot" || verb == "dump") {
         c.kind = verb == "dump" ? K::Dump : K::Screenshot;
         c.path = std::string(Trim(line.substr(line.find(verb) + verb.size())));

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Tap, TapWorld, Drag, Tilt, Wait, WaitFor, Advance, Clock, Type, Screenshot, Dump, Quit };
+    enum class Kind { Tap, TapWorld, Drag, Tilt, Wait, WaitFor, Advance, Clock, Type, Key, Screenshot, Dump, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script
@@ -24,6 +25,7 @@ struct ScriptCommand {
     std::chrono::system_clock::time_point time;  // Clock: local time
     std::string path;      // Screenshot, Dump
     std::string text;      // Type: the rest of the line
+    engine::Key key = engine::Key::Escape;  // Key
 };
 
 // A script that cannot be read; the message starts with "line N:".

@@ -17,6 +17,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, Automation& automatio
                 case K::Advance: automation.Advance(c.seconds); break;
                 case K::Clock: automation.SetClock(c.time); break;
                 case K::Type: automation.Type(c.text); break;
+                case K::Key: automation.PressKey(c.key); break;
                 case K::Screenshot: automation.Screenshot(c.path); break;
                 case K::Dump: automation.Dump(c.path); break;
                 case K::Quit: automation.Quit(); return;

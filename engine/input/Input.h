@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct PointerState {
 // Editing keys a text field reacts to. Paste asks the canvas's clipboard hook
 // for the text, so the app sends it for Ctrl+V (or a phone's paste action).
 enum class TextKey { Backspace, Delete, Left, Right, Home, End, Submit, Paste };
+
+// Keys the interface acts on by themselves: Escape closes, Enter confirms,
+// Tab moves to the next input field.
+enum class Key { Escape, Enter, Tab };
 
 // One thing typed this frame, in the order it happened: text (UTF-8, from
 // the platform's text input events) or an editing key.
@@ -46,6 +51,7 @@ public:
         pointer_.released = false;
         textEvents_.clear();
         keysPressed_.clear();
+        keys_.clear();
     }
 
     void PointerDown(Vec2 p) { pointer_.position = p; pointer_.pressed = true; pointer_.held = true; }
@@ -62,12 +68,17 @@ public:
     }
     void PressTextKey(TextKey key) { textEvents_.push_back({{}, key}); }
 
+    // The interface keys pressed this frame.
+    bool KeyPressed(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+    void PressKey(Key key) { keys_.push_back(key); }
+
 private:
     PointerState pointer_;
     int touchCount_ = 0;
     Vec2 acceleration_;
     std::vector<TextEvent> textEvents_;
     std::string keysPressed_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace engine

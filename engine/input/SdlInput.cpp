@@ -69,6 +69,7 @@ void SdlInput::Handle(const SDL_Event& event, Input& input) {
             if (down) HandleEditingKey(event.key.keysym, input);
             const SDL_Keycode sym = event.key.keysym.sym;
             if (down && !event.key.repeat && sym >= SDLK_a && sym <= SDLK_z) input.PressKey(static_cast<char>(sym));
+            if (down) HandleInterfaceKey(event.key, input);
             switch (event.key.keysym.sym) {
                 case SDLK_LEFT: left_ = down; break;
                 case SDLK_RIGHT: right_ = down; break;
@@ -141,6 +142,18 @@ void SdlInput::HandleController(const SDL_Event& event, Input& input) {
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = lean;
     else stick_.y = -lean;
     UpdateTilt(input);
+}
+
+void SdlInput::HandleInterfaceKey(const SDL_KeyboardEvent& key, Input& input) {
+    // A held Escape or Enter would close window after window.
+    if (key.repeat && key.keysym.sym != SDLK_TAB) return;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE: input.PressKey(Key::Escape); return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: input.PressKey(Key::Enter); return;
+        case SDLK_TAB: input.PressKey(Key::Tab); return;
+        default: return;
+    }
 }
 
 void SdlInput::UpdateTilt(Input& input) const {

@@ -16,7 +16,7 @@ namespace engine {
 // at a quarter of the output's width from where the button went down; a game
 // controller's left stick tilts as far as it leans. Letter keys are reported
 // as pressed; typing and the editing keys go to Input's text events for the
-// focused input field.
+// focused input field; Escape, Enter and Tab go to its interface keys too.
 class SdlInput {
 public:
     // Output pixels of sideways drag for a tilt of 1 g: this share of the width.
@@ -40,6 +40,7 @@ public:
 private:
     static void HandleEditingKey(const SDL_Keysym& key, Input& input);
     void HandleController(const SDL_Event& event, Input& input);
+    static void HandleInterfaceKey(const SDL_KeyboardEvent& key, Input& input);
     void UpdateTilt(Input& input) const;
 
     Vec2 output_{1280, 720};

@@ -132,10 +132,33 @@ void Canvas::ProcessPointer(const Input& input) {
 
 void Canvas::ProcessTyping(const Input& input) {
     if (focused_ && (!focused_->IsActiveAndEnabled() || !focused_->Interactable())) Focus(nullptr);
+    if (input.KeyPressed(Key::Tab)) FocusNextField();
     for (const TextEvent& event : input.TextEvents()) {
         if (!focused_) return;
         focused_->Apply(event);
     }
+}
+
+namespace {
+
+void CollectFields(const GameObject& object, std::vector<InputField*>& fields) {
+    if (!object.ActiveSelf()) return;
+    for (InputField* f : object.GetComponents<InputField>()) {
+        if (f->IsActiveAndEnabled() && f->Interactable()) fields.push_back(f);
+    }
+    for (const GameObject* child : object.Children()) CollectFields(*child, fields);
+}
+
+}  // namespace
+
+void Canvas::FocusNextField() {
+    // With the interface's input off (a guide showing) the keys may not move it either.
+    if (!focused_ || !hitTester_.Enabled()) return;
+    std::vector<InputField*> fields;
+    CollectFields(root_, fields);
+    const auto at = std::find(fields.begin(), fields.end(), focused_);
+    if (at == fields.end()) return;
+    Focus(std::next(at) == fields.end() ? fields.front() : *std::next(at));
 }
 
 void Canvas::Focus(InputField* field) {

@@ -45,7 +45,8 @@ struct CanvasDrawState {
 // object, so world tap handlers running later in the frame can leave the tap alone.
 // A press that moves past the drag threshold goes to the drag handler above
 // it instead (the pressed control gets no click); its release also leaves
-// the handler's object selected. Typing goes to the focused input field.
+// the handler's object selected. Typing goes to the focused input field;
+// Tab moves the focus on.
 class Canvas {
 public:
     static constexpr float kReferenceWidth = 1280;
@@ -105,6 +106,9 @@ public:
     // focuses it; a press anywhere else, Submit, or the field going inactive drops it.
     InputField* FocusedField() const { return focused_; }
     void Focus(InputField* field);
+    // Tab: the focus moves to the next input field that takes typing, in
+    // hierarchy order, from the last back to the first.
+    void FocusNextField();
 
     // A press moving further than this (canvas units) starts a drag.
     static constexpr float kDragThreshold = 10;

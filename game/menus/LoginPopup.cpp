@@ -14,6 +14,7 @@ void LoginPopup::Bind(const WindowLayout& layout) {
     IPopup::Bind(layout);
     form = Object().AddComponent<LoginForm>();
     form->Bind(layout);
+    defaultBtn = form->loginBtn;
 }
 
 void LoginPopup::Awake() {

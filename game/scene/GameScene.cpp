@@ -44,6 +44,7 @@
 #include "game/pets/VisitorItem.h"
 #include "game/pets/WildCat.h"
 #include "game/scene/InterfaceBuilder.h"
+#include "game/ui/UIKeyboard.h"
 #include "game/tutorial/TutorialScene.h"
 #include "game/ui/UI.h"
 #include "game/pets/UICatFoodPopup.h"
@@ -220,6 +221,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     audio->LoadClips(setup.audioFolder);
 
     UI& ui = BuildInterface(world, setup.content->layouts, setup.content);
+    ui.Object().AddComponent<UIKeyboard>(app.GetInput());
     WirePeople(*humanController, world, content.people, ui, *lounge, *garden, *bedroom, *rooftop);
     BuildShopWindows(world, ui, content);
     UICatFoodPopup::Install(ui, content.layouts.Get("ui/catfood.json"), content.foodData);

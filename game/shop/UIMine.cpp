@@ -55,7 +55,7 @@ void UIMine::SetScrollValue() { scrollValue = view->rect->VerticalNormalizedPosi
 
 void UIMine::SuddenShow(std::function<void()> action) {
     Object().SetActive(true);
-    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+    UI::ins->popup->OnShow(*this);
     fadeTween.Kill();
     if (group) group->SetBlocksRaycasts(true);
     fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn).OnComplete([action = std::move(action)] {

@@ -28,7 +28,7 @@ void IPopup::Awake() {
 void IPopup::OnShow() {
     Object().SetActive(true);
     if (IWindow* moreLoves = UI::ins->popup->moreLoves; moreLoves && moreLoves->isOnShow) moreLoves->OnClose();
-    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+    UI::ins->popup->OnShow(*this);
     // Registering again while shown started our own fade-out: this one replaces it.
     CloseChildren();
     FadeGroup(true, timeFadeIn);
@@ -53,28 +53,34 @@ void IPopup::FadeGroup(bool shown, float seconds) {
     fadeTween = GetWorld().Tweens().Fade(group, shown ? 1.0f : 0.0f, seconds);
 }
 
-void IPopup::ShowChild(engine::GameObject& child) {
+void IPopup::ShowChild(engine::GameObject& child, engine::ui::Button* childClose) {
     // Over a popup that is not on show the window stands alone.
     if (!Object().ActiveInHierarchy()) {
         child.SetActive(true);
         return;
     }
-    if (std::find(children_.begin(), children_.end(), &child) == children_.end()) children_.push_back(&child);
+    const auto known = std::find_if(children_.begin(), children_.end(), [&](const Child& c) { return c.object == &child; });
+    if (known != children_.end()) children_.erase(known);
+    children_.push_back({&child, childClose});
     child.SetActive(true);
     FadeGroup(false, timeFadeOut);
 }
 
 void IPopup::OnChildClosed(engine::GameObject& child) {
     // Not ours any more: the popup went, and its children with it.
-    if (std::erase(children_, &child) == 0) return;
+    if (std::erase_if(children_, [&](const Child& c) { return c.object == &child; }) == 0) return;
     if (children_.empty()) FadeGroup(true, timeFadeIn);
 }
 
 void IPopup::CloseChildren() {
-    const std::vector<engine::GameObject*> open = std::move(children_);
+    const std::vector<Child> open = std::move(children_);
     children_.clear();
-    for (engine::GameObject* child : open) child->SetActive(false);
+    for (const Child& child : open) child.object->SetActive(false);
 }
+
+engine::ui::Button* IPopup::EscapeButton() const { return children_.empty() ? closeBtn : children_.back().closeBtn; }
+
+engine::ui::Button* IPopup::EnterButton() const { return children_.empty() ? defaultBtn : nullptr; }
 
 void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) {
     // A fade-out still running (the placement ended quickly) must not hide us again.
@@ -87,7 +93,7 @@ void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) 
 
 void IPopup::ShowAtWhite(const std::function<void()>& work) {
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
-    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); });
+    UI::ins->popup->OnShow(*this);
     fadeTween.Kill();
     if (group) {
         group->SetBlocksRaycasts(true);

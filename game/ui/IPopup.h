@@ -32,6 +32,8 @@ public:
     float timeFadeIn = 0.2f;
     float timeFadeOut = 0.2f;
     engine::ui::Button* closeBtn = nullptr;
+    // What Enter presses while this popup is on top (null: Enter does nothing).
+    engine::ui::Button* defaultBtn = nullptr;
     engine::TweenHandle fadeTween;
 
     // Binds closeBtn and `group`, the alpha group of the layout's root.
@@ -49,10 +51,17 @@ public:
     // and area windows): the popup fades out under it, as under the next
     // popup, so its ribbon and close button do not show and take no taps;
     // the window closes with the popup, whichever way the popup goes.
-    void ShowChild(engine::GameObject& child);
+    // `childClose` is the child's close button, which Escape presses.
+    void ShowChild(engine::GameObject& child, engine::ui::Button* childClose);
     // The child window closed by itself: the popup comes back.
     void OnChildClosed(engine::GameObject& child);
     bool HasChild() const { return !children_.empty(); }
+
+    // The buttons Escape and Enter press while this popup is on top: those
+    // of the child window opened last when there is one (a child has no
+    // default button), else its own.
+    engine::ui::Button* EscapeButton() const;
+    engine::ui::Button* EnterButton() const;
 
 protected:
     // Runs once, when the popup first becomes active: binds the close button.
@@ -73,7 +82,11 @@ private:
     void CloseChildren();
 
     engine::TweenHandle suddenFlashTween_;
-    std::vector<engine::GameObject*> children_;
+    struct Child {
+        engine::GameObject* object;
+        engine::ui::Button* closeBtn;
+    };
+    std::vector<Child> children_;
 };
 
 }  // namespace catnook

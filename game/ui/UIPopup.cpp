@@ -15,7 +15,7 @@ namespace catnook {
 
 void UIPopup::Bind(const WindowLayout& layout) { panel = &layout.Bind<engine::ui::Image>("panel"); }
 
-void UIPopup::OnShow(std::function<void()> close) {
+void UIPopup::OnShow(IPopup& shown) {
     Object().SetActive(true);
     if (isOnShow) {
         if (closeCachePopup) closeCachePopup();
@@ -25,13 +25,15 @@ void UIPopup::OnShow(std::function<void()> close) {
         panel->SetAlpha(0);
         fadeTween = GetWorld().Tweens().Fade(panel, kPanelAlpha, timeFade);
     }
-    closeCachePopup = std::move(close);
+    closeCachePopup = [&shown] { shown.OnExitNotClosePopup(); };
+    current = &shown;
     if (UI::ins) UI::ins->isOnShowUI = true;
 }
 
 void UIPopup::OnClose() {
     if (UI::ins) UI::ins->isOnShowUI = false;
     isOnShow = false;
+    current = nullptr;
     fadeTween.Kill();
     fadeTween = GetWorld().Tweens().Fade(panel, 0, timeFade).OnComplete([this] { Object().SetActive(false); });
 }

@@ -58,12 +58,14 @@ public:
 
     // How to fade out the popup registered now.
     std::function<void()> closeCachePopup;
+    // The popup registered now (null when none is on show): the keys act on it.
+    IPopup* current = nullptr;
 
     // Binds the panel (ui/popup.json); the popups are wired one by one.
     void Bind(const WindowLayout& layout);
 
-    // Registers a popup; `close` fades it out when the next one comes.
-    void OnShow(std::function<void()> close);
+    // Registers a popup; it fades out when the next one comes.
+    void OnShow(IPopup& shown);
     void OnClose();
     // The popups are laid out shown; this puts them away.
     void HiddenOnStart();

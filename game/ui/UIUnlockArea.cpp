@@ -55,7 +55,7 @@ void UIUnlockArea::OnShow(AreaType type, std::function<void()> callBack) {
     price_ = price;
     callBack_ = std::move(callBack);
     payment_.Open();
-    if (parent) parent->ShowChild(Object());
+    if (parent) parent->ShowChild(Object(), closeBtn);
     Object().SetActive(true);
     buyBtn->Object().SetActive(true);
     comingSoonGo->SetActive(false);

@@ -29,7 +29,7 @@ void UIWeatherPopup::Awake() {
 }
 
 void UIWeatherPopup::OnShow() {
-    if (parent) parent->ShowChild(Object());
+    if (parent) parent->ShowChild(Object(), closeBtn);
     Object().SetActive(true);
     const GameManager* game = GameManager::ins;
     if (!game) return;

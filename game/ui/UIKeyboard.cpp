@@ -1,0 +1,47 @@
+#include "game/ui/UIKeyboard.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInspector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerHitTester.h"
+#include "game/ui/IPopup.h"
+#include "game/ui/IWindow.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "game/ui/UIPopup.h"
+
+namespace catnook {
+
+void UIKeyboard::Update() {
+    if (!UI::ins || !UI::ins->popup) return;
+    if (input_.KeyPressed(engine::Key::Escape)) Escape();
+    if (input_.KeyPressed(engine::Key::Enter)) Enter();
+}
+
+void UIKeyboard::Escape() {
+    UIPopup& popup = *UI::ins->popup;
+    // The more-hearts window opens over the popup it was asked from.
+    if (IWindow* moreLoves = popup.moreLoves; moreLoves && moreLoves->isOnShow) {
+        if (UI::ins->raycaster && UI::ins->raycaster->Enabled()) moreLoves->OnClose();
+        return;
+    }
+    if (popup.isOnShow) {
+        if (popup.current) Press(popup.current->EscapeButton());
+        return;
+    }
+    if (UI::ins->general) Press(UI::ins->general->menuBtn);
+}
+
+void UIKeyboard::Enter() {
+    const UIPopup& popup = *UI::ins->popup;
+    if (IWindow* moreLoves = popup.moreLoves; moreLoves && moreLoves->isOnShow) return;
+    if (popup.isOnShow && popup.current) Press(popup.current->EnterButton());
+}
+
+void UIKeyboard::Press(engine::ui::Button* button) {
+    if (!button || !engine::SceneInspector(GetWorld()).IsTapReachable(button->Object())) return;
+    button->Click();
+}
+
+}  // namespace catnook

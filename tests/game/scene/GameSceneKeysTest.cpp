@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/scene/World.h"
+#include "game/menus/LoginPopup.h"
+#include "game/menus/UIMenu.h"
+#include "game/ui/LoginForm.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIPopup.h"
+#include "game/world/UIWeatherPopup.h"
+#include "GameSceneTestSupport.h"
+
+namespace catnook {
+namespace {
+
+using engine::Key;
+using testing_support::GameSceneHarness;
+using testing_support::Systems;
+
+// What is on screen after the key: the menu, the weather window over it,
+// and whether the log-in window sent its form.
+struct KeyCase {
+    const char* name;
+    std::vector<std::string> taps;  // the windows opened first, by their buttons
+    Key key;
+    bool menuOpen;
+    bool weatherOpen;
+    bool loginSent;
+};
+
+class GameSceneKeysTest : public ::testing::TestWithParam<KeyCase> {
+protected:
+    GameSceneKeysTest() : game(testing_support::StartFurnished(scene)) {}
+
+    UI& Ui() { return *Systems(game).ui; }
+    UIMenu& Menu() { return *UIPopup::As<UIMenu>(Ui().popup->menu); }
+    void Press(Key key) {
+        scene.harness().PressKey(key);
+        scene.harness().Advance(0.5);
+    }
+
+    GameSceneHarness scene;
+    GameManager& game;
+};
+
+TEST_P(GameSceneKeysTest, TheKeyActsOnTheTopWindowOnly) {
+    for (const std::string& tap : GetParam().taps) {
+        scene.harness().Tap(tap);
+        scene.harness().Advance(0.5);
+    }
+    Press(GetParam().key);
+
+    const UIPopup& popup = *Ui().popup;
+    EXPECT_EQ(Menu().Object().ActiveInHierarchy(), GetParam().menuOpen);
+    EXPECT_EQ(popup.current == &Menu(), GetParam().menuOpen);
+    EXPECT_EQ(Menu().weatherPopup->Object().ActiveInHierarchy(), GetParam().weatherOpen);
+    EXPECT_EQ(!Ui().login->form->isLoadComplete, GetParam().loginSent);
+    if (GetParam().menuOpen && !GetParam().weatherOpen) {
+        EXPECT_FLOAT_EQ(Menu().group->Alpha(), 1.0f) << "the menu is uncovered again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GameSceneKeysTest,
+    ::testing::Values(KeyCase{"EscapeWithNoWindowOpensTheMenu", {}, Key::Escape, true, false, false},
+                      KeyCase{"EscapeClosesTheMenu", {"menuBtn"}, Key::Escape, false, false, false},
+                      KeyCase{"EscapeOverTheMenuClosesTheWeatherOnly", {"menuBtn", "weatherBtn"}, Key::Escape, true,
+                              false, false},
+                      KeyCase{"EnterOnTheMenuWhichHasNoDefaultDoesNothing", {"menuBtn"}, Key::Enter, true, false,
+                              false},
+                      KeyCase{"EnterWithNoWindowDoesNothing", {}, Key::Enter, false, false, false},
+                      KeyCase{"EnterOverTheMenuWithTheWeatherDoesNothing", {"menuBtn", "weatherBtn"}, Key::Enter,
+                              true, true, false},
+                      KeyCase{"EnterOnTheLogInWindowSendsTheForm", {"menuBtn", "copyBtn"}, Key::Enter, false, false,
+                              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class GameSceneTabTest : public ::testing::Test {
+protected:
+    GameSceneTabTest() : game(testing_support::StartFurnished(scene)) {}
+
+    GameSceneHarness scene;
+    GameManager& game;
+};
+
+TEST_F(GameSceneTabTest, TabGoesFromTheNameToThePasswordAndBack) {
+    scene.harness().Tap("menuBtn");
+    scene.harness().Advance(0.5);
+    scene.harness().Tap("copyBtn");
+    scene.harness().Advance(0.5);
+    const LoginForm& form = *Systems(game).ui->login->form;
+    const engine::ui::Canvas& canvas = scene.harness().GetWorld().Canvas();
+
+    scene.harness().PressKey(Key::Tab);
+    EXPECT_EQ(canvas.FocusedField(), nullptr) << "with nothing focused Tab takes nothing";
+
+    testing_support::TapOn(scene, form.userNameTxt->Object());
+    scene.harness().Frames(1);
+    ASSERT_EQ(canvas.FocusedField(), form.userNameTxt);
+    scene.harness().PressKey(Key::Tab);
+    EXPECT_EQ(canvas.FocusedField(), form.pwTxt);
+    scene.harness().Type("secret");
+    EXPECT_EQ(form.pwTxt->GetText(), "secret") << "typing goes to the field Tab moved to";
+    scene.harness().PressKey(Key::Tab);
+    EXPECT_EQ(canvas.FocusedField(), form.userNameTxt) << "from the last field back to the first";
+}
+
+}  // namespace
+}  // namespace catnook
