@@ -55,7 +55,7 @@ void UIMine::SetScrollValue() { scrollValue = view->rect->VerticalNormalizedPosi
 
 void UIMine::SuddenShow(std::function<void()> action) {
     Object().SetActive(true);
-    UI::ins->popup->OnShow(*this);
+    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); }, this);
     fadeTween.Kill();
     if (group) group->SetBlocksRaycasts(true);
     fadeTween = GetWorld().Tweens().Fade(group, 1, timeFadeIn).OnComplete([action = std::move(action)] {

@@ -28,7 +28,7 @@ void IPopup::Awake() {
 void IPopup::OnShow() {
     Object().SetActive(true);
     if (IWindow* moreLoves = UI::ins->popup->moreLoves; moreLoves && moreLoves->isOnShow) moreLoves->OnClose();
-    UI::ins->popup->OnShow(*this);
+    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); }, this);
     // Registering again while shown started our own fade-out: this one replaces it.
     CloseChildren();
     FadeGroup(true, timeFadeIn);
@@ -93,7 +93,7 @@ void IPopup::SuddenShow(engine::ui::Image* flashIm, std::function<void()> work) 
 
 void IPopup::ShowAtWhite(const std::function<void()>& work) {
     if (UI::ins->general) UI::ins->general->ControlNavigationBar(false);
-    UI::ins->popup->OnShow(*this);
+    UI::ins->popup->OnShow([this] { OnExitNotClosePopup(); }, this);
     fadeTween.Kill();
     if (group) {
         group->SetBlocksRaycasts(true);

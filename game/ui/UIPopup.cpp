@@ -15,7 +15,7 @@ namespace catnook {
 
 void UIPopup::Bind(const WindowLayout& layout) { panel = &layout.Bind<engine::ui::Image>("panel"); }
 
-void UIPopup::OnShow(IPopup& shown) {
+void UIPopup::OnShow(std::function<void()> close, IPopup* shown) {
     Object().SetActive(true);
     if (isOnShow) {
         if (closeCachePopup) closeCachePopup();
@@ -25,8 +25,8 @@ void UIPopup::OnShow(IPopup& shown) {
         panel->SetAlpha(0);
         fadeTween = GetWorld().Tweens().Fade(panel, kPanelAlpha, timeFade);
     }
-    closeCachePopup = [&shown] { shown.OnExitNotClosePopup(); };
-    current = &shown;
+    closeCachePopup = std::move(close);
+    current = shown;
     if (UI::ins) UI::ins->isOnShowUI = true;
 }
 

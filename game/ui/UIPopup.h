@@ -64,8 +64,9 @@ public:
     // Binds the panel (ui/popup.json); the popups are wired one by one.
     void Bind(const WindowLayout& layout);
 
-    // Registers a popup; it fades out when the next one comes.
-    void OnShow(IPopup& shown);
+    // Registers a popup; `close` fades it out when the next one comes.
+    // `shown` is the popup itself, for the keys (null for a window that is none).
+    void OnShow(std::function<void()> close, IPopup* shown = nullptr);
     void OnClose();
     // The popups are laid out shown; this puts them away.
     void HiddenOnStart();

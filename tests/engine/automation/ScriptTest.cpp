@@ -22,10 +22,11 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
         "advance 12000\n"
         "clock 2026-03-01 08:30:00\n"
         "type  Mai Li  \n"
+        "key Tab\n"
         "screenshot out/shot one.png\n"
         "dump scene.json\n"
         "quit");
-    ASSERT_EQ(commands.size(), 12u);
+    ASSERT_EQ(commands.size(), 13u);
     EXPECT_EQ(commands[0].kind, Kind::Tap);
     EXPECT_EQ(commands[0].name, "menuBtn");
     EXPECT_EQ(commands[0].index, 0);
@@ -47,11 +48,13 @@ TEST(Script, ParsesEveryCommandWithItsLineNumber) {
     // The text is the rest of the line, spaces inside kept.
     EXPECT_EQ(commands[8].kind, Kind::Type);
     EXPECT_EQ(commands[8].text, "Mai Li");
-    EXPECT_EQ(commands[9].kind, Kind::Screenshot);
-    EXPECT_EQ(commands[9].path, "out/shot one.png");
-    EXPECT_EQ(commands[10].kind, Kind::Dump);
-    EXPECT_EQ(commands[11].kind, Kind::Quit);
-    EXPECT_EQ(commands[11].line, 14);
+    EXPECT_EQ(commands[9].kind, Kind::Key);
+    EXPECT_EQ(commands[9].key, Key::Tab);
+    EXPECT_EQ(commands[10].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[10].path, "out/shot one.png");
+    EXPECT_EQ(commands[11].kind, Kind::Dump);
+    EXPECT_EQ(commands[12].kind, Kind::Quit);
+    EXPECT_EQ(commands[12].line, 15);
 }
 
 TEST(Script, TiltTakesTheTiltInG) {
@@ -102,6 +105,8 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"type   # only a comment", 1, "usage: type TEXT"},
         {"dump   # nothing", 1, "usage: dump FILE"},
         {"quit now", 1, "usage: quit"},
+        {"key", 1, "usage: key Escape|Enter|Tab"},
+        {"key F4", 1, "no such key \"F4\""},
         {"call openDrawing", 1, "unknown command \"call\""},
     };
     for (const Case& c : cases) {

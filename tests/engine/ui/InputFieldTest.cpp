@@ -179,6 +179,35 @@ TEST_F(InputFieldTest, TheFocusLetsGoOfAFieldThatIsDestroyed) {
     EXPECT_EQ(keyboard.back(), false);
 }
 
+// Tab walks the fields that take typing in hierarchy order, skipping a
+// hidden one and a switched-off one, and comes round from the last to the
+// first; with the interface's input off it moves nothing.
+TEST_F(InputFieldTest, TabMovesTheFocusToTheNextFieldThatTakesTyping) {
+    const auto add = [&](const char* name) {
+        GameObject* o = world.CreateUiObject(name);
+        o->AddComponent<ui::Image>();
+        auto* f = o->AddComponent<ui::InputField>();
+        f->SetTextComponent(AddLabel(o, "text"));
+        return f;
+    };
+    ui::InputField* hidden = add("hidden");
+    hidden->Object().SetActive(false);
+    add("off")->SetInteractable(false);
+    ui::InputField* last = add("last");
+    const auto tab = [&] {
+        input.PressKey(engine::Key::Tab);
+        Step();
+        return world.Canvas().FocusedField();
+    };
+
+    EXPECT_EQ(tab(), nullptr) << "nothing focused, nothing to move";
+    Focus();
+    EXPECT_EQ(tab(), last);
+    EXPECT_EQ(tab(), field);
+    world.Canvas().HitTester().SetEnabled(false);
+    EXPECT_EQ(tab(), field);
+}
+
 TEST_F(InputFieldTest, CaretBlinksAtTheEndOfTheText) {
     Focus();
     Type("abc");

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/scene/World.h"
 #include "game/menus/LoginPopup.h"
 #include "game/menus/UIMenu.h"
@@ -24,14 +26,15 @@ using testing_support::GameSceneHarness;
 using testing_support::Systems;
 
 // What is on screen after the key: the menu, the weather window over it,
-// and whether the log-in window sent its form.
+// and whether the log-in window tried its form (without a service its
+// error line tells how that went).
 struct KeyCase {
     const char* name;
     std::vector<std::string> taps;  // the windows opened first, by their buttons
     Key key;
     bool menuOpen;
     bool weatherOpen;
-    bool loginSent;
+    bool loginTried;
 };
 
 class GameSceneKeysTest : public ::testing::TestWithParam<KeyCase> {
@@ -40,6 +43,7 @@ protected:
 
     UI& Ui() { return *Systems(game).ui; }
     UIMenu& Menu() { return *UIPopup::As<UIMenu>(Ui().popup->menu); }
+    LoginPopup& Login() { return *UIPopup::As<LoginPopup>(Ui().login); }
     void Press(Key key) {
         scene.harness().PressKey(key);
         scene.harness().Advance(0.5);
@@ -60,7 +64,7 @@ TEST_P(GameSceneKeysTest, TheKeyActsOnTheTopWindowOnly) {
     EXPECT_EQ(Menu().Object().ActiveInHierarchy(), GetParam().menuOpen);
     EXPECT_EQ(popup.current == &Menu(), GetParam().menuOpen);
     EXPECT_EQ(Menu().weatherPopup->Object().ActiveInHierarchy(), GetParam().weatherOpen);
-    EXPECT_EQ(!Ui().login->form->isLoadComplete, GetParam().loginSent);
+    EXPECT_EQ(Login().form->errorText->Object().ActiveInHierarchy(), GetParam().loginTried);
     if (GetParam().menuOpen && !GetParam().weatherOpen) {
         EXPECT_FLOAT_EQ(Menu().group->Alpha(), 1.0f) << "the menu is uncovered again";
     }
@@ -77,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EnterWithNoWindowDoesNothing", {}, Key::Enter, false, false, false},
                       KeyCase{"EnterOverTheMenuWithTheWeatherDoesNothing", {"menuBtn", "weatherBtn"}, Key::Enter,
                               true, true, false},
-                      KeyCase{"EnterOnTheLogInWindowSendsTheForm", {"menuBtn", "copyBtn"}, Key::Enter, false, false,
+                      KeyCase{"EnterOnTheLogInWindowTriesTheForm", {"menuBtn", "settingBtn", "copyBtn"}, Key::Enter, false, false,
                               true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -90,11 +94,12 @@ protected:
 };
 
 TEST_F(GameSceneTabTest, TabGoesFromTheNameToThePasswordAndBack) {
-    scene.harness().Tap("menuBtn");
+    for (const char* tap : {"menuBtn", "settingBtn", "copyBtn"}) {
+        scene.harness().Tap(tap);
+        scene.harness().Advance(0.5);
+    }
     scene.harness().Advance(0.5);
-    scene.harness().Tap("copyBtn");
-    scene.harness().Advance(0.5);
-    const LoginForm& form = *Systems(game).ui->login->form;
+    const LoginForm& form = *UIPopup::As<LoginPopup>(Systems(game).ui->login)->form;
     const engine::ui::Canvas& canvas = scene.harness().GetWorld().Canvas();
 
     scene.harness().PressKey(Key::Tab);

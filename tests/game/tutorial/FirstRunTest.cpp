@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/tutorial/ClickPanel.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/UI.h"
+#include "game/ui/UIPopup.h"
 #include "support/FirstRun.h"
 #include "support/GameSceneHarness.h"
 #include "support/MoveIn.h"
@@ -157,6 +159,32 @@ TEST_F(FirstRunTest, TheAccountHearsOfTheCharactersAndOfTheEndWhenLoggedIn) {
         EXPECT_EQ(posted[1], (GameManager::CloudEntries{{std::string(SaveKeys::Tutorial), "1"}}));
         EXPECT_TRUE(keyFirst);
     }
+}
+
+// Escape and Enter reach only what a tap would: while the guide lights one
+// control they neither open the menu past it nor close the menu it opened,
+// and the tour still ends as it should.
+TEST_F(FirstRunTest, TheKeysDoNotGetPastTheGuide) {
+    GameManager& game = Choose();
+    PlaySteps(0, FirstStep("Menu"));
+    const UIPopup& popup = *UI::ins->popup;
+    for (const engine::Key key : {engine::Key::Escape, engine::Key::Enter}) {
+        scene.harness().PressKey(key);
+        scene.harness().Advance(0.6);
+        EXPECT_FALSE(popup.isOnShow) << "the menu waits for its lit button";
+    }
+    PlaySteps(FirstStep("Menu"), FirstStep("Shop"));
+    ASSERT_TRUE(popup.isOnShow);
+    for (const engine::Key key : {engine::Key::Escape, engine::Key::Enter}) {
+        scene.harness().PressKey(key);
+        scene.harness().Advance(0.6);
+        EXPECT_TRUE(popup.isOnShow) << "the menu the guide opened stays";
+        EXPECT_EQ(popup.current, popup.menu);
+    }
+    PlaySteps(FirstStep("Shop"), static_cast<int>(FirstRunSteps().size()));
+    EXPECT_FALSE(game.IsOnTutorial);
+    EXPECT_EQ(Televisions(game), 1);
+    EXPECT_EQ(scene.storage().GetInt(SaveKeys::Tutorial), 1);
 }
 
 struct StopCase {
