@@ -201,7 +201,7 @@ TEST_F(InputFieldTest, TabMovesTheFocusToTheNextFieldThatTakesTyping) {
     };
 
     EXPECT_EQ(tab(), nullptr) << "nothing focused, nothing to move";
-    Focus();
+    world.Canvas().Focus(field);
     EXPECT_EQ(tab(), last);
     EXPECT_EQ(tab(), field);
     world.Canvas().HitTester().SetEnabled(false);
