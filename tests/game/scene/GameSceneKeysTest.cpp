@@ -26,8 +26,8 @@ using testing_support::GameSceneHarness;
 using testing_support::Systems;
 
 // What is on screen after the key: the menu, the weather window over it,
-// and whether the log-in window tried its form (without a service its
-// error line tells how that went).
+// and whether the log-in window tried its form (it is waiting for the
+// answer, or without a service its error line says how that went).
 struct KeyCase {
     const char* name;
     std::vector<std::string> taps;  // the windows opened first, by their buttons
@@ -64,7 +64,8 @@ TEST_P(GameSceneKeysTest, TheKeyActsOnTheTopWindowOnly) {
     EXPECT_EQ(Menu().Object().ActiveInHierarchy(), GetParam().menuOpen);
     EXPECT_EQ(popup.current == &Menu(), GetParam().menuOpen);
     EXPECT_EQ(Menu().weatherPopup->Object().ActiveInHierarchy(), GetParam().weatherOpen);
-    EXPECT_EQ(Login().form->errorText->Object().ActiveInHierarchy(), GetParam().loginTried);
+    const LoginForm& form = *Login().form;
+    EXPECT_EQ(!form.isLoadComplete || form.errorText->Object().ActiveInHierarchy(), GetParam().loginTried);
     if (GetParam().menuOpen && !GetParam().weatherOpen) {
         EXPECT_FLOAT_EQ(Menu().group->Alpha(), 1.0f) << "the menu is uncovered again";
     }
