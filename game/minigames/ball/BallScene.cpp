@@ -43,9 +43,7 @@ public:
 
     MiniGame8Controller& Build() {
         GameObject& game = slot_.CreateWorld();
-        GameObject* bg = world_.CreateObject("bg", &game);
-        bg->SetSortingOrder(kBgOrder);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_landscape");
+        GameObject* bg = AddSprite(world_, game, "bg", "minigames/frame/bg_landscape", kBgOrder);
         GameObject* ball = world_.CreateObject("ball", &game);
         ball->SetLocalPosition(kBallPlace);
         ball->SetSortingOrder(kBallOrder);

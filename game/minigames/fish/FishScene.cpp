@@ -48,9 +48,7 @@ public:
 
     MiniGame9Controller& Build() {
         GameObject& game = slot_.CreateWorld();
-        GameObject* bg = world_.CreateObject("bg", &game);
-        bg->SetSortingOrder(kBgOrder);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_landscape");
+        GameObject* bg = AddSprite(world_, game, "bg", "minigames/frame/bg_landscape", kBgOrder);
         // A tap anywhere reaches for the fish.
         bg->AddComponent<engine::BoxCollider>(kScreen);
         Piece(game, "plate", "minigames/game09_fish/plate", kPlatePlace, kPlateOrder);

@@ -55,9 +55,7 @@ public:
 
     MiniGame12Controller& Build() {
         GameObject& game = slot_.CreateWorld();
-        GameObject* bg = world_.CreateObject("bg", &game);
-        bg->SetSortingOrder(kBgOrder);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_landscape");
+        GameObject* bg = AddSprite(world_, game, "bg", "minigames/frame/bg_landscape", kBgOrder);
         std::array<GameObject*, MiniGame12Controller::kItemCount> places{};
         for (size_t k = 0; k < places.size(); ++k) {
             places[k] = world_.CreateObject("place" + std::to_string(k), &game);

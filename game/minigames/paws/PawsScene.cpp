@@ -54,18 +54,11 @@ public:
 
     MiniGame11Controller& Build() {
         GameObject& game = slot_.CreateWorld();
-        GameObject* bg = world_.CreateObject("bg", &game);
-        bg->SetSortingOrder(kBgOrder);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_landscape");
+        GameObject* bg = AddSprite(world_, game, "bg", "minigames/frame/bg_landscape", kBgOrder);
         // Behind everything, so that a tap anywhere reaches the game.
         bg->AddComponent<engine::BoxCollider>(kScreen);
 
-        GameObject* cat = world_.CreateObject("model", &game);
-        cat->SetLocalPosition(kCatSeat);
-        cat->SetLocalScale(kCatScale);
-        auto* model = cat->AddComponent<engine::RigAnimation>();
-        model->SetRig(&slot_.content.catRig);
-        model->SetSortingOrder(kCatOrder);
+        auto* model = AddFigure(world_, game, "model", slot_.content.catRig, kCatSeat, kCatScale, kCatOrder);
 
         const std::vector<GameObject*> paws{Paw(game, "pawLeft", -kPawX, false), Paw(game, "pawRight", kPawX, true)};
         GameObject* sign = world_.CreateObject("notiObj", &game);

@@ -69,19 +69,12 @@ public:
 
     MiniGame7Controller& Build() {
         GameObject& game = slot_.CreateWorld();
-        GameObject* bg = world_.CreateObject("bg", &game);
-        bg->SetSortingOrder(kBgOrder);
-        bg->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/frame/bg_portrait");
+        GameObject* bg = AddSprite(world_, game, "bg", "minigames/frame/bg_portrait", kBgOrder);
         // Behind the stars, so that a drag that starts beside one is still heard.
         bg->AddComponent<engine::BoxCollider>(kScreen);
         GameObject* shape = world_.CreateObject("shape", &game);
         shape->SetLocalPosition(kShapePlace);
-        GameObject* cat = world_.CreateObject("model", &game);
-        cat->SetLocalPosition(kCatPlace);
-        cat->SetLocalScale(kCatScale);
-        auto* model = cat->AddComponent<engine::RigAnimation>();
-        model->SetRig(&slot_.content.catRig);
-        model->SetSortingOrder(kCatOrder);
+        auto* model = AddFigure(world_, game, "model", slot_.content.catRig, kCatPlace, kCatScale, kCatOrder);
         model->SetSkin(slot_.content.catRig.skins.front().name);
         model->Play(MiniGameRigs::kSitIdle);
         engine::World& world = world_;
