@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -8,8 +10,9 @@ namespace engine::ui {
 void Selectable::SetInteractable(bool interactable) {
     if (interactable_ == interactable) return;
     interactable_ = interactable;
-    if (!interactable) pressed_ = false;
+    const bool endsPress = !interactable && std::exchange(pressed_, false);
     ApplyLook();
+    if (endsPress) Released();
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -28,15 +31,17 @@ void Selectable::PointerDown() {
 }
 
 void Selectable::PointerUp() {
-    pressed_ = false;
+    const bool wasPressed = std::exchange(pressed_, false);
     ApplyLook();
+    if (wasPressed) Released();
 }
 
 void Selectable::PointerClick() { OnClick(); }
 
 void Selectable::OnDisable() {
-    pressed_ = false;
+    const bool wasPressed = std::exchange(pressed_, false);
     ApplyLook();
+    if (wasPressed) Released();
 }
 
 }  // namespace engine::ui

@@ -35,6 +35,10 @@ public:
     virtual void PointerDrag(Vec2 /*canvasPoint*/) {}
 
 protected:
+    // The press is over: the pointer let go, or the control was switched
+    // off or hidden under it.
+    virtual void Released() {}
+
     // Show the look of the current state (normal, pressed or disabled).
     virtual void ApplyLook() {}
     virtual void OnClick() {}

@@ -68,6 +68,8 @@ void Slider::SetHandle(RectTransform* handle) {
 }
 
 void Slider::PointerDrag(Vec2 canvasPoint) {
+    // The canvas keeps feeding a press that a switch-off or a hide cut short.
+    if (!Interactable() || !IsActiveAndEnabled()) return;
     const RectTransform* rect = Object().Rect();
     if (!rect) return;
     const Vec2 local = Object().WorldMatrix().Inverse().Apply(canvasPoint);

@@ -35,10 +35,16 @@ public:
     void SetFill(RectTransform* fill);
     void SetHandle(RectTransform* handle);
 
+    // Every change, also each frame of a drag.
     Event<float>& OnValueChanged() { return onValueChanged_; }
+    // Once a press: the value the pointer settled on when it let go (what to keep).
+    Event<float>& OnReleased() { return onReleased_; }
 
     bool TakesDrag() const override { return true; }
     void PointerDrag(Vec2 canvasPoint) override;
+
+protected:
+    void Released() override { onReleased_.Invoke(value_); }
 
 private:
     float Clamp(float value) const;
@@ -52,6 +58,7 @@ private:
     RectTransform* fill_ = nullptr;
     RectTransform* handle_ = nullptr;
     Event<float> onValueChanged_;
+    Event<float> onReleased_;
 };
 
 }  // namespace engine::ui

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,80 @@ TEST_F(ControlsTest, SliderFillAndHandleFollowTheValue) {
     slider->SetValue(std::nanf(""));
     EXPECT_FLOAT_EQ(slider->Value(), 0);
     EXPECT_EQ(seen, (std::vector<float>{3, 4, 0}));
+}
+
+// A 200x40 slider from canvas x 100 to 300 at height 200, 0..100 in whole
+// steps, logging its changes and its releases.
+class SliderDragTest : public ControlsTest {
+protected:
+    SliderDragTest() {
+        GameObject* o = Place("volume", {200, 200});
+        o->Rect()->SetSize({200, 40});
+        slider = o->AddComponent<ui::Slider>();
+        slider->SetRange(0, 100);
+        slider->SetWholeNumbers(true);
+        slider->SetValue(50, false);
+        slider->OnValueChanged().AddListener([this](float v) { changes.push_back(v); });
+        slider->OnReleased().AddListener([this](float v) { releases.push_back(v); });
+    }
+    void Hold(Vec2 canvas) {
+        input.PointerMove(Screen(canvas));
+        Step();
+    }
+
+    ui::Slider* slider = nullptr;
+    std::vector<float> changes, releases;
+};
+
+TEST_F(SliderDragTest, ADragFollowsThePointerPastTheEndsAndIsKeptOnceWhenItLetsGo) {
+    input.PointerDown(Screen({150, 200}));
+    Step();
+    EXPECT_FLOAT_EQ(slider->Value(), 25);
+    // Off the slider's rect, above and beyond its right end: still the slider's drag.
+    Hold({260, 400});
+    Hold({400, 400});
+    EXPECT_FLOAT_EQ(slider->Value(), 100);
+    EXPECT_TRUE(releases.empty());
+    input.PointerUp(Screen({280, 300}));
+    Step();
+    EXPECT_EQ(changes, (std::vector<float>{25, 80, 100, 90}));
+    EXPECT_EQ(releases, (std::vector<float>{90}));
+}
+
+TEST_F(SliderDragTest, ATapSetsTheValueWhereItLandsAndKeepsIt) {
+    TapScreen(Screen({290, 190}));
+    EXPECT_FLOAT_EQ(slider->Value(), 95);
+    EXPECT_EQ(releases, (std::vector<float>{95}));
+    // A tap beside the slider is not its press.
+    TapScreen(Screen({350, 200}));
+    EXPECT_EQ(releases.size(), 1u);
+    EXPECT_FLOAT_EQ(slider->Value(), 95);
+}
+
+TEST_F(SliderDragTest, APressCutShortStillKeepsTheValueItReached) {
+    struct Case {
+        const char* name;
+        std::function<void(ui::Slider&)> cut;
+    };
+    const Case cases[] = {
+        {"hidden", [](ui::Slider& s) { s.Object().SetActive(false); }},
+        {"switched off", [](ui::Slider& s) { s.SetInteractable(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slider->Object().SetActive(true);
+        slider->SetInteractable(true);
+        releases.clear();
+        input.PointerDown(Screen({120, 200}));
+        Step();
+        c.cut(*slider);
+        EXPECT_EQ(releases, (std::vector<float>{10}));
+        Hold({200, 200});
+        input.PointerUp(Screen({250, 200}));
+        Step();
+        EXPECT_FLOAT_EQ(slider->Value(), 10) << "the rest of the press moves nothing";
+        EXPECT_EQ(releases.size(), 1u) << "the release after the cut is not a second one";
+    }
 }
 
 TEST_F(ControlsTest, ButtonShowsItsPressedAndDisabledLooksAndPlaysTheClickSound) {
