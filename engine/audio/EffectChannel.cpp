@@ -20,4 +20,8 @@ void EffectChannel::Play(const SoundClip& clip, float volume) {
 
 bool EffectChannel::IsPlaying() const { return device_.IsOpen() && Mix_Playing(index_) != 0; }
 
+float EffectChannel::Volume() const {
+    return device_.IsOpen() ? static_cast<float>(Mix_Volume(index_, -1)) / MIX_MAX_VOLUME : 0.0f;
+}
+
 }  // namespace engine

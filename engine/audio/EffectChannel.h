@@ -15,6 +15,8 @@ public:
     // Plays the clip once; volume 0..1.
     void Play(const SoundClip& clip, float volume);
     bool IsPlaying() const;
+    // What the mixer plays this channel at, 0..1; 0 while the device is closed.
+    float Volume() const;
 
 private:
     AudioDevice& device_;

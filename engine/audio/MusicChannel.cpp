@@ -25,6 +25,10 @@ void MusicChannel::Stop() {
     if (device_.IsOpen()) Mix_HaltMusic();
 }
 
+float MusicChannel::Volume() const {
+    return device_.IsOpen() ? static_cast<float>(Mix_VolumeMusic(-1)) / MIX_MAX_VOLUME : 0.0f;
+}
+
 bool MusicChannel::IsPlaying() const { return device_.IsOpen() && Mix_PlayingMusic() != 0; }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ public:
 
     void SetClip(const MusicClip& clip) { clip_ = clip; }
     void SetVolume(float volume);
+    // What the mixer plays music at, 0..1; 0 while the device is closed.
+    float Volume() const;
     // From the beginning of the clip.
     void Play();
     void Stop();

@@ -75,7 +75,7 @@ void AudioManager::PlayAudio(ClipType type) {
     if (!channel) return;
     for (const ClipInfo& info : clipInfos) {
         if (info.type == type) {
-            channel->Play(info.clip, info.volume);
+            PlayEffect(*channel, info);
             return;
         }
     }
@@ -87,7 +87,11 @@ void AudioManager::PlayMeow() { PlayOneOf(meows); }
 void AudioManager::PlayOneOf(const std::vector<ClipInfo>& variants) {
     if (!SoundOn() || variants.empty()) return;
     const ClipInfo& info = variants[static_cast<size_t>(engine::Random::Instance().Range(0, static_cast<int>(variants.size())))];
-    if (engine::EffectChannel* channel = GetAudio()) channel->Play(info.clip, info.volume);
+    if (engine::EffectChannel* channel = GetAudio()) PlayEffect(*channel, info);
+}
+
+void AudioManager::PlayEffect(engine::EffectChannel& channel, const ClipInfo& info) {
+    channel.Play(info.clip, info.volume * effectsVolume_);
 }
 
 void AudioManager::PlayMusic(MusicType type) {
@@ -95,7 +99,8 @@ void AudioManager::PlayMusic(MusicType type) {
     for (const MusicInfo& info : musicInfos) {
         if (info.type == type) {
             musicAudio.SetClip(info.clip);
-            musicAudio.SetVolume(info.volume);
+            pieceVolume_ = info.volume;
+            musicAudio.SetVolume(pieceVolume_ * musicVolume_);
             musicAudio.Play();
             return;
         }
@@ -105,6 +110,11 @@ void AudioManager::PlayMusic(MusicType type) {
 void AudioManager::PlayHomeMusic() {
     constexpr std::array<MusicType, 3> kHome{MusicType::bgs, MusicType::music_main_bg, MusicType::bgMusic};
     PlayMusic(kHome[static_cast<size_t>(engine::Random::Instance().Range(0, 3))]);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    musicAudio.SetVolume(pieceVolume_ * musicVolume_);
 }
 
 void AudioManager::ChangeMusic() {

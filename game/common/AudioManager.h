@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -15,7 +16,8 @@
 
 namespace catnook {
 
-// Music and sound effects, with the player's two switches. Effect channels
+// Music and sound effects, with the player's two switches and this device's
+// two volumes (a switch that is off mutes whatever its volume). Effect channels
 // are made on demand up to maxAudio; a sound with no free channel is dropped.
 class AudioManager : public engine::Behaviour, public engine::SceneSingleton<AudioManager> {
 public:
@@ -45,6 +47,12 @@ public:
     virtual void PlayHomeMusic();
     // After the music switch flipped: restarts or stops the music.
     void ChangeMusic();
+    // 0..1 of each clip's own volume. The music's applies to the piece playing
+    // at once; the effects' from the next sound.
+    float MusicVolume() const { return musicVolume_; }
+    void SetMusicVolume(float volume);
+    float EffectsVolume() const { return effectsVolume_; }
+    void SetEffectsVolume(float volume) { effectsVolume_ = std::clamp(volume, 0.0f, 1.0f); }
     // A free effect channel, or null when all maxAudio are busy.
     engine::EffectChannel* GetAudio();
 
@@ -65,9 +73,14 @@ private:
     bool SoundOn() const { return switches_.isSoundOn && switches_.isSoundOn(); }
     bool MusicOn() const { return switches_.isMusicOn && switches_.isMusicOn(); }
     void PlayOneOf(const std::vector<ClipInfo>& variants);
+    void PlayEffect(engine::EffectChannel& channel, const ClipInfo& info);
 
     engine::AudioDevice& device_;
     Switches switches_;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    // The playing piece's own volume, which the music volume scales.
+    float pieceVolume_ = 1.0f;
 };
 
 }  // namespace catnook

@@ -17,6 +17,7 @@
 #include "game/common/GameHelper.h"
 #include "game/core/BatterySaver.h"
 #include "game/core/IController.h"
+#include "game/core/SoundVolumes.h"
 #include "game/core/IGameScene.h"
 #include "game/common/Config.h"
 #include "game/save/GuestRecords.h"
@@ -78,6 +79,7 @@ void GameManager::Awake() {
     CheckSceneReferences();
     Publish();
     audioManager->OnStart();
+    SoundVolumes::Apply(SoundVolumes::Read(storage_), *audioManager);
     app->SetTargetFrameRate(kTargetFrameRate);
     BatterySaver::Apply(storage_, *app);
     // Every pause and resume (whichever it is) and the quit save the game.

@@ -53,6 +53,9 @@ inline constexpr std::string_view DontShowAgain = "DontShowAgain";
 // Followed by the minigame index in decimal.
 inline constexpr std::string_view MiniGame = "MiniGame";
 inline constexpr std::string_view BatterySaver = "BatterySaver";
+// The settings' music and effects volumes, in percent.
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 // The desktop window's size in pixels when the game last closed.
 inline constexpr std::string_view WindowWidth = "WindowWidth";
 inline constexpr std::string_view WindowHeight = "WindowHeight";

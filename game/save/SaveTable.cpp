@@ -171,6 +171,9 @@ constexpr std::array kTable{
     Key(k::MiniGame, SaveKeyKind::PlainInt, kDevice),
     // The battery saver is on (1) or off (0): a choice of the device.
     Key(k::BatterySaver, SaveKeyKind::PlainInt, kDevice),
+    // The music and effects volumes, 0 to 100: choices of the device.
+    Key(k::MusicVolume, SaveKeyKind::PlainInt, kDevice),
+    Key(k::EffectsVolume, SaveKeyKind::PlainInt, kDevice),
     // The desktop window opens at the size it last had.
     Key(k::WindowWidth, SaveKeyKind::PlainInt, kDevice),
     Key(k::WindowHeight, SaveKeyKind::PlainInt, kDevice),

@@ -116,6 +116,35 @@ TEST_F(AudioManagerTest, TheMusicSwitchStopsAndRestarts) {
     EXPECT_EQ(audio->musicAudio.clip().music(), home.music());
 }
 
+TEST_F(AudioManagerTest, TheVolumesScaleWhatPlaysAndTheMusicsAtOnce) {
+    auto audio = Make(2);
+    audio->PlayHomeMusic();
+    ASSERT_TRUE(audio->musicAudio.IsPlaying());
+    EXPECT_NEAR(audio->musicAudio.Volume(), 1.0f, 0.01f);
+    audio->SetMusicVolume(0.5f);
+    EXPECT_NEAR(audio->musicAudio.Volume(), 0.5f, 0.01f) << "the piece playing follows at once";
+    audio->PlayMusic(MusicType::BGM_World1);
+    EXPECT_NEAR(audio->musicAudio.Volume(), 0.5f, 0.01f) << "and so does the next piece";
+
+    audio->SetEffectsVolume(0.25f);
+    audio->PlayAudio(ClipType::Heart);
+    EXPECT_NEAR(audio->audioSources.at(0).Volume(), 0.25f, 0.01f);
+    audio->SetEffectsVolume(2.0f);
+    EXPECT_FLOAT_EQ(audio->EffectsVolume(), 1.0f);
+    audio->PlayClick();
+    EXPECT_NEAR(audio->audioSources.at(1).Volume(), 1.0f, 0.01f);
+
+    // The switch mutes; its volume waits for it.
+    musicOn = false;
+    audio->ChangeMusic();
+    audio->SetMusicVolume(0.75f);
+    EXPECT_FALSE(audio->musicAudio.IsPlaying());
+    musicOn = true;
+    audio->ChangeMusic();
+    EXPECT_TRUE(audio->musicAudio.IsPlaying());
+    EXPECT_NEAR(audio->musicAudio.Volume(), 0.75f, 0.01f);
+}
+
 TEST_F(AudioManagerTest, WorksSilentlyWithoutADevice) {
     device_.reset();
     testing_support::ScopedEnvironment none("SDL_AUDIODRIVER", "no-such-driver");
