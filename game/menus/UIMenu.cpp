@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/core/ReducedMotion.h"
 #include "game/menus/ManagerAds.h"
 #include "game/menus/UISettingPopup.h"
 #include "game/ui/UI.h"
@@ -23,7 +24,8 @@ void UIMenu::Awake() {
 void UIMenu::OnShow() {
     IPopup::OnShow();
     animTween_.Kill();
-    anim->SetLocalScale({kAnimFromScale, kAnimFromScale});
+    const float from = ReducedMotion::PopScale(kAnimFromScale);
+    anim->SetLocalScale({from, from});
     animTween_ = GetWorld().Tweens().Scale(anim, 1.0f, kAnimTime).SetEase(engine::Ease::OutBack).LinkTo(*anim);
     setting->PlayMove();
     ShowWeather();

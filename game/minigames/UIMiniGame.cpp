@@ -18,6 +18,7 @@
 #include "game/minigames/UISelectMinigame.h"
 #include "game/save/SaveKeys.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
+#include "game/ui/WhiteFlash.h"
 
 namespace catnook {
 
@@ -85,14 +86,15 @@ void UIMiniGame::PlayPreloadNotCount() {
 }
 
 void UIMiniGame::Flash(float in, float hold, float out, std::function<void()> atWhite, std::function<void()> after) {
+    const FlashTimings timings = Calmed({.fadeIn = in, .hold = hold, .fadeOut = out, .fromAlpha = {}});
     engine::TweenManager& tweens = GetWorld().Tweens();
     flashIm->Object().SetActive(true);
     flashIm->SetAlpha(0);
     engine::SequenceHandle flash = tweens.NewSequence();
-    flash.Append(tweens.Fade(flashIm, 1, in));
-    if (hold > 0) flash.AppendInterval(hold);
+    flash.Append(tweens.Fade(flashIm, 1, timings.fadeIn));
+    if (timings.hold > 0) flash.AppendInterval(timings.hold);
     flash.AppendCallback(std::move(atWhite))
-        .Append(tweens.Fade(flashIm, 0, out))
+        .Append(tweens.Fade(flashIm, 0, timings.fadeOut))
         .AppendCallback([this, after = std::move(after)] {
             flashIm->Object().SetActive(false);
             after();

@@ -56,6 +56,7 @@ inline constexpr std::string_view BatterySaver = "BatterySaver";
 // The settings' music and effects volumes, in percent.
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";
+inline constexpr std::string_view ReducedMotion = "ReducedMotion";
 // The desktop window's size in pixels when the game last closed.
 inline constexpr std::string_view WindowWidth = "WindowWidth";
 inline constexpr std::string_view WindowHeight = "WindowHeight";

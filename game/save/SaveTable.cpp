@@ -174,6 +174,8 @@ constexpr std::array kTable{
     // The music and effects volumes, 0 to 100: choices of the device.
     Key(k::MusicVolume, SaveKeyKind::PlainInt, kDevice),
     Key(k::EffectsVolume, SaveKeyKind::PlainInt, kDevice),
+    // Flashes and bounces are calmed (1) or not (0): a choice of the device.
+    Key(k::ReducedMotion, SaveKeyKind::PlainInt, kDevice),
     // The desktop window opens at the size it last had.
     Key(k::WindowWidth, SaveKeyKind::PlainInt, kDevice),
     Key(k::WindowHeight, SaveKeyKind::PlainInt, kDevice),

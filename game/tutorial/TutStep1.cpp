@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ReducedMotion.h"
 #include "game/tutorial/PartnerCard.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -19,7 +20,8 @@ void TutStep1::BindCard(TutStep1& card, const WindowLayout& layout, const std::s
 void TutStep1::OnShow() {
     Object().SetActive(true);
     if (people_) ShowPerson(*people_, 1, {playerName, avt, skin});
-    Object().SetLocalScale({0.6f, 0.6f});
+    const float from = ReducedMotion::PopScale(kIntroFromScale);
+    Object().SetLocalScale({from, from});
     GetWorld().Tweens().KillObject(Object());
     GetWorld().Tweens().Scale(&Object(), 1.0f, kIntroSeconds).OnComplete([this] { OnCompleteAnim(); }).LinkTo(Object());
 }

@@ -20,6 +20,8 @@ struct HumanData;
 class TutStep1 : public engine::Behaviour {
 public:
     static constexpr float kIntroSeconds = 0.35f;
+    // The card grows from this (not while motion is reduced).
+    static constexpr float kIntroFromScale = 0.6f;
 
     // Binds the card `name` of the tutorial's layout.
     static void BindCard(TutStep1& card, const WindowLayout& layout, const std::string& name, const HumanData& people);

@@ -13,6 +13,7 @@
 #include "game/tutorial/TutStep1.h"
 #include "game/tutorial/TutStep3.h"
 #include "game/ui/UI.h"
+#include "game/ui/WhiteFlash.h"
 #include "game/ui/layout/LayoutTemplate.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
@@ -64,15 +65,16 @@ void TutorialController::PlayFlash(std::function<void()> onAc) {
     Object().SetActive(true);
     flashIm->Object().SetActive(true);
     flashIm->SetAlpha(0);
+    const FlashTimings timings = Calmed({.fadeIn = kFlashIn, .hold = kFlashHold, .fadeOut = kFlashOut, .fromAlpha = {}});
     auto& tweens = GetWorld().Tweens();
-    tweens.Fade(flashIm, 1, kFlashIn)
-        .OnComplete([this, onAc = std::move(onAc)] {
+    tweens.Fade(flashIm, 1, timings.fadeIn)
+        .OnComplete([this, timings, onAc = std::move(onAc)] {
             if (GameManager::ins) GameManager::ins->SetController(AreaType::Main);
             if (onAc) onAc();
             GetWorld()
                 .Tweens()
-                .Fade(flashIm, 0, kFlashOut)
-                .SetDelay(kFlashHold)
+                .Fade(flashIm, 0, timings.fadeOut)
+                .SetDelay(timings.hold)
                 .OnComplete([this] { flashIm->Object().SetActive(false); })
                 .LinkTo(Object());
         })

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ReducedMotion.h"
 #include "game/tutorial/PartnerCard.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -26,9 +27,16 @@ UICharacterMessage& UICharacterMessage::Bind(const WindowLayout& layout, const s
 void UICharacterMessage::OnShow(bool isMain, const std::string& message) {
     GetWorld().Tweens().KillObject(Object());
     Object().SetActive(true);
-    anim->SetAlpha(1);
-    Object().SetLocalScale({0.9f, 0.9f});
+    const float from = ReducedMotion::PopScale(kShowFromScale);
+    Object().SetLocalScale({from, from});
     GetWorld().Tweens().Scale(&Object(), 1.0f, kShowSeconds).LinkTo(Object());
+    // Without the pop it fades in instead.
+    if (from == 1.0f) {
+        anim->SetAlpha(0);
+        GetWorld().Tweens().Fade(anim, 1, kShowSeconds).LinkTo(Object());
+    } else {
+        anim->SetAlpha(1);
+    }
     if (!isTest && people_) ShowPerson(*people_, isMain ? 0 : 1, {playerName, avt, skin});
     talkTxt->SetText(message);
 }
@@ -37,7 +45,7 @@ void UICharacterMessage::PlayHideAnim() {
     if (!Object().ActiveSelf()) return;
     GetWorld().Tweens().KillObject(Object());
     GetWorld().Tweens().Fade(anim, 0, kHideSeconds).LinkTo(Object());
-    GetWorld().Tweens().Scale(&Object(), 0.8f, kHideSeconds).OnComplete([this] { OnHide(); }).LinkTo(Object());
+    GetWorld().Tweens().Scale(&Object(), ReducedMotion::PopScale(kHideToScale), kHideSeconds).OnComplete([this] { OnHide(); }).LinkTo(Object());
 }
 
 void UICharacterMessage::OnHide() { Object().SetActive(false); }

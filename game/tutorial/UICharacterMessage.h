@@ -22,6 +22,9 @@ class UICharacterMessage : public engine::Behaviour {
 public:
     static constexpr float kHideSeconds = 0.2f;
     static constexpr float kShowSeconds = 0.15f;
+    // It grows from and shrinks to these (not while motion is reduced).
+    static constexpr float kShowFromScale = 0.9f;
+    static constexpr float kHideToScale = 0.8f;
 
     // Binds the bubble `name` of the dialog's layout.
     static UICharacterMessage& Bind(const WindowLayout& layout, const std::string& name, const HumanData& people);

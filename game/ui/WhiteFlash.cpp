@@ -1,16 +1,32 @@
 #include "game/ui/WhiteFlash.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "game/core/ReducedMotion.h"
 
 namespace catnook {
 
+namespace {
+constexpr float kCalmFadeIn = 0.1f;
+constexpr float kCalmFadeOut = 0.15f;
+}  // namespace
+
+FlashTimings Calmed(FlashTimings timings) {
+    if (!ReducedMotion::Wanted()) return timings;
+    timings.fadeIn = std::min(timings.fadeIn, kCalmFadeIn);
+    timings.hold = 0;
+    timings.fadeOut = std::min(timings.fadeOut, kCalmFadeOut);
+    return timings;
+}
+
 void PlayWhiteFlash(engine::TweenHandle& tween, engine::ui::Image& image, const engine::GameObject& owner,
-                    const FlashTimings& timings, std::function<void()> atWhite) {
+                    const FlashTimings& wanted, std::function<void()> atWhite) {
+    const FlashTimings timings = Calmed(wanted);
     tween.Kill();
     image.Object().SetActive(true);
     if (timings.fromAlpha) image.SetAlpha(*timings.fromAlpha);

@@ -24,8 +24,13 @@ struct FlashTimings {
     bool unscaled = false;
 };
 
+// A flash's timings as played: while motion is reduced, a short plain fade
+// with no hold at white.
+FlashTimings Calmed(FlashTimings timings);
+
 // The white flash that hides a change on screen: `image` shows and fades to
-// white, `atWhite` runs, the white holds, fades away and the image hides.
+// white, `atWhite` runs, the white holds, fades away and the image hides
+// (calmed while motion is reduced).
 // Whatever `tween` holds is killed first and the flash is kept there; it is
 // linked to `owner` and dies with it.
 void PlayWhiteFlash(engine::TweenHandle& tween, engine::ui::Image& image, const engine::GameObject& owner,

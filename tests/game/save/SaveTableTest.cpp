@@ -68,7 +68,8 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
     }
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
                                                  "SignBoardName.png", "SignBoardCache.png", "BatterySaver",
-                                                 "MusicVolume", "EffectsVolume", "WindowWidth", "WindowHeight"}));
+                                                 "MusicVolume", "EffectsVolume", "ReducedMotion", "WindowWidth",
+                                                 "WindowHeight"}));
 }
 
 TEST(SaveTable, ANewPlayerLeavesTheChosenCharactersAlone) {
