@@ -5,10 +5,13 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/AudioManager.h"
 #include "game/core/BatterySaver.h"
 #include "game/core/GameManager.h"
+#include "game/core/ReducedMotion.h"
+#include "game/core/SoundVolumes.h"
 #include "game/menus/ManagerAds.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
@@ -20,7 +23,16 @@ namespace catnook {
 void UISettingPopup::Awake() {
     soundBtn->AddListener([this] { ChangeSound(); });
     musicBtn->AddListener([this] { ChangeMusic(); });
+    musicSlider->OnValueChanged().AddListener([this](float level) { ChangeMusicVolume(level); });
+    soundSlider->OnValueChanged().AddListener([this](float level) { ChangeSoundVolume(level); });
+    musicSlider->OnReleased().AddListener([this](float) { KeepVolumes(); });
+    soundSlider->OnReleased().AddListener([this](float) {
+        KeepVolumes();
+        // The new level, heard.
+        UI::ins->PlayAudio(ClipType::Click);
+    });
     batterySaverBtn->AddListener([this] { ChangeBatterySaver(); });
+    reducedMotionBtn->AddListener([this] { ChangeReducedMotion(); });
     moveBtn->AddListener([this] { ShowEditMode(); });
     characterBtn->AddListener([this] { ShowCharacter(); });
     contactBtn->AddListener([this] { ShowContact(); });
@@ -36,7 +48,8 @@ void UISettingPopup::Awake() {
 
 void UISettingPopup::SlideTo(float x) {
     moveTween.Kill();
-    moveTween = GetWorld().Tweens().LocalMove(t, {x, t->LocalPosition().y}, timeMove);
+    // With reduced motion the panel is there at once, inside the menu's fade.
+    moveTween = GetWorld().Tweens().LocalMove(t, {x, t->LocalPosition().y}, ReducedMotion::Wanted() ? 0 : timeMove);
 }
 
 void UISettingPopup::OnShow() {
@@ -53,7 +66,11 @@ void UISettingPopup::ShowSoundMusic() {
     if (!game) return;
     soundIm->SetSprite(soundIcons[game->IsSoundOn() ? 0 : 1]);
     musicIm->SetSprite(musicIcons[game->IsMusicOn() ? 0 : 1]);
+    const SoundVolumes::Levels levels = SoundVolumes::Read(game->storage());
+    musicSlider->SetValue(static_cast<float>(levels.music), false);
+    soundSlider->SetValue(static_cast<float>(levels.effects), false);
     batterySaverIm->SetSprite(batterySaverIcons[BatterySaver::IsOn(game->storage()) ? 0 : 1]);
+    reducedMotionIm->SetSprite(reducedMotionIcons[ReducedMotion::IsOn(game->storage()) ? 0 : 1]);
 }
 
 void UISettingPopup::ChangeSound() {
@@ -74,11 +91,33 @@ void UISettingPopup::ChangeMusic() {
     if (AudioManager::ins) AudioManager::ins->ChangeMusic();
 }
 
+void UISettingPopup::ChangeMusicVolume(float level) {
+    if (AudioManager::ins) AudioManager::ins->SetMusicVolume(level / SoundVolumes::kFull);
+}
+
+void UISettingPopup::ChangeSoundVolume(float level) {
+    if (AudioManager::ins) AudioManager::ins->SetEffectsVolume(level / SoundVolumes::kFull);
+}
+
+void UISettingPopup::KeepVolumes() {
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    SoundVolumes::Keep(game->storage(), {static_cast<int>(musicSlider->Value()), static_cast<int>(soundSlider->Value())});
+}
+
 void UISettingPopup::ChangeBatterySaver() {
     UI::ins->PlayAudio(ClipType::Click);
     GameManager* game = GameManager::ins;
     if (!game || !game->app) return;
     BatterySaver::Set(game->storage(), *game->app, !BatterySaver::IsOn(game->storage()));
+    ShowSoundMusic();
+}
+
+void UISettingPopup::ChangeReducedMotion() {
+    UI::ins->PlayAudio(ClipType::Click);
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    ReducedMotion::Set(game->storage(), !ReducedMotion::IsOn(game->storage()));
     ShowSoundMusic();
 }
 

@@ -13,13 +13,14 @@ class GameObject;
 namespace engine::ui {
 class Button;
 class Image;
+class Slider;
 class Text;
 }  // namespace engine::ui
 
 namespace catnook {
 
-// The settings panel that slides in beside the menu: the sound, music and
-// battery-saver switches, free editing of the house (Move), the characters, the account
+// The settings panel that slides in beside the menu: the sound and music
+// switches with their volumes, the battery saver, reduced motion, free editing of the house (Move), the characters, the account
 // and the links to the maker.
 class UISettingPopup : public engine::Behaviour {
 public:
@@ -47,10 +48,17 @@ public:
     // [0] on, [1] off.
     std::array<engine::SpriteId, 2> soundIcons{engine::kNoSprite, engine::kNoSprite};
     std::array<engine::SpriteId, 2> musicIcons{engine::kNoSprite, engine::kNoSprite};
+    // The volumes in percent, kept for this device; heard while their switch is on.
+    engine::ui::Slider* musicSlider = nullptr;
+    engine::ui::Slider* soundSlider = nullptr;
     // 30 frames a second instead of 60, kept for this device.
     engine::ui::Button* batterySaverBtn = nullptr;
     engine::ui::Image* batterySaverIm = nullptr;
     std::array<engine::SpriteId, 2> batterySaverIcons{engine::kNoSprite, engine::kNoSprite};
+    // Short plain fades instead of flashes and bounces, kept for this device.
+    engine::ui::Button* reducedMotionBtn = nullptr;
+    engine::ui::Image* reducedMotionIm = nullptr;
+    std::array<engine::SpriteId, 2> reducedMotionIcons{engine::kNoSprite, engine::kNoSprite};
     // The panel that slides, between its hidden and shown horizontal places.
     engine::GameObject* t = nullptr;
     float hideX = 0;
@@ -64,7 +72,12 @@ public:
     void ShowSoundMusic();
     void ChangeSound();
     void ChangeMusic();
+    // A slider moved: heard at once, kept when it is let go.
+    void ChangeMusicVolume(float level);
+    void ChangeSoundVolume(float level);
+    void KeepVolumes();
     void ChangeBatterySaver();
+    void ChangeReducedMotion();
     void Collapse();
     // An open panel slides in again from hideX.
     void PlayMove();

@@ -10,6 +10,7 @@
 #include "engine/scene/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/scene/GameContent.h"
@@ -129,9 +130,14 @@ public:
             s.musicIm = &layout.Bind<engine::ui::Image>("musicBtn");
             s.soundIcons = {Sprite("ui/icons/sound_on"), Sprite("ui/icons/sound_off")};
             s.musicIcons = {Sprite("ui/icons/music_on"), Sprite("ui/icons/music_off")};
+            s.musicSlider = &layout.Bind<engine::ui::Slider>("musicSlider");
+            s.soundSlider = &layout.Bind<engine::ui::Slider>("soundSlider");
             s.batterySaverBtn = &layout.Bind<engine::ui::Button>("batterySaverBtn");
             s.batterySaverIm = &layout.Bind<engine::ui::Image>("batterySaverBtn");
             s.batterySaverIcons = {Sprite("ui/icons/battery_saver_on"), Sprite("ui/icons/battery_saver_off")};
+            s.reducedMotionBtn = &layout.Bind<engine::ui::Button>("reducedMotionBtn");
+            s.reducedMotionIm = &layout.Bind<engine::ui::Image>("reducedMotionBtn");
+            s.reducedMotionIcons = {Sprite("ui/icons/reduced_motion_on"), Sprite("ui/icons/reduced_motion_off")};
             s.t = &settingObject;
             s.showX = settingObject.LocalPosition().x;
             s.hideX = s.showX + kSettingSlide;

@@ -2,39 +2,22 @@
 
 #include "engine/app/App.h"
 #include "engine/ui/Image.h"
-#include "game/menus/UIMenu.h"
-#include "game/menus/UISettingPopup.h"
-#include "game/scene/GameSceneTestSupport.h"
-#include "game/ui/UI.h"
-#include "game/ui/UIPopup.h"
+#include "game/menus/DeviceSettingsFixture.h"
 
 namespace catnook {
 namespace {
 
-using testing_support::GameSceneHarness;
-
-class BatterySaverSwitchTest : public ::testing::Test {
+// The battery saver of the settings window: a choice of the device, kept across starts.
+class BatterySaverSwitchTest : public testing_support::DeviceSettingsFixture {
 protected:
-    // Alice chose her characters before: the house opens at once.
     void StartAndOpenSettings() {
-        engine::Storage& storage = scene.storage();
-        storage.SetInt(UserKey(SaveKeys::IsConfigCharacter, "alice"), 1);
-        storage.SetString(UserKey(SaveKeys::PlayerCharacter, "alice"),
-                          engine::DumpJson(engine::Json(testing_support::MovedInCharacters())));
-        scene.Start();
-        scene.harness().Advance(0.5);
-        scene.harness().Tap("menuBtn");
-        scene.harness().Tap("settingBtn");
-        scene.harness().Advance(0.3);
+        Start();
+        OpenSettings();
     }
     engine::App& app() { return scene.harness().GetApp(); }
     bool IconSaysOn() {
-        const UISettingPopup& setting = *UIPopup::As<UIMenu>(UI::ins->popup->menu)->setting;
-        return setting.batterySaverIm->Sprite() == scene.harness().Sprites().Find("ui/icons/battery_saver_on");
+        return setting().batterySaverIm->Sprite() == scene.harness().Sprites().Find("ui/icons/battery_saver_on");
     }
-
-    // A logged-in account: its own keys carry its name, the device's do not.
-    GameSceneHarness scene{"alice"};
 };
 
 TEST_F(BatterySaverSwitchTest, TheSwitchSlowsTheFramesAtOnceAndTheDeviceKeepsItAcrossStarts) {
