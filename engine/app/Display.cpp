@@ -43,6 +43,7 @@ Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std
         throw;
     }
     ReadRefreshRate();
+    NoteWindowedBox();
 }
 
 Display::~Display() {
@@ -74,14 +75,45 @@ bool Display::WaitForEvent(std::chrono::milliseconds timeout) {
     return true;
 }
 
+bool Display::FullScreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void Display::NoteWindowedBox() {
+    if (!window_ || FullScreen() || Minimised()) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+std::optional<WindowPlace> Display::Place() const {
+    if (mode_ != DisplayMode::Window) return std::nullopt;
+    return WindowPlace{windowed_, FullScreen()};
+}
+
+void Display::SetPlace(const WindowPlace& place) {
+    if (mode_ != DisplayMode::Window) return;
+    std::vector<ScreenBox> displays;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(i, &usable) == 0) displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    }
+    const ScreenBox box = OntoDisplays(place.windowed, displays);
+    SDL_SetWindowFullscreen(window_, 0);
+    if (box.width > 0 && box.height > 0) SDL_SetWindowSize(window_, box.width, box.height);
+    SDL_SetWindowPosition(window_, box.x, box.y);
+    NoteWindowedBox();
+    if (place.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    ReadRefreshRate();
+}
+
 void Display::ToggleFullscreen() {
     if (mode_ != DisplayMode::Window) return;
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    NoteWindowedBox();
+    SDL_SetWindowFullscreen(window_, FullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Display::SetWindowSize(int width, int height) {
-    if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    NoteWindowedBox();
 }
 
 void Display::PumpEvents(Input& input, Lifecycle& lifecycle) {
@@ -102,6 +134,8 @@ void Display::PumpEvents(Input& input, Lifecycle& lifecycle) {
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) lifecycle.Resume();
                 // Another screen, another refresh rate.
                 if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ReadRefreshRate();
+                if (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    NoteWindowedBox();
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/app/Lifecycle.h"
+#include "engine/app/WindowPlace.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/Renderer.h"
@@ -48,15 +50,25 @@ public:
     void ToggleFullscreen();
     // The window's size in pixels (an off-screen one too); nothing without SDL.
     void SetWindowSize(int width, int height);
+    // Where the on-screen window sits when not full screen (its last place
+    // before it went full screen) and whether it is; nothing without one.
+    std::optional<WindowPlace> Place() const;
+    // Puts the on-screen window there, moved onto the displays there are
+    // (see OntoDisplays), and full screen when asked; nothing without one.
+    void SetPlace(const WindowPlace& place);
 
 private:
     void ReadRefreshRate();
     void QuitControllers();
+    bool FullScreen() const;
+    // Remembers the window's box while it is neither full screen nor minimised.
+    void NoteWindowedBox();
 
     DisplayMode mode_;
     bool controllers_ = false;
     SDL_Window* window_ = nullptr;
     int refreshRate_ = 0;
+    ScreenBox windowed_;
     std::unique_ptr<Renderer> renderer_;
     SdlInput sdlInput_;
 };

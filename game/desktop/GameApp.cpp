@@ -63,12 +63,34 @@ WindowSize ChooseWindowSize(const GameOptions& options, const engine::Storage& s
     return {};
 }
 
-// A window the player sized is remembered for the next start; a size given on
+// A window the player placed is remembered for the next start; a size given on
 // the command line or a headless run's is a one-off.
-void RememberWindowSize(const GameOptions& options, engine::App& app, engine::Storage& storage) {
-    if (options.headless || options.window || app.GetDisplay().Mode() != engine::DisplayMode::Window) return;
-    storage.SetInt(SaveKeys::WindowWidth, app.GetRenderer().Width());
-    storage.SetInt(SaveKeys::WindowHeight, app.GetRenderer().Height());
+bool RemembersWindow(const GameOptions& options) { return !options.headless && !options.window; }
+
+// The remembered place and full screen, on top of the size already chosen.
+void RestoreWindowPlace(const GameOptions& options, const engine::Storage& storage, WindowSize size,
+                        engine::Display& display) {
+    const std::optional<engine::WindowPlace> now = display.Place();
+    if (!RemembersWindow(options) || !now) return;
+    const std::optional<int> x = storage.GetInt(SaveKeys::WindowX);
+    const std::optional<int> y = storage.GetInt(SaveKeys::WindowY);
+    const bool fullScreen = storage.GetInt(SaveKeys::WindowFullScreen).value_or(0) == 1;
+    if (!(x && y) && !fullScreen) return;
+    engine::WindowPlace place = *now;
+    if (x && y) place.windowed = {*x, *y, size.width, size.height};
+    place.fullScreen = fullScreen;
+    display.SetPlace(place);
+}
+
+void RememberWindowPlace(const GameOptions& options, const engine::Display& display, engine::Storage& storage) {
+    const std::optional<engine::WindowPlace> place = display.Place();
+    if (!RemembersWindow(options) || !place) return;
+    const engine::ScreenBox& box = place->windowed;
+    storage.SetInt(SaveKeys::WindowWidth, box.width);
+    storage.SetInt(SaveKeys::WindowHeight, box.height);
+    storage.SetInt(SaveKeys::WindowX, box.x);
+    storage.SetInt(SaveKeys::WindowY, box.y);
+    storage.SetInt(SaveKeys::WindowFullScreen, place->fullScreen ? 1 : 0);
 }
 
 }  // namespace
@@ -157,8 +179,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         CreateDataFolder(paths);
         storage.emplace(paths.dataDir);
         // The window opened before the save could say how big it was last time.
-        if (const WindowSize window = ChooseWindowSize(options, *storage); !(window == flagged))
-            app.GetDisplay().SetWindowSize(window.width, window.height);
+        const WindowSize window = ChooseWindowSize(options, *storage);
+        if (!(window == flagged)) app.GetDisplay().SetWindowSize(window.width, window.height);
+        RestoreWindowPlace(options, *storage, window, app.GetDisplay());
         engine::StartupProfile::Mark("preference store");
         audio.emplace();
         engine::StartupProfile::Mark("audio device");
@@ -193,7 +216,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         // A headless run ends with its script; with --frames, after that many more frames.
         if (!(options.headless && options.script && !options.frames)) app.Run(options.frames);
         if (options.screenshot) automation.Screenshot(*options.screenshot);
-        RememberWindowSize(options, app, *storage);
+        RememberWindowPlace(options, app.GetDisplay(), *storage);
         app.Quit();
         // The quit's post gets a little time to land.
         if (!DataManager::WaitForPosts(std::chrono::seconds(2))) engine::Log::Info("The last post did not answer in time");

@@ -57,9 +57,13 @@ inline constexpr std::string_view BatterySaver = "BatterySaver";
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 inline constexpr std::string_view ReducedMotion = "ReducedMotion";
-// The desktop window's size in pixels when the game last closed.
+// The desktop window's size when the game last closed (not full screen).
 inline constexpr std::string_view WindowWidth = "WindowWidth";
 inline constexpr std::string_view WindowHeight = "WindowHeight";
+// Where its top-left corner was on the desktop, in screen points, and whether it was full screen (1).
+inline constexpr std::string_view WindowX = "WindowX";
+inline constexpr std::string_view WindowY = "WindowY";
+inline constexpr std::string_view WindowFullScreen = "WindowFullScreen";
 }  // namespace SaveKeys
 
 // The key text with the user-name suffix.

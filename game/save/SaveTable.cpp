@@ -176,9 +176,12 @@ constexpr std::array kTable{
     Key(k::EffectsVolume, SaveKeyKind::PlainInt, kDevice),
     // Flashes and bounces are calmed (1) or not (0): a choice of the device.
     Key(k::ReducedMotion, SaveKeyKind::PlainInt, kDevice),
-    // The desktop window opens at the size it last had.
+    // The desktop window opens at the size and place it last had, full screen if it was.
     Key(k::WindowWidth, SaveKeyKind::PlainInt, kDevice),
     Key(k::WindowHeight, SaveKeyKind::PlainInt, kDevice),
+    Key(k::WindowX, SaveKeyKind::PlainInt, kDevice),
+    Key(k::WindowY, SaveKeyKind::PlainInt, kDevice),
+    Key(k::WindowFullScreen, SaveKeyKind::PlainInt, kDevice),
     // The signboard drawing and its working copy.
     Key("SignBoardName.png", SaveKeyKind::Picture, kDevice),
     Key("SignBoardCache.png", SaveKeyKind::Picture, kDevice),

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <set>
+#include <tuple>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "game/save/SaveKeys.h"
 #include "engine/time/Clock.h"
 #include "support/LogLines.h"
+#include "support/ScopedEnvironment.h"
 #include "support/MoveIn.h"
 #include "tests/support/TempFolder.h"
 
@@ -179,6 +181,65 @@ TEST_F(GameAppTest, TheWindowTakesTheFlagsSizeElseTheRememberedOne) {
     EXPECT_EQ(PictureSize(shot), std::make_pair(640, 480));
     engine::Storage storage(dir.path() / "data");
     EXPECT_EQ(storage.GetInt(SaveKeys::WindowWidth), 780) << "a one-off size is not remembered";
+}
+
+TEST_F(GameAppTest, AWindowOnScreenOpensWhereItWasFullScreenIfItWasAndBackOnADisplay) {
+    // Without --headless the game opens a window of its own (here on SDL's dummy screen).
+    const testing_support::ScopedEnvironment screen("SDL_VIDEODRIVER", "dummy");
+    const fs::path data = dir.path() / "data";
+    std::vector<std::string> onScreen = {"--data-dir", data.string(), "--script",
+                                         Script("advance 0.2\nquit\n").string(), "--backend-url", "none"};
+    struct Kept {
+        int x, y, width, height, fullScreen;
+    };
+    const auto keep = [&](Kept k) {
+        engine::Storage storage(data);
+        storage.SetInt(SaveKeys::WindowX, k.x);
+        storage.SetInt(SaveKeys::WindowY, k.y);
+        storage.SetInt(SaveKeys::WindowWidth, k.width);
+        storage.SetInt(SaveKeys::WindowHeight, k.height);
+        storage.SetInt(SaveKeys::WindowFullScreen, k.fullScreen);
+    };
+    const auto kept = [&] {
+        engine::Storage storage(data);
+        return Kept{storage.GetInt(SaveKeys::WindowX).value_or(-1), storage.GetInt(SaveKeys::WindowY).value_or(-1),
+                    storage.GetInt(SaveKeys::WindowWidth).value_or(-1),
+                    storage.GetInt(SaveKeys::WindowHeight).value_or(-1),
+                    storage.GetInt(SaveKeys::WindowFullScreen).value_or(-1)};
+    };
+    ASSERT_EQ(Run(onScreen), 0) << err.str();
+    const Kept first = kept();
+    EXPECT_EQ(first.width, 1280);
+    EXPECT_EQ(first.fullScreen, 0);
+
+    keep({40, 30, 800, 450, 0});
+    ASSERT_EQ(Run(onScreen), 0) << err.str();
+    Kept now = kept();
+    EXPECT_EQ(std::tie(now.x, now.y, now.width, now.height, now.fullScreen), std::make_tuple(40, 30, 800, 450, 0));
+
+    // Full screen comes back full screen, and keeps the windowed place for later.
+    keep({40, 30, 800, 450, 1});
+    ASSERT_EQ(Run(onScreen), 0) << err.str();
+    now = kept();
+    EXPECT_EQ(std::tie(now.x, now.y, now.width, now.height, now.fullScreen), std::make_tuple(40, 30, 800, 450, 1));
+
+    // A place on a screen that is gone comes back onto the one there is.
+    keep({-9000, 9000, 800, 450, 0});
+    ASSERT_EQ(Run(onScreen), 0) << err.str();
+    now = kept();
+    EXPECT_GE(now.x, 0);
+    EXPECT_GE(now.y, 0);
+    EXPECT_LT(now.x, 4000);
+    EXPECT_LT(now.y, 4000);
+
+    // A size given on the command line is a one-off, and so is a headless run.
+    keep({40, 30, 800, 450, 1});
+    std::vector<std::string> flagged = onScreen;
+    flagged.insert(flagged.end(), {"--window", "640x480"});
+    ASSERT_EQ(Run(flagged), 0) << err.str();
+    ASSERT_EQ(Run(Headless(Script("advance 0.2\nquit\n"))), 0) << err.str();
+    now = kept();
+    EXPECT_EQ(std::tie(now.x, now.y, now.width, now.height, now.fullScreen), std::make_tuple(40, 30, 800, 450, 1));
 }
 
 TEST_F(GameAppTest, ClockLinesOpeningAScriptSetNowBeforeTheHouseLoads) {

@@ -69,7 +69,7 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
                                                  "SignBoardName.png", "SignBoardCache.png", "BatterySaver",
                                                  "MusicVolume", "EffectsVolume", "ReducedMotion", "WindowWidth",
-                                                 "WindowHeight"}));
+                                                 "WindowHeight", "WindowX", "WindowY", "WindowFullScreen"}));
 }
 
 TEST(SaveTable, ANewPlayerLeavesTheChosenCharactersAlone) {
