@@ -3,7 +3,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneInspector.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHitTester.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/IWindow.h"
@@ -41,6 +43,8 @@ void UIKeyboard::Enter() {
 
 void UIKeyboard::Press(engine::ui::Button* button) {
     if (!button || !engine::SceneInspector(GetWorld()).IsTapReachable(button->Object())) return;
+    // As a tap on the button would, the key takes the focus off the field typed in.
+    GetWorld().Canvas().Focus(nullptr);
     button->Click();
 }
 

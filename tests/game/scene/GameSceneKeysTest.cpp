@@ -115,6 +115,14 @@ TEST_F(GameSceneTabTest, TabGoesFromTheNameToThePasswordAndBack) {
     EXPECT_EQ(form.pwTxt->GetText(), "secret") << "typing goes to the field Tab moved to";
     scene.harness().PressKey(Key::Tab);
     EXPECT_EQ(canvas.FocusedField(), form.userNameTxt) << "from the last field back to the first";
+
+    // Enter logs in from the password field as a tap on the button would: the field lets go.
+    scene.harness().PressKey(Key::Tab);
+    ASSERT_NE(form.pwTxt->Caret(), nullptr);
+    scene.harness().PressKey(Key::Enter);
+    scene.harness().Frames(1);
+    EXPECT_EQ(canvas.FocusedField(), nullptr);
+    EXPECT_FALSE(form.pwTxt->Caret()->ActiveInHierarchy()) << "no caret left blinking in the password";
 }
 
 }  // namespace
