@@ -7,6 +7,7 @@
 #include "game/minigames/MiniGame.h"
 #include "game/minigames/MiniGameController.h"
 #include "game/minigames/UIMiniGame.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -25,7 +26,7 @@ void CloseCookingGame() {
 
 void UIWinBento::Bind(const WindowLayout& layout) {
     icon = &layout.Bind<engine::ui::Image>("icon");
-    collectBtn = &layout.Bind<engine::ui::Button>("collectBtn");
+    collectBtn = &AsDefault(layout.Bind<engine::ui::Button>("collectBtn"));
 }
 
 void UIWinBento::Awake() { collectBtn->AddListener([this] { Collect(); }); }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -18,7 +19,7 @@ void UIPopupGetLove::Bind(const WindowLayout& layout) {
     skin = &layout.Bind<engine::ui::Image>("skin");
     rewardTxt = &layout.Bind<engine::ui::Text>("rewardTxt");
     playerName = &layout.Bind<engine::ui::Text>("playerName");
-    acceptBtn = &layout.Bind<engine::ui::Button>("acceptBtn");
+    acceptBtn = &AsDefault(layout.Bind<engine::ui::Button>("acceptBtn"));
 }
 
 void UIPopupGetLove::Awake() {

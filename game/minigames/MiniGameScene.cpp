@@ -47,6 +47,7 @@
 #include "game/minigames/timing/NauAn2Controller.h"
 #include "game/minigames/timing/TimingScene.h"
 #include "game/shop/catbox/UIPopupBuyCat.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/layout/WindowLayout.h"
@@ -119,7 +120,7 @@ private:
         return AddWired<UIMiniGameWin>(layout.Root(), [&](UIMiniGameWin& win) {
             win.rewardText = &layout.Bind<Text>("rewardText");
             win.xRewardTxt = &layout.Bind<Text>("xRewardTxt");
-            win.acceptBtn = &layout.Bind<Button>("acceptBtn");
+            win.acceptBtn = &AsDefault(layout.Bind<Button>("acceptBtn"));
             win.doubleRewardBtn = &layout.Bind<Button>("doubleRewardBtn");
         });
     }

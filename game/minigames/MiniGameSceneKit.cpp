@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/UIPopupTutorial.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
 
@@ -22,7 +23,7 @@ engine::GameObject& MiniGameSlot::CreateWorld() const {
 MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent) {
     const WindowLayout layout = layouts.Get("ui/minigame_help.json").Instantiate(world, &parent);
     auto* popup = AddWired<UIPopupTutorial>(layout.Root(), [&](UIPopupTutorial& help) {
-        help.closeBtn = &layout.Bind<engine::ui::Button>("tutCloseBtn");
+        help.closeBtn = &AsDefault(layout.Bind<engine::ui::Button>("tutCloseBtn"));
         help.anim = &layout.BindObject("page");
     });
     return {popup, &layout.Bind<engine::ui::Image>("helpPicture"), &layout.Bind<engine::ui::Text>("helpTxt")};

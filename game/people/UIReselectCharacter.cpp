@@ -15,6 +15,7 @@ void UIReselectCharacter::Bind(const WindowLayout& layout) {
     IPopup::Bind(layout);
     banner = &layout.BindObject("banner");
     payBtn = &layout.Bind<engine::ui::Button>("payBtn");
+    defaultBtn = payBtn;
 }
 
 void UIReselectCharacter::Awake() {

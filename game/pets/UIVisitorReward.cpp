@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
@@ -29,8 +30,9 @@ UIVisitorReward& UIVisitorReward::Install(UI& ui, const WindowLayout& layout, co
     window->rewardTxt = &layout.Bind<engine::ui::Text>("rewardTxt");
     window->visitTxt = &layout.Bind<engine::ui::Text>("visitTxt");
     window->showTxt = &layout.Bind<engine::ui::Text>("showTxt");
-    window->gotIt = &layout.Bind<engine::ui::Button>("gotIt");
-    window->okBtn = &layout.Bind<engine::ui::Button>("okBtn");
+    // One of the two shows: the gift's got-it or the visit's OK.
+    window->gotIt = &AsDefault(layout.Bind<engine::ui::Button>("gotIt"));
+    window->okBtn = &AsDefault(layout.Bind<engine::ui::Button>("okBtn"));
     window->visitorData = &visitors;
     window->Publish();
     return *window;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHitTester.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/IWindow.h"
 #include "game/ui/UI.h"
@@ -35,17 +36,29 @@ void UIKeyboard::Escape() {
     if (UI::ins->general) Press(UI::ins->general->menuBtn);
 }
 
+void UIKeyboard::OnDefaultShown(DefaultButton& button) {
+    std::erase(shownDefaults_, &button);
+    shownDefaults_.push_back(&button);
+}
+
+void UIKeyboard::OnDefaultHidden(DefaultButton& button) { std::erase(shownDefaults_, &button); }
+
 void UIKeyboard::Enter() {
     const UIPopup& popup = *UI::ins->popup;
     if (IWindow* moreLoves = popup.moreLoves; moreLoves && moreLoves->isOnShow) return;
+    // A notice stands over the popups; one covered by another window is not pressed.
+    for (auto it = shownDefaults_.rbegin(); it != shownDefaults_.rend(); ++it) {
+        if (Press(&(*it)->Button())) return;
+    }
     if (popup.isOnShow && popup.current) Press(popup.current->EnterButton());
 }
 
-void UIKeyboard::Press(engine::ui::Button* button) {
-    if (!button || !engine::SceneInspector(GetWorld()).IsTapReachable(button->Object())) return;
+bool UIKeyboard::Press(engine::ui::Button* button) {
+    if (!button || !engine::SceneInspector(GetWorld()).IsTapReachable(button->Object())) return false;
     // As a tap on the button would, the key takes the focus off the field typed in.
     GetWorld().Canvas().Focus(nullptr);
     button->Click();
+    return true;
 }
 
 }  // namespace catnook

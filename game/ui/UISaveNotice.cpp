@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
 
@@ -11,7 +12,7 @@ namespace catnook {
 
 void UISaveNotice::Bind(const WindowLayout& layout) {
     noticeTxt = &layout.Bind<engine::ui::Text>("noticeTxt");
-    noticeOkBtn = &layout.Bind<engine::ui::Button>("noticeOkBtn");
+    noticeOkBtn = &AsDefault(layout.Bind<engine::ui::Button>("noticeOkBtn"));
 }
 
 void UISaveNotice::Awake() {

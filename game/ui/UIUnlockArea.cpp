@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/IPopup.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
@@ -37,7 +38,7 @@ int UIUnlockArea::Price(AreaType type) {
 }
 
 void UIUnlockArea::Bind(const WindowLayout& layout) {
-    buyBtn = &layout.Bind<engine::ui::Button>("buyBtn");
+    buyBtn = &AsDefault(layout.Bind<engine::ui::Button>("buyBtn"));
     closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
     comingSoonGo = &layout.BindObject("comingSoonGo");
     priceTxt = &layout.Bind<engine::ui::Text>("priceTxt");

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/pets/CatRig.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/RigPortrait.h"
 #include "game/ui/UI.h"
 #include "game/ui/layout/WindowLayout.h"
@@ -14,7 +15,7 @@ namespace catnook {
 
 void UIPopupBuyCat::Bind(const WindowLayout& layout, UIPopupBuyCat& popup, const engine::RigData& rig) {
     popup.catName = &layout.Bind<engine::ui::Text>("card/catName");
-    popup.okBtn = &layout.Bind<engine::ui::Button>("okBtn");
+    popup.okBtn = &AsDefault(layout.Bind<engine::ui::Button>("okBtn"));
     popup.graphic = &RigPortrait::Create(layout.BindObject("card/graphic"), &rig, CatRig::kPortraitHeight);
 }
 
