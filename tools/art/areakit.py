@@ -16,7 +16,7 @@ AREAS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "co
 
 
 def T(value, name, folder, draw, variants, slots=(), clears=None, cats=None, visitors=None, humans=None,
-      multi_cat=False, icon=None):
+      multi_cat=False, icon=None, scale=1):
     """One item type.
 
     variants: dicts with `name`, `cost` and the drawing's palette.
@@ -27,9 +27,24 @@ def T(value, name, folder, draw, variants, slots=(), clears=None, cats=None, vis
     humans: [(pose, x, y, order[, holds a book])], the first two are the people's
         seats; poses and their anchors are people.POSES.
     icon: sprite name of variant i when the type shows art drawn elsewhere.
+    scale: the drawing and its seats are made this much smaller or bigger, so a
+        piece can be sized to its places without redrawing it.
     """
     return dict(value=value, name=name, folder=folder, draw=draw, variants=variants, slots=list(slots),
-                clears=clears or {}, cats=cats, visitors=visitors, humans=humans, multi_cat=multi_cat, icon=icon)
+                clears=clears or {}, cats=cats, visitors=visitors, humans=humans, multi_cat=multi_cat, icon=icon,
+                scale=scale)
+
+
+def scaled(res, s):
+    """A drawing (W, H, items[, defs]) made s times its size."""
+    if s == 1:
+        return res
+    W, H, it = res[:3]
+    return (W * s, H * s, ['<g transform="scale(%s)">' % s] + it + ["</g>"]) + tuple(res[3:])
+
+
+def _scaled_seats(seats, s):
+    return [(p, x * s, y * s) + tuple(rest) for p, x, y, *rest in seats] if seats else seats
 
 
 def shop_scale(w, h):
@@ -67,7 +82,7 @@ def draw_type(area, t, winter=False):
             names.append(t["icon"](i))
             sizes.append(sprite_size(names[-1]))
             continue
-        res = t["draw"](v, winter)
+        res = scaled(t["draw"](v, winter), t["scale"])
         name = "%s/%s/%s_%d%s" % (area, t["folder"], t["folder"], i, "_winter" if winter else "")
         emit(name + ".svg", res)
         names.append(name)
@@ -76,6 +91,12 @@ def draw_type(area, t, winter=False):
 
 
 def type_entry(area, t, slot_pos, winter_art):
+    s = t["scale"]
+    if s != 1:
+        t = dict(t, cats=_scaled_seats(t["cats"], s), visitors=_scaled_seats(t["visitors"], s),
+                 humans=_scaled_seats(t["humans"], s),
+                 variants=[dict(v, **{k: _scaled_seats(v[k], s) for k in ("cats", "visitors", "humans") if k in v})
+                           for v in t["variants"]])
     e = {"type": t["name"]}
     if not t["variants"]:
         e.update({"icons": [], "posIds": [], "bearings": [], "posCanPuts": [], "items": []})

@@ -60,7 +60,10 @@ def main():
             continue
         m = re.search(r'<ellipse cx="([\d.]+)" cy="([\d.]+)" rx="[\d.]+" ry="[\d.]+" fill="#3A2A2A" opacity="0.12"/>', text)
         if m and (name.split("/")[0] in ("lounge", "garden", "bedroom", "rooftop") or name.startswith("foodfloor/bowls/")):
-            piv[name] = [round(float(m.group(1)) / w, 4), round(1 - float(m.group(2)) / h, 4)]
+            # A piece drawn at another size keeps its drawing's numbers inside a scaled group.
+            k = re.search(r'<g transform="scale\(([\d.]+)\)">', text)
+            s = float(k.group(1)) if k else 1.0
+            piv[name] = [round(float(m.group(1)) * s / w, 4), round(1 - float(m.group(2)) * s / h, 4)]
     with open(os.path.join(ROOT, "pivots.json"), "w") as fh:
         fh.write("{\n" + ",\n".join("  %s: [%s, %s]" % (json.dumps(k), v[0], v[1]) for k, v in sorted(piv.items())) + "\n}\n")
     return piv
