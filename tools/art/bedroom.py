@@ -346,9 +346,9 @@ def wardrobe(v, winter=False):
 # the bed, and the open floor towards the player.
 SLOTS = [
     (-5.3, -0.8, 10),   # 0 back left corner
-    (-2.85, 1.55, 3),   # 1 window left
-    (3.9, 1.85, 3),     # 2 window right
-    (0.3, 1.95, 4),     # 3 shelf over the bed
+    (-2.85, 1.15, 3),   # 1 window left
+    (3.9, 1.15, 3),     # 2 window right
+    (0.3, 1.85, 4),     # 3 shelf over the bed
     (-1.05, 2.65, 4),   # 4 ceiling lamp left
     (1.75, 2.65, 4),    # 5 ceiling lamp right
     (-2.2, -0.85, 11),  # 6 beside the bed, left
@@ -453,7 +453,7 @@ TYPES = [
         dict(name="Honey Wardrobe", cost=700, wood="caramel", door="cream"),
         dict(name="Mirror Wardrobe", cost=1200, wood="walnut", door="caramel", mirror=True, carve=True),
         dict(name="Sky Wardrobe", cost=1700, wood="sky", door="snow", mirror=True),
-    ], slots=[0, 9], cats=[("sitting", -0.45, 0.0, 2)], humans=[("stand", 0.75, 0.0, 2)], visitors=[("Monkey", 0.2, 3.1, 2)]),
+    ], slots=[0, 9], cats=[("sitting", -0.45, 0.0, 2)], humans=[("stand", 0.75, 0.0, 2)], visitors=[("Monkey", 0.25, 1.0, 2)]),
 ]
 
 TABS = [

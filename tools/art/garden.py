@@ -580,7 +580,7 @@ TYPES = [
       visitors=[("Monkey", 1.2, 0.42, 2), ("Raccoon", -1.2, 0.72, 2)]),
     T(1, "Big", "big", big, [
         dict(name="Twin Rope Swing", cost=1200, kind="swing", wood="caramel", rope="walnut", seat="coral",
-             cats=[("sitting", -0.5, 0.86, 1), ("sleeping", 0.5, 0.86, 1)], visitors=[("Monkey", -0.5, 2.5, 2), ("Squirrel", 1.3, 2.5, 2)],
+             cats=[("sitting", -0.5, 0.86, 1), ("sleeping", 0.5, 0.86, 1)], visitors=[("Monkey", -1.35, 0.05, 2), ("Squirrel", 1.35, 0.05, 2)],
              humans=[("sit", -0.5, 0.9, 2), ("sit", 0.5, 0.9, 2)]),
         dict(name="Lazy Hammock", cost=1600, kind="hammock", wood="walnut", cloth="sky", pillow="butter",
              cats=[("sleeping", 0.35, 0.7, 1)], visitors=[("Sloth", -0.35, 0.75, 2)], humans=[("sit_floor", -0.3, 0.72, 2)]),
@@ -596,7 +596,7 @@ TYPES = [
         dict(name="Straw Scarecrow", cost=200, shirt="sky", hat="caramel", band="coral"),
         dict(name="Patchwork Scarecrow", cost=400, shirt="coral", hat="walnut", band="butter", patch="mint"),
         dict(name="Sunny Scarecrow", cost=650, shirt="mint", hat="butter", band="lavender", patch="rose"),
-    ], slots=[3, 1, 0, 4], visitors=[("Seagull", -0.62, 1.6, 2), ("Butterfly1", 0.6, 2.1, 2)]),
+    ], slots=[3, 1, 0, 4], visitors=[("Seagull", -0.62, 1.6, 2), ("Butterfly1", 0.6, 2.1, 2)], scale=0.9),
     T(3, "Cay", "tree", tree, [
         dict(name="Apple Tree", cost=0, kind="blob", leaf="leaf", fruit="coral", fruit_n=9, seed=4),
         dict(name="Round Oak", cost=300, kind="round", leaf="sage"),
@@ -604,12 +604,12 @@ TYPES = [
         dict(name="Cherry Blossom", cost=900, kind="blob", leaf="rose", bark="cocoa", fruit="snow", fruit_n=12, seed=9),
         dict(name="Orange Tree", cost=1200, kind="round", leaf="leaf", fruit="#F7B267", fruit_n=8, seed=21),
     ], slots=[0, 4, 1, 3], cats=[("lying", -0.62, 1.58, 1)],
-      visitors=[("Squirrel", 0.3, 1.3, 2), ("Monkey", -0.1, 2.2, 2), ("Butterfly2", -0.5, 2.35, 2)]),
+      visitors=[("Squirrel", 0.3, 1.3, 2), ("Monkey", -0.3, 1.2, 2), ("Butterfly2", -0.5, 2.35, 2)], scale=0.78),
     T(4, "Den", "lamp", lamp_post, [
         dict(name="Lantern Post", cost=150, kind="lantern", metal="charcoal"),
         dict(name="Globe Lamp", cost=300, kind="globe", metal="slate", vine=True),
         dict(name="Twin Garden Lamp", cost=500, kind="twin", metal="cocoa"),
-    ], slots=[14, 15, 0, 4, 1, 3]),
+    ], slots=[14, 15, 0, 4, 1, 3], scale=0.93),
     T(5, "GheDoi", "bench", double_bench, [
         dict(name="Park Bench", cost=400, wood="caramel", metal="charcoal"),
         dict(name="White Garden Bench", cost=700, wood="snow", metal="slate", slats=4),

@@ -336,8 +336,8 @@ SLOTS = [
     (4.55, -0.55, 11),   # 3 back right
     (6.05, -0.55, 12),   # 4 back right corner
     (-5.45, 1.1, 3),     # 5 on the hut's wall
-    (-1.0, 3.1, 45),     # 6 lights over the left
-    (3.1, 3.1, 45),      # 7 lights over the right
+    (-1.3, 3.0, 45),     # 6 lights over the left
+    (2.2, 3.0, 45),      # 7 lights over the right
     (-4.6, -1.75, 20),   # 8 middle left
     (-1.3, -1.85, 19),   # 9 middle
     (2.1, -1.8, 21),     # 10 middle right
@@ -436,7 +436,7 @@ TYPES = [
         dict(name="Warm Fairy Lights", cost=200, wire="cocoa", bulbs=["butter", "#FFF4C8"]),
         dict(name="Party Bunting", cost=320, wire="walnut", bulbs=["coral", "butter", "sky", "mint"], flags=True),
         dict(name="Candy Lights", cost=450, wire="slate", bulbs=["rose", "lavender", "sky"]),
-    ], slots=[6, 7]),
+    ], slots=[6, 7], scale=0.85),
 ]
 
 TABS = [
