@@ -42,8 +42,8 @@ private:
     engine::Vec2 lo_, hi_;
 };
 
-// The content the game ships with its art's sizes and pivots, and one cat
-// figure on the shipped rig, standing at the origin, to measure poses with.
+// The content the game ships with its art's sizes and pivots, and figures to
+// measure poses with: a cat on the shipped rig, or any other rig, at the origin.
 class ShippedCatFigure {
 public:
     ShippedCatFigure() : content_(CheckedContent::Load(CATNOOK_SOURCE_CONTENT_DIR, CatSeatPoseNames()).content) {
@@ -51,6 +51,7 @@ public:
         world_ = std::make_unique<engine::World>(sprites_);
         anim_ = world_->CreateObject("Cat")->AddComponent<engine::RigAnimation>();
         anim_->SetRig(&content_.catRig);
+        other_ = world_->CreateObject("Other")->AddComponent<engine::RigAnimation>();
     }
 
     const GameContent& Content() const { return content_; }
@@ -62,6 +63,9 @@ public:
         return {at.x - info.pivot.x * size.x, at.y - info.pivot.y * size.y, size.x, size.y};
     }
 
+    // The picture's file.
+    std::filesystem::path SpritePath(const std::string& sprite) const { return sprites_.Info(sprites_.Find(sprite)).path; }
+
     // Shows a pose (its index in the rig's pose list) in a skin, at a point
     // of its loop (a fraction of its duration).
     void Show(int pose, const std::string& skin, float phase) {
@@ -70,22 +74,17 @@ public:
     }
 
     // What the shown pose draws, in the figure's space.
-    Box Drawn() const {
-        Box all;
-        for (const auto& bone : content_.catRig.bones) all.Add(DrawnBy(bone.name));
-        return all;
-    }
+    Box Drawn() const { return DrawnOn(*anim_); }
     // What one bone of the shown pose draws; empty when it draws nothing.
-    Box DrawnBy(const std::string& bone) const {
-        Box box;
-        const engine::SpriteRenderer* slot = anim_->Slot(bone);
-        if (!slot || !slot->IsActiveAndEnabled() || slot->Sprite() == engine::kNoSprite) return box;
-        const engine::Rect local = slot->LocalBounds();
-        const engine::Affine m = slot->Object().WorldMatrix();
-        for (engine::Vec2 corner : {local.Min(), local.Max(), engine::Vec2{local.x, local.Max().y},
-                                    engine::Vec2{local.Max().x, local.y}})
-            box.Add(m.Apply(corner));
-        return box;
+    Box DrawnBy(const std::string& bone) const { return DrawnBy(*anim_, bone); }
+
+    // What another rig (a visitor's) draws in its first skin, in a pose at a
+    // point of its loop, standing at the origin.
+    Box DrawnFigure(const engine::RigData& rig, const std::string& pose, float phase) {
+        other_->SetRig(&rig);
+        if (!rig.skins.empty()) other_->SetSkin(rig.skins.front().name);
+        other_->Play(pose, phase);
+        return DrawnOn(*other_);
     }
 
     // The biggest bubble picture where the figure puts its bubble in the shown pose.
@@ -100,10 +99,28 @@ public:
     }
 
 private:
+    static Box DrawnOn(const engine::RigAnimation& anim) {
+        Box all;
+        for (const auto& bone : anim.Rig()->bones) all.Add(DrawnBy(anim, bone.name));
+        return all;
+    }
+    static Box DrawnBy(const engine::RigAnimation& anim, const std::string& bone) {
+        Box box;
+        const engine::SpriteRenderer* slot = anim.Slot(bone);
+        if (!slot || !slot->IsActiveAndEnabled() || slot->Sprite() == engine::kNoSprite) return box;
+        const engine::Rect local = slot->LocalBounds();
+        const engine::Affine m = slot->Object().WorldMatrix();
+        for (engine::Vec2 corner : {local.Min(), local.Max(), engine::Vec2{local.x, local.Max().y},
+                                    engine::Vec2{local.Max().x, local.y}})
+            box.Add(m.Apply(corner));
+        return box;
+    }
+
     GameContent content_;
     engine::SpriteLibrary sprites_;
     std::unique_ptr<engine::World> world_;  // before the sprites and the rig it shows go
     engine::RigAnimation* anim_ = nullptr;
+    engine::RigAnimation* other_ = nullptr;
 };
 
 }  // namespace catnook::test
