@@ -28,7 +28,7 @@ engine::SpriteRenderer* RoomTint(engine::World& world, engine::GameObject& room)
 // Just in front of the area's backdrop, behind its pieces.
 constexpr int kSkyOrder = -99;
 // Where the sun stands in each backdrop's sky (area units).
-constexpr engine::Vec2 kGardenSun{4.8f, 2.9f};
+constexpr engine::Vec2 kGardenSun{3.3f, 2.95f};  // clear of the heads-up display in the top corners
 constexpr engine::Vec2 kRooftopSun{3.5f, 2.5f};
 // The food floor window's pane (area units).
 constexpr engine::Rect kFoodFloorPane{-1.04f, 1.46f, 2.08f, 1.38f};

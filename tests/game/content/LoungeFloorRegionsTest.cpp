@@ -4,6 +4,7 @@
 // row never overlap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,24 @@ TEST_F(LoungeFloorRegions, EveryFloorCatIsWhollyOnScreen) {
             }
         }
     }
+}
+
+// Strays come to the loveseat together: each sits in its own place on it,
+// whatever its skin and wherever it is in its loop.
+TEST_F(LoungeFloorRegions, CatsOnTheLoveseatDoNotOverlap) {
+    const LoungeData& sofa = shipped->Content().lounge.visualData[LoungeItemType::Sofa];
+    ASSERT_EQ(sofa.items.front().itemName, "Peach Loveseat");
+    const auto& seats = sofa.positions.front().states;
+    ASSERT_GE(seats.size(), 2u);
+    const auto figure = [&](const CatStatePosition& seat) {
+        const std::string& pose = shipped->Content().catRig.poses[static_cast<size_t>(seat.stateIndex)].name;
+        const auto it = std::find_if(poses->begin(), poses->end(), [&](const FloorPose& p) { return p.name == pose; });
+        EXPECT_NE(it, poses->end()) << pose << " is not measured";
+        return it == poses->end() ? Rect{} : At(it->figure, seat.catPosition);
+    };
+    for (size_t a = 0; a < seats.size(); ++a)
+        for (size_t b = a + 1; b < seats.size(); ++b)
+            EXPECT_FALSE(Overlap(figure(seats[a]), figure(seats[b]))) << "seats " << a << " and " << b;
 }
 
 // Neighbours may take different poses: a sleeping cat's head beside a lying cat's tail.
