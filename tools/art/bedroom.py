@@ -96,11 +96,9 @@ def curtain(v, winter=False):
     else:
         it += [rect(40, 36, 240, 236, 10, fr), rect(56, 52, 208, 204, 6, v["glass"]),
                line("M160 52 V256 M56 154 H264", fr, 8)]
+    # Only a glint on the glass: no sun, moon or cloud painted in, so the pane
+    # never shows a sunny sky on a snowy day or at night.
     it += [flat(path, "M76 240 L110 70 L130 70 L96 240 Z", fill="#FFFFFF", extra=' opacity="0.35"')]
-    if v.get("night"):
-        it += [circle(214, 100, 16, "butter", sw=2), flat(circle, 222, 94, 13, fill=v["glass"])]
-    else:
-        it += [circle(212, 96, 14, "butter", sw=2), ellipse(110, 120, 26, 10, "snow", sw=2)]
     it += [rect(26, 262, 268, 18, 8, light(fr, 0.1))]  # sill
     cl = v["cloth"]
     it += [rect(6, 10, 308, 14, 7, v["rod"]), circle(8, 17, 10, v["rod"]), circle(312, 17, 10, v["rod"])]
@@ -395,7 +393,7 @@ TYPES = [
     T(4, "Curtain", "window", curtain, [
         dict(name="Cream Curtains", cost=0, frame="snow", glass="#D6EEF7", cloth="cream", rod="caramel"),
         dict(name="Rose Valance Curtains", cost=300, frame="snow", glass="#D6EEF7", cloth="rose", rod="walnut", valance="coral"),
-        dict(name="Night Sky Window", cost=500, frame="cream", glass="#9AA7D6", cloth="lavender", rod="cocoa", night=True, round=True),
+        dict(name="Night Sky Window", cost=500, frame="cream", glass="#9AA7D6", cloth="lavender", rod="cocoa", round=True),
         dict(name="Mint Garden Window", cost=700, frame="cream", glass="#CFEBD9", cloth="mint", rod="caramel", valance="sage", round=True),
     ], slots=[1, 2], cats=[("sitting", -0.3, -1.2, 1)], visitors=[("Butterfly2", 0.35, -0.6, 1)]),
     T(5, "Desktop", "desk", desk, [
