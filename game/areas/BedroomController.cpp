@@ -5,9 +5,19 @@
 #include "engine/core/Log.h"
 #include "game/areas/AreaPatterns.h"
 #include "game/common/EnumNames.h"
+#include "game/areas/VisualItem.h"
 #include "game/core/GameManager.h"
+#include "game/world/SkyView.h"
+#include "game/world/TimeController.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
+
+namespace {
+constexpr const char* kWindowGlass = "bedroom/window/pane";
+// Over the wall and its skirting, under every piece.
+constexpr int kWindowSkyOrder = -15;
+}  // namespace
 
 BedroomController::BedroomController()
     : FurnitureAreaController({.area = AreaType::Bedroom,
@@ -38,6 +48,18 @@ void BedroomController::OnCancelSelect(int index) {
 std::optional<BedroomController::FrontPlacement> BedroomController::FrontPlacementOf(BedroomItemType type) const {
     if (type != BedroomItemType::Curtain) return std::nullopt;
     return FrontPlacement{mainContent, 0.0f};
+}
+
+void BedroomController::OnSpawned(const BedroomVisualData& data, int, VisualItem& visual) {
+    const bool window = data.type == BedroomItemType::Curtain;
+    engine::GameObject* view = visual.Object().Find(kWindowViewName);
+    if (!view && window && TimeController::ins) {
+        // Behind the window's picture, in front of the wall: the pane is a hole in the picture.
+        SkyView& sky = BuildWindowView(GetWorld(), visual.Object(), {kWindowPane, kWindowSkyOrder, kWindowGlass});
+        TimeController::ins->Follow(sky);
+        view = &sky.Object();
+    }
+    if (view) view->SetActive(window);
 }
 
 void BedroomController::OnDisplacedLeaving(const BedroomItemInMap& occupant, int posId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/scene/SceneSingleton.h"
 #include "game/areas/FloorPatternItem.h"
 #include "game/areas/FurnitureAreaController.h"
@@ -37,8 +38,15 @@ public:
     const Prefab floorPattern = FloorPatternItem::Template();
     const Prefab wallPattern = FloorPatternItem::Template();
 
+    // The pane of the windows' pictures, local to the piece: the day's sky
+    // shows through it.
+    static constexpr engine::Rect kWindowPane{-1.04f, -1.06f, 2.08f, 2.04f};
+
 protected:
     std::optional<FrontPlacement> FrontPlacementOf(BedroomItemType type) const override;
+    // A window gets the view through its pane; any other piece hides the one
+    // its pooled visual may still carry.
+    void OnSpawned(const BedroomVisualData& data, int itemIndex, VisualItem& visual) override;
     void OnDisplacedLeaving(const BedroomItemInMap& occupant, int posId) override;
 };
 

@@ -551,6 +551,7 @@ VisualItem* FurnitureAreaController<AreaData>::Spawn(const Config& data, int ite
                  std::to_string(itemIndex));
     const SpriteName sprite = known ? IconOf(data, itemIndex) : SpriteName{};
     visual->OnSpawn(sprite, map.HasSlot(posId) ? map.mapPos[static_cast<size_t>(posId)].layerOrder : 0, posId);
+    OnSpawned(data, itemIndex, *visual);
     return visual;
 }
 

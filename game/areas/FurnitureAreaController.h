@@ -152,6 +152,9 @@ protected:
     virtual std::optional<FrontPlacement> FrontPlacementOf(ItemType) const { return std::nullopt; }
     // The picture of a variant as it is spawned now.
     virtual SpriteName IconOf(const Config& data, int itemIndex) const;
+    // A visual was spawned for a variant, at a rebuild or a placement (the
+    // pool hands visuals back for any type).
+    virtual void OnSpawned(const Config&, int, VisualItem&) {}
     // A saved item was spawned while the slots were rebuilt.
     virtual void OnRebuilt(const Config&, int, VisualItem&) {}
     // Every saved item of the area was spawned.

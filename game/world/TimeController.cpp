@@ -83,10 +83,19 @@ void TimeController::SetUp(int hour, AreaType area) {
         Hide(loungeMaskTime);
         Hide(bedRoomMask);
     }
-    const WeatherType today = GameManager::ins && !GameManager::ins->Weathers().empty() ? GameManager::ins->Weathers()[0]
-                                                                                        : WeatherType::Sunny;
+    const WeatherType today = Today();
     for (SkyView* sky : skies) sky->Show(today, hour);
     if (UI::ins && UI::ins->general) UI::ins->general->CheckToShowBento(hour);
+}
+
+void TimeController::Follow(SkyView& sky) {
+    skies.push_back(&sky);
+    sky.Show(Today(), engine::Clock::Instance().LocalNow().tm_hour);
+}
+
+WeatherType TimeController::Today() {
+    return GameManager::ins && !GameManager::ins->Weathers().empty() ? GameManager::ins->Weathers()[0]
+                                                                     : WeatherType::Sunny;
 }
 
 float TimeController::GetAlpha(int hour) {

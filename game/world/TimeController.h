@@ -48,12 +48,17 @@ public:
     // Tints for the hour (0 to 23) with that area shown.
     void SetUp(int hour, AreaType area);
 
+    // A sky made after the start (a window put up): it joins the skies and
+    // shows today's weather and the hour at once.
+    void Follow(SkyView& sky);
+
     // The full-screen tint's opacity for an hour.
     static float GetAlpha(int hour);
     // 23 to 5: the night tint at full strength.
     static bool IsNight(int hour) { return hour <= 5 || hour == 23; }
 
 private:
+    static WeatherType Today();
     engine::Routine TintLoop();
 };
 

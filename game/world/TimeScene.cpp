@@ -71,26 +71,31 @@ SkyView& OutdoorSky(engine::World& world, TimeController& time, engine::GameObje
     return sky;
 }
 
-void WindowView(engine::World& world, TimeController& time, engine::GameObject& root, const engine::Rect& pane) {
-    engine::GameObject* object = world.CreateObject("WindowView", &root);
+}  // namespace
+
+SkyView& BuildWindowView(engine::World& world, engine::GameObject& root, const WindowPane& window) {
+    const engine::Rect& pane = window.pane;
+    const int order = window.order;
+    engine::GameObject* object = world.CreateObject(kWindowViewName, &root);
     auto& sky = *object->AddComponent<SkyView>();
+    if (window.glass) Layer(world, *object, "Glass", window.glass, pane.Center(), order - 1, pane.Size())->SetActive(true);
     const engine::Vec2 sunAt{pane.x + pane.w * 0.78f, pane.y + pane.h * 0.75f};
-    sky.nightSky = Layer(world, *object, "NightSky", "weather/night_sky", pane.Center(), kSkyOrder, pane.Size());
-    sky.stars = Layer(world, *object, "Stars", "weather/stars_small", pane.Center(), kSkyOrder + 1, pane.Size());
-    sky.sun = Layer(world, *object, "Sun", "weather/sun", sunAt, kSkyOrder + 1, {0.36f, 0.36f});
-    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, kSkyOrder + 1, {0.36f, 0.36f});
-    Washes(world, sky, pane, kSkyOrder + 2);
+    sky.nightSky = Layer(world, *object, "NightSky", "weather/night_sky", pane.Center(), order, pane.Size());
+    sky.stars = Layer(world, *object, "Stars", "weather/stars_small", pane.Center(), order + 1, pane.Size());
+    sky.sun = Layer(world, *object, "Sun", "weather/sun", sunAt, order + 1, {0.36f, 0.36f});
+    sky.moon = Layer(world, *object, "Moon", "weather/moon", sunAt, order + 1, {0.36f, 0.36f});
+    Washes(world, sky, pane, order + 2);
     // Small, so that the flakes and drops stay inside the pane as they wrap.
     const engine::Rect fall{pane.x + 0.08f, pane.y + 0.08f, pane.w - 0.16f, pane.h - 0.16f};
     sky.snow = world.CreateObject("Snow", object);
-    WeatherEffect::Settings snow = WeatherEffect::Snow(fall, kSkyOrder + 3);
+    WeatherEffect::Settings snow = WeatherEffect::Snow(fall, order + 3);
     snow.count = 9;
     snow.minScale = 0.3f;
     snow.maxScale = 0.5f;
     snow.sway = 0.08f;
     sky.snow->AddComponent<WeatherEffect>(snow);
     sky.rain = world.CreateObject("Rain", object);
-    WeatherEffect::Settings rain = WeatherEffect::Rain(fall, kSkyOrder + 3);
+    WeatherEffect::Settings rain = WeatherEffect::Rain(fall, order + 3);
     rain.count = 14;
     rain.minScale = 0.35f;
     rain.maxScale = 0.5f;
@@ -98,12 +103,9 @@ void WindowView(engine::World& world, TimeController& time, engine::GameObject& 
     sky.rain->AddComponent<WeatherEffect>(rain);
     sky.snow->SetActive(false);
     sky.rain->SetActive(false);
-    Layer(world, *object, "WindowBars", "foodfloor/background/window_bars", pane.Center(), kSkyOrder + 4, pane.Size())
-        ->SetActive(true);
-    time.skies.push_back(&sky);
+    if (window.bars) Layer(world, *object, "WindowBars", window.bars, pane.Center(), order + 4, pane.Size())->SetActive(true);
+    return sky;
 }
-
-}  // namespace
 
 void BuildSkies(engine::World& world, TimeController& time, engine::GameObject& gardenRoot,
                 engine::GameObject& rooftopRoot, engine::GameObject& foodFloorRoot) {
@@ -112,7 +114,8 @@ void BuildSkies(engine::World& world, TimeController& time, engine::GameObject& 
     const engine::Rect floor{-8.6f, -4.8f, 17.2f, 4.4f};
     rooftop.snowCover = Layer(world, rooftop.Object(), "SnowCover", "weather/snow_cover", floor.Center(), kSnowCoverOrder,
                               floor.Size());
-    WindowView(world, time, foodFloorRoot, kFoodFloorPane);
+    time.skies.push_back(
+        &BuildWindowView(world, foodFloorRoot, {kFoodFloorPane, kSkyOrder, nullptr, "foodfloor/background/window_bars"}));
 }
 
 void BuildTimeMasks(engine::World& world, TimeController& time, const WindowLayouts& layouts,

@@ -9,6 +9,7 @@ class World;
 
 namespace catnook {
 
+class SkyView;
 class TimeController;
 class WindowLayouts;
 
@@ -32,6 +33,24 @@ void BuildTimeMasks(engine::World& world, TimeController& time, const WindowLayo
 // rain since the weather falls outdoors only.
 void BuildSkies(engine::World& world, TimeController& time, engine::GameObject& gardenRoot,
                 engine::GameObject& rooftopRoot, engine::GameObject& foodFloorRoot);
+
+// A window's pane (area units, local to the object the view hangs under) and
+// the sorting order its sky is drawn from. `glass`, when set, is drawn behind
+// the sky, for a pane that is a hole in its piece's picture; `bars`, when set,
+// in front of it all, for a window whose bars are not in front already.
+struct WindowPane {
+    engine::Rect pane;
+    int order = 0;
+    const char* glass = nullptr;
+    const char* bars = nullptr;
+};
+
+// The view through a window: the day's sky, the sun or the moon and the
+// stars, the weather's wash, and snow or rain of its own since the weather
+// falls outdoors only. The caller hands it to the day and night (its skies).
+// Named kWindowViewName under `root`.
+inline constexpr const char* kWindowViewName = "WindowView";
+SkyView& BuildWindowView(engine::World& world, engine::GameObject& root, const WindowPane& window);
 
 // Falling snow and rain on an area's weather objects, which the area shows
 // and hides by today's weather.

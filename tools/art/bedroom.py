@@ -7,7 +7,7 @@ import math
 from svgkit import *  # noqa: F401,F403
 import svgkit as K
 from areakit import T, build_area
-from lounge import legs, pot
+from lounge import emit, legs, pot
 
 
 def bed(v, winter=False):
@@ -85,19 +85,28 @@ def clothes_stand(v, winter=False):
     return W, H, it
 
 
+# The window's pane in its picture (pixels from the top left): x, y, width, height.
+PANE = (56, 52, 208, 204)
+
+
+def window_pane():
+    """The day sky behind a window's pane, which the game lays under the piece."""
+    grad = ('<linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0%" stop-color="#BFE3F5"/>'
+            '<stop offset="100%" stop-color="#E6F5FB"/></linearGradient>')
+    w, h = PANE[2], PANE[3]
+    return w, h, ['<rect x="0" y="0" width="%s" height="%s" fill="url(#sky)"/>' % (f(w), f(h))], grad
+
+
 def curtain(v, winter=False):
     W, H = 320, 300
     it = []
     fr = v["frame"]
-    if v.get("round"):
-        it += [path("M40 272 V130 Q40 30 160 30 Q280 30 280 130 V272 Z", fr),
-               path("M56 262 V132 Q56 46 160 46 Q264 46 264 132 V262 Z", v["glass"]),
-               line("M160 46 V262 M56 160 H264", fr, 8)]
-    else:
-        it += [rect(40, 36, 240, 236, 10, fr), rect(56, 52, 208, 204, 6, v["glass"]),
-               line("M160 52 V256 M56 154 H264", fr, 8)]
-    # Only a glint on the glass: no sun, moon or cloud painted in, so the pane
-    # never shows a sunny sky on a snowy day or at night.
+    # The pane is a hole with a thin wash of the glass's colour: the game shows
+    # the day's sky through it (PANE), and the bars and the glint stay in front.
+    x, y, w, h = PANE
+    it += [path("M40 36 H280 V272 H40 Z M%s %s V%s H%s V%s Z" % (f(x), f(y), f(y + h), f(x + w), f(y)), fr),
+           flat(rect, x, y, w, h, 0, fill=v["glass"], extra=' opacity="0.3"'),
+           line("M160 52 V256 M56 154 H264", fr, 8)]
     it += [flat(path, "M76 240 L110 70 L130 70 L96 240 Z", fill="#FFFFFF", extra=' opacity="0.35"')]
     it += [rect(26, 262, 268, 18, 8, light(fr, 0.1))]  # sill
     cl = v["cloth"]
@@ -393,8 +402,8 @@ TYPES = [
     T(4, "Curtain", "window", curtain, [
         dict(name="Cream Curtains", cost=0, frame="snow", glass="#D6EEF7", cloth="cream", rod="caramel"),
         dict(name="Rose Valance Curtains", cost=300, frame="snow", glass="#D6EEF7", cloth="rose", rod="walnut", valance="coral"),
-        dict(name="Night Sky Window", cost=500, frame="cream", glass="#9AA7D6", cloth="lavender", rod="cocoa", round=True),
-        dict(name="Mint Garden Window", cost=700, frame="cream", glass="#CFEBD9", cloth="mint", rod="caramel", valance="sage", round=True),
+        dict(name="Night Sky Window", cost=500, frame="cream", glass="#9AA7D6", cloth="lavender", rod="cocoa"),
+        dict(name="Mint Garden Window", cost=700, frame="cream", glass="#CFEBD9", cloth="mint", rod="caramel", valance="sage"),
     ], slots=[1, 2], cats=[("sitting", -0.3, -1.2, 1)], visitors=[("Butterfly2", 0.35, -0.6, 1)]),
     T(5, "Desktop", "desk", desk, [
         dict(name="Study Desk", cost=500, wood="caramel", screen="sky", lamp="butter"),
@@ -465,7 +474,7 @@ TABS = [
 def main():
     scene = {"floor": {"minWidth": -8.6, "maxWidth": 8.6, "maxHeight": -0.6, "minHeight": -4.8},
              "wall": {"minWidth": -8.6, "maxWidth": 8.6, "maxHeight": 4.8, "minHeight": -0.6}}
-    return [build_area("bedroom", "Bedroom", SLOTS, TYPES, TABS, scene)]
+    return [emit("bedroom/window/pane.svg", window_pane()), build_area("bedroom", "Bedroom", SLOTS, TYPES, TABS, scene)]
 
 
 if __name__ == "__main__":
