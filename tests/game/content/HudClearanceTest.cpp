@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -123,8 +124,8 @@ private:
     testing_support::GameSceneHarness scene_;
 };
 
-// What an area shows on its pieces: each piece's picture at each place and,
-// on it, what every seat shows. Seat figures are also listed in `seated`.
+// What an area shows: each piece's picture at each of its places (`pieces`)
+// and the figure on every seat of it (`seated`).
 class AreaPictures {
 public:
     explicit AreaPictures(test::ShippedCatFigure& shipped) : shipped_(shipped) {
