@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Bounds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -263,6 +264,19 @@ Vec2 RigAnimation::BoneLocalPosition(std::string_view name) const {
 SpriteRenderer* RigAnimation::Slot(std::string_view name) const {
     const int b = rig_ ? rig_->FindBone(name) : -1;
     return b >= 0 ? slots_[b] : nullptr;
+}
+
+Rect RigAnimation::DrawnBounds() const {
+    bool any = false;
+    Vec2 lo, hi;
+    for (const SpriteRenderer* slot : slots_) {
+        if (!slot || !slot->IsActiveAndEnabled() || slot->Sprite() == kNoSprite) continue;
+        const Rect r = TransformedBounds(slot->Object().WorldMatrix(), slot->LocalBounds());
+        lo = any ? Vec2{std::min(lo.x, r.x), std::min(lo.y, r.y)} : r.Min();
+        hi = any ? Vec2{std::max(hi.x, r.x + r.w), std::max(hi.y, r.y + r.h)} : r.Max();
+        any = true;
+    }
+    return any ? Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y} : Rect{};
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/rig/RigData.h"
@@ -106,6 +107,8 @@ public:
     // The bone's origin in this object's local space; (0, 0) when there is none.
     Vec2 BoneLocalPosition(std::string_view name) const;
     SpriteRenderer* Slot(std::string_view name) const;
+    // The world-space box around every part drawn now; empty (zero size) when none is.
+    Rect DrawnBounds() const;
 
 protected:
     void Update() override;

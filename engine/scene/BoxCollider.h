@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/scene/Collider.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ public:
     void SetSize(Vec2 size) {
         size_ = size;
         ShapeChanged();
+    }
+
+    // The box in the object's local space, offset included.
+    Rect LocalRect() const {
+        const Vec2 o = Offset();
+        return {o.x - size_.x * 0.5f, o.y - size_.y * 0.5f, size_.x, size_.y};
     }
 
     ColliderShape LocalShape() const override {

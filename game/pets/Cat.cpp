@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/rig/RigAnimation.h"
@@ -16,7 +17,7 @@
 #include "game/pets/CatController.h"
 #include "game/pets/CatRig.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIGeneral.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -62,9 +63,9 @@ std::optional<Cat::Bubble> Cat::BubbleFor(const PlayerCat& cat) {
 void Cat::OnShow(int asset, const PlayerCat& cat, int orderLayer) {
     catIndex = cat.catIndex;
     ShowPose(asset, orderLayer);
-    notification->SetSortingOrder(orderLayer + 1);
+    notification->SetSortingOrder(kBubbleOrder + orderLayer + 1);
     OnShowNotification(cat);
-    LateUpdate();
+    notification->SetLocalPosition(BubbleOverHead());
 }
 
 void Cat::ShowPose(int asset, int orderLayer) {
@@ -106,25 +107,14 @@ PlayerCat* Cat::FindCat(int catIndex) {
     return it == cats.end() ? nullptr : &*it;
 }
 
-void Cat::LateUpdate() {
-    if (!notification->ActiveSelf()) return;
-    notification->SetLocalPosition(anim->BoneLocalPosition(CatRig::kBubbleBone) + engine::Vec2{0, h});
-    KeepBubbleInView();
-}
+engine::Vec2 Cat::BubbleOverHead() const { return anim->BoneLocalPosition(CatRig::kBubbleBone) + engine::Vec2{0, h}; }
 
-void Cat::KeepBubbleInView() {
-    const engine::Rect view = UIGeneral::HouseViewBelowHud(GetWorld());
-    const engine::Affine toWorld = notification->WorldMatrix();
-    const engine::Rect local = notiObj->LocalBounds();
-    const engine::Vec2 a = toWorld.Apply(local.Min());
-    const engine::Vec2 b = toWorld.Apply(local.Max());
-    const engine::Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
-    const engine::Vec2 high{std::max(a.x, b.x), std::max(a.y, b.y)};
-    engine::Vec2 shift{0, 0};
-    if (high.y > view.Max().y) shift.y = view.Max().y - high.y;
-    if (low.x < view.Min().x) shift.x = view.Min().x - low.x;
-    else if (high.x > view.Max().x) shift.x = view.Max().x - high.x;
-    if (shift.x != 0 || shift.y != 0) notification->SetPosition(notification->Position() + shift);
+engine::Rect Cat::FigureBounds() const {
+    engine::Rect body = anim->DrawnBounds();
+    if (body.w <= 0) body = engine::TransformedBounds(Object().WorldMatrix(), col->LocalRect());
+    // Up to the top of the head: the ears may reach into the bubble's tail.
+    const float headTop = Object().WorldMatrix().Apply(anim->BoneLocalPosition(CatRig::kBubbleBone)).y;
+    return {body.x, body.y, body.w, headTop - body.y};
 }
 
 void Cat::OnClick() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Rect.h"
 #include "engine/input/Input.h"
 #include "engine/rig/RigData.h"
 #include "game/common/PoolItem.h"
@@ -55,6 +56,11 @@ public:
     // With the cat this figure shows, as the house holds it now.
     virtual void OnShowNotification();
 
+    // Where the bubble floats when nothing is in its way: over the head (local).
+    engine::Vec2 BubbleOverHead() const;
+    // What the figure covers on screen (world units): its drawn parts, up to the top of its head.
+    engine::Rect FigureBounds() const;
+
     // The record of the cat this figure shows, or null when it has left.
     PlayerCat* CurCat() const { return FindCat(catIndex); }
     // The house cat with this index, or null.
@@ -76,17 +82,10 @@ protected:
                             const engine::Input& input);
     // The pose in this figure's skin at `orderLayer`, the pop, and the tap action.
     void ShowPose(int asset, int orderLayer);
-    // The bubble rides on the head as it moves.
-    void LateUpdate() override;
     // A tap on the figure.
     virtual void OnClick();
 
     engine::TweenHandle delayTween;
-
-private:
-    // A cat high on tall furniture would float its bubble off the top of
-    // the screen or under the HUD: it is pushed down and in until it shows.
-    void KeepBubbleInView();
 };
 
 }  // namespace catnook

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/anim/CatmullRomPath.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/rig/RigAnimation.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/common/ListenerItem.h"
 #include "game/pets/VisitorController.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -49,7 +51,7 @@ void VisitorItem::Show(const VisitorInfo& info, const VisitorSkinAsset& pose, in
 
     anim->SetSortingOrder(order);
     Object().SetSortingOrder(order);
-    childGo->SetSortingOrder(order + 1);
+    childGo->SetSortingOrder(kBubbleOrder + order + 1);
     childGo->SetLocalPosition(pose.notificationPos);
     childGo->SetActive(gift);
     box->SetOffset(pose.colliderPivot);
@@ -120,6 +122,10 @@ void VisitorItem::Move(std::vector<engine::Vec2> points, float seconds, int pass
                     .SetLoops(passes, engine::LoopType::Yoyo)
                     .LinkTo(Object())
                     .OnComplete(std::move(onEnd));
+}
+
+engine::Rect VisitorItem::FigureBounds() const {
+    return engine::TransformedBounds(Object().WorldMatrix(), box->LocalRect());
 }
 
 void VisitorItem::OnGetLove() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/Input.h"
 #include "engine/rig/RigData.h"
@@ -58,6 +59,9 @@ public:
     void OnSpawnSit(const VisitorInfo& info, const VisitorSkinAsset& pose, int order, bool isCanGetLove);
     // Seated for display, then hovers about its seat.
     void OnSpawnFly(const VisitorInfo& info, const VisitorSkinAsset& pose, int order, bool isCanGetLove);
+
+    // What the figure covers on screen (world units): its tap box.
+    engine::Rect FigureBounds() const;
 
     // The gift was taken: no heart icon any more.
     void OnGetLove();

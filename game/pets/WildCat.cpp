@@ -9,8 +9,9 @@
 #include "game/common/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/pets/CatController.h"
-#include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
+#include "game/ui/UI.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 
@@ -24,10 +25,10 @@ Prefab WildCat::Template(const engine::RigData& rig, const engine::Input& input,
 void WildCat::OnShow(int asset, int index, int orderLayer) {
     catIndex = index;
     ShowPose(asset, orderLayer);
-    notification->SetSortingOrder(orderLayer + 2);
+    notification->SetSortingOrder(kBubbleOrder + orderLayer + 2);
     if (!notiObj->SetSprite(bubble)) engine::Log::Error("WildCat: no bubble sprite \"" + bubble + "\"");
     notification->SetActive(true);
-    LateUpdate();
+    notification->SetLocalPosition(BubbleOverHead());
 }
 
 PlayerWildCatInfo* WildCat::FindWildCat(int catIndex) {

@@ -36,6 +36,7 @@
 #include "game/people/HumanItem.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/Cat.h"
+#include "game/pets/BubbleLayout.h"
 #include "game/pets/CatController.h"
 #include "game/pets/CatPoses.h"
 #include "game/pets/CatSkeletonData.h"
@@ -210,6 +211,7 @@ GameManager& BuildGameScene(engine::SceneLoad& load, GameSceneSetup setup) {
     SeatGuests(*garden, *catController, *visitorController);
     SeatGuests(*bedroom, *catController, *visitorController);
     SeatGuests(*rooftop, *catController, *visitorController);
+    AddOn<BubbleLayout>(world, "BubbleLayout");
 
     world.CreateObject("MultiResolution")->AddComponent<MultiResolution>();
 

@@ -3,12 +3,14 @@
 #include <ctime>
 #include <string>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/ui/IPopup.h"
@@ -19,14 +21,19 @@
 
 namespace catnook {
 
-engine::Rect UIGeneral::HouseViewBelowHud(const engine::World& world) {
-    const engine::Camera& camera = world.Camera();
-    const float halfHeight = camera.HalfHeight();
-    const float halfWidth = camera.HalfWidth();
-    const float canvasHeight = world.Canvas().Size().y;
-    const float band = canvasHeight > 0 ? kTopRowHeight * 2 * halfHeight / canvasHeight : 0;
-    const engine::Vec2 centre = camera.Position();
-    return {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight - band};
+std::vector<engine::Rect> UIGeneral::RegionsInWorld() const {
+    std::vector<engine::Rect> regions;
+    if (!Object().ActiveInHierarchy()) return regions;
+    const engine::World& world = GetWorld();
+    const engine::ui::Canvas& canvas = world.Canvas();
+    const int width = canvas.ScreenWidth(), height = canvas.ScreenHeight();
+    const engine::Affine canvasToWorld =
+        world.Camera().WorldToScreenMatrix(width, height).Inverse() * canvas.CanvasToScreenMatrix(width, height);
+    for (const engine::GameObject* control : Object().Children())
+        if (control->ActiveInHierarchy() && control->Rect())
+            regions.push_back(
+                engine::TransformedBounds(canvasToWorld * control->WorldMatrix(), control->Rect()->LocalRect()));
+    return regions;
 }
 
 void UIGeneral::Bind(const WindowLayout& layout) {

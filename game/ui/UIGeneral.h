@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/anim/TweenHandle.h"
 #include "engine/core/Rect.h"
@@ -30,12 +31,9 @@ public:
     static constexpr int kBentoHiddenUntil = 17;
     // One swing of the heart counter's shake; six make the whole shake.
     static constexpr float kShakeStep = 0.05f;
-    // Canvas units the top row (heart counter, more-hearts and menu buttons)
-    // takes from the top of the screen: the menu button, 20 down and 80 tall.
-    static constexpr float kTopRowHeight = 100;
-
-    // The part of the house the player sees below the top row, in world units.
-    static engine::Rect HouseViewBelowHud(const engine::World& world);
+    // Where the display's controls cover the house now, in world units
+    // (none while the display is hidden).
+    std::vector<engine::Rect> RegionsInWorld() const;
 
     engine::ui::Text* loveTxt = nullptr;
     // The counter's whole plate, shaken when hearts are missing.

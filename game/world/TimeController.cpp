@@ -58,14 +58,17 @@ void TimeController::SetUp(int hour, AreaType area) {
     isLampLit = IsNight(hour) || IsEvening(hour);
     for (engine::SpriteRenderer* mask : {loungeMaskTime, bedRoomMask})
         if (mask) mask->SetSprite(IsNight(hour) ? kNightSprite : kEveningSprite);
+    bubbleShade = engine::Color::White();
     if (IsNight(hour) && room) {
         Show(loungeMaskTime, 1.0f);
         Show(bedRoomMask, 1.0f);
         Hide(timeMask);
+        bubbleShade = kNightBubbleShade;
     } else if (IsNight(hour) && outdoors) {
         Hide(timeMask);
         Hide(loungeMaskTime);
         Hide(bedRoomMask);
+        bubbleShade = kNightBubbleShade;
     } else if (IsNight(hour)) {
         Show(timeMask, 1.0f);
         Hide(loungeMaskTime);
@@ -74,6 +77,7 @@ void TimeController::SetUp(int hour, AreaType area) {
         Show(loungeMaskTime, kRoomEveningAlpha);
         Show(bedRoomMask, kRoomEveningAlpha);
         Hide(timeMask);
+        bubbleShade = kEveningBubbleShade;
     } else if (IsEvening(hour)) {
         Show(timeMask, GetAlpha(hour));
         Hide(loungeMaskTime);

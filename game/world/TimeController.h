@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/time/Routine.h"
@@ -39,6 +40,13 @@ public:
     std::vector<SkyView*> skies;
     // The lamps are on: the evening and the night.
     bool isLampLit = false;
+    // The shade of the cats' and visitors' bubbles, which stand in front of
+    // the area's own evening and night layer: a touch of the hour's light,
+    // so they belong to the room and still read at a glance. White by day
+    // and where the interface's tint covers the whole house anyway.
+    engine::Color bubbleShade = engine::Color::White();
+    static constexpr engine::Color kEveningBubbleShade{0.96f, 0.9f, 0.84f, 1.0f};
+    static constexpr engine::Color kNightBubbleShade{0.8f, 0.82f, 0.94f, 1.0f};
 
     // Publishes ins and starts the tint loop (the first tint at once).
     void OnStart();

@@ -19,6 +19,10 @@ inline constexpr engine::Rect kAreaSky{-8.6f, -4.8f, 17.2f, 9.6f};
 // In front of every piece, cat, visitor and person of an area.
 inline constexpr int kWeatherOrder = 900;
 inline constexpr int kTintOrder = 1000;
+// The cats' and visitors' bubbles: in front of the tint (and of the lamps'
+// glow, the moon and the stars just above it), each at this plus the order
+// of its owner's figure, so that nearer figures' bubbles stay in front.
+inline constexpr int kBubbleOrder = kTintOrder + 100;
 
 // The tint layers of day and night: an evening layer over the lounge and
 // one over the bedroom (each shows with its room), and the full-screen tint

@@ -5,15 +5,17 @@
 #include <optional>
 
 #include "CatHouse.h"
+#include "engine/core/Bounds.h"
 #include "engine/rig/RigAnimation.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/menus/UIMoreLoves.h"
+#include "game/pets/BubbleLayout.h"
 #include "support/BareInterface.h"
 #include "game/ui/UI.h"
-#include "game/ui/UIGeneral.h"
+#include "game/world/TimeScene.h"
 
 namespace catnook {
 namespace {
@@ -57,6 +59,7 @@ protected:
         controller->onShowMinigames.AddListener([this](const PlayerCat& cat) { shownCatIndex = cat.catIndex; });
         controller->onShowWildCatMiniGame.AddListener([this](const PlayerWildCatInfo&) { ++strayTaps; });
         bedroom.offersSeats = garden.offersSeats = false;
+        world.CreateObject("BubbleLayout")->AddComponent<BubbleLayout>();
         AddCat(4, PlayerCatState::Hungry, 100);
         controller->PutCat();
         figure = controller->FindFigure(4);
@@ -79,7 +82,8 @@ TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
     EXPECT_EQ(figure->Object().Name(), "Cat");
     EXPECT_EQ(figure->anim->SkinName(), "5");
     ASSERT_TRUE(figure->notification->ActiveSelf());
-    EXPECT_EQ(figure->notification->SortingOrder(), figure->Object().SortingOrder() + 1);
+    // In front of the night tint, in the order of the figures.
+    EXPECT_EQ(figure->notification->SortingOrder(), kBubbleOrder + figure->Object().SortingOrder() + 1);
     StepSeconds(0.3f);
     EXPECT_EQ(figure->Object().LocalScale(), (engine::Vec2{1, 1}));  // the pop is over
     EXPECT_TRUE(engine::test::VecNear(figure->notification->LocalPosition(),
@@ -89,40 +93,36 @@ TEST_F(CatFigureTest, AFigureWearsItsCatsSkinAndItsBubbleRidesOverTheHead) {
                                       engine::Vec2{-0.4f, 0.3f + 0.75f + figure->h}));
 }
 
-TEST_F(CatFigureTest, TheBubbleStaysOnScreenAndBelowTheHudWhereverTheCatSits) {
+TEST_F(CatFigureTest, TheBubbleStaysOnScreenAndOffTheCatWhereverTheCatSits) {
     ASSERT_NE(figure, nullptr);
-    const engine::Rect view = UIGeneral::HouseViewBelowHud(world);
     const engine::Camera& camera = world.Camera();
-    const float top = camera.Position().y + camera.HalfHeight();
-    // The top row of the HUD is 100 of the 720 canvas units.
-    EXPECT_NEAR(top - view.Max().y, 2 * camera.HalfHeight() * 100 / 720, 1e-4);
+    const engine::Vec2 half{camera.HalfWidth(), camera.HalfHeight()};
     struct Case {
         const char* where;
         engine::Vec2 feet;  // the cat's position, from the view's centre
         bool moved;         // the bubble leaves its place over the head
     };
-    const float w = camera.HalfWidth(), hh = camera.HalfHeight();
     const Case cases[] = {
         {"low in the room", {0, -1}, false},
-        {"on a tall shelf", {0, hh - 0.5f}, true},
-        {"top right corner", {w - 0.1f, hh - 0.1f}, true},
-        {"left edge", {-w + 0.05f, -1}, true},
-        {"half past the right edge", {w + 0.3f, 0}, true},
+        {"on a tall shelf", {0, half.y - 0.5f}, true},
+        {"top right corner", {half.x - 0.1f, half.y - 0.1f}, true},
+        {"left edge", {-half.x + 0.05f, -1}, true},
+        {"half past the right edge", {half.x + 0.3f, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         figure->Object().SetPosition(camera.Position() + c.feet);
         StepSeconds(0.3f);
-        const engine::Vec2 overHead = figure->anim->BoneLocalPosition("bubble") + engine::Vec2{0, figure->h};
-        EXPECT_EQ(!engine::test::VecNear(figure->notification->LocalPosition(), overHead), c.moved);
-        const engine::Affine toWorld = figure->notification->WorldMatrix();
-        const engine::Rect bounds = figure->notiObj->LocalBounds();
-        for (engine::Vec2 corner : {bounds.Min(), bounds.Max()}) {
-            const engine::Vec2 p = toWorld.Apply(corner);
-            EXPECT_LE(p.y, view.Max().y + 1e-4f);
-            EXPECT_GE(p.x, view.Min().x - 1e-4f);
-            EXPECT_LE(p.x, view.Max().x + 1e-4f);
-        }
+        EXPECT_EQ(!engine::test::VecNear(figure->notification->LocalPosition(), figure->BubbleOverHead()), c.moved);
+        const engine::Rect bubble =
+            engine::TransformedBounds(figure->notification->WorldMatrix(), figure->notiObj->LocalBounds());
+        const engine::Vec2 low = camera.Position() - half, high = camera.Position() + half;
+        EXPECT_GE(bubble.x, low.x - 1e-4f);
+        EXPECT_GE(bubble.y, low.y - 1e-4f);
+        EXPECT_LE(bubble.x + bubble.w, high.x + 1e-4f);
+        EXPECT_LE(bubble.y + bubble.h, high.y + 1e-4f);
+        const engine::Rect onCat = engine::Intersection(bubble, figure->FigureBounds());
+        EXPECT_LT(onCat.w * onCat.h, 1e-4f) << "the bubble covers its cat";
     }
 }
 

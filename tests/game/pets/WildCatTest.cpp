@@ -14,6 +14,7 @@
 #include "game/common/Config.h"
 #include "game/ui/UI.h"
 #include "game/menus/UIMoreLoves.h"
+#include "game/world/TimeScene.h"
 #include "support/BareInterface.h"
 
 namespace catnook {
@@ -126,7 +127,7 @@ TEST_F(WildCats, ANewStraySitsOnTheFirstFreeSeatOfThePieceAndShowsItsBubble) {
     EXPECT_EQ(figure->Object().SortingOrder(), loungeSofa->Object().SortingOrder() + 4);
     EXPECT_EQ(figure->anim->SkinName(), "15");  // strays keep their own skin
     ASSERT_TRUE(figure->notification->ActiveSelf());
-    EXPECT_EQ(figure->notification->SortingOrder(), figure->Object().SortingOrder() + 2);
+    EXPECT_EQ(figure->notification->SortingOrder(), kBubbleOrder + figure->Object().SortingOrder() + 2);
     EXPECT_TRUE(loungeSofa->isHasCat);
     ASSERT_EQ(controller->putPosition.size(), 1u);
     EXPECT_EQ(controller->putPosition[0].item, loungeSofa);

@@ -1,0 +1,192 @@
+// The bubbles of the lounge's cats and visitors, in the real scene: seated
+// where their bubbles would be pinned under the top of the screen or would
+// cover each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SpriteRenderer.h"
+#include "game/areas/LoungeController.h"
+#include "game/pets/Cat.h"
+#include "game/pets/CatController.h"
+#include "game/pets/VisitorItem.h"
+#include "game/ui/UI.h"
+#include "game/ui/UIGeneral.h"
+#include "GameSceneTestSupport.h"
+
+namespace {
+
+using catnook::GameManager;
+using catnook::LoungeItemType;
+using catnook::VisitorType;
+using testing_support::GameSceneHarness;
+
+constexpr int kShelfSlot = 6;     // the bookshelf's place by the left wall
+constexpr int kLoveseatSlot = 17;  // the loveseat's place on the left
+
+// Who sits where: a house cat (by its place in the house's list) or the
+// visitor of a type, on one seat of a piece the lounge shows.
+struct Sitter {
+    bool isCat;
+    int cat;
+    VisitorType visitor;
+    int slot;
+    int seat;
+};
+Sitter CatOn(int cat, int slot, int seat) { return {true, cat, VisitorType::Bear, slot, seat}; }
+Sitter VisitorOn(VisitorType type, int slot) { return {false, 0, type, slot, 0}; }
+
+struct Case {
+    const char* name;
+    std::vector<Sitter> sitters;
+    // Which bubbles keep their place over the head.
+    std::vector<bool> stays;
+};
+
+// One bubble on screen and the figure it belongs to.
+struct Shown {
+    engine::Rect bubble;
+    engine::Rect owner;
+    bool overHead;
+};
+
+bool Meet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect overlap = engine::Intersection(a, b);
+    return overlap.w * overlap.h > 1e-4f;
+}
+
+bool Near(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length() < 1e-4f; }
+
+class GameSceneBubbles : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        GameManager& first = testing_support::StartWithCharacters(scene);
+        first.AddLoungeItem(LoungeItemType::KeDeSach, 0, kShelfSlot);
+        first.AddLoungeItem(LoungeItemType::Sofa, 0, kLoveseatSlot);
+        // Three cats with a game ready: each shows its bubble.
+        for (int cat = 0; cat < 3; ++cat)
+            first.PlayerUnlockCat().push_back(
+                {cat, 100000, catnook::PlayerCatState::Full, 0, 0, {{0, 1, 2}, {0, 0, 0}}, false});
+        // Two visitors with a gift each: each shows its heart.
+        const int shelf = static_cast<int>(LoungeItemType::KeDeSach), sofa = static_cast<int>(LoungeItemType::Sofa);
+        first.PlayerVisitorData().data.push_back({VisitorType::Squirrel, 900, catnook::AreaType::Main, true, shelf, 0, true, false});
+        first.PlayerVisitorData().data.push_back({VisitorType::Bear, 900, catnook::AreaType::Main, true, sofa, 0, true, false});
+        scene.Quit();
+        scene.Restart();
+        scene.harness().Advance(1.0);  // the start-up flash and the figures' pop are over
+    }
+
+    engine::World& World() { return scene.harness().GetWorld(); }
+
+    // Seats the case's figures and takes every other cat and visitor away.
+    void Seat(const std::vector<Sitter>& sitters) {
+        std::vector<catnook::Cat*> cats;
+        for (engine::GameObject* o : World().FindAllActive(catnook::Cat::kObjectName)) cats.push_back(o->GetComponent<catnook::Cat>());
+        std::vector<catnook::VisitorItem*> visitors;
+        for (engine::GameObject* o : World().FindAllActive(catnook::VisitorItem::kObjectName))
+            visitors.push_back(o->GetComponent<catnook::VisitorItem>());
+        ASSERT_EQ(cats.size(), 3u);
+        ASSERT_EQ(visitors.size(), 2u);
+        std::vector<engine::GameObject*> seated;
+        for (const Sitter& s : sitters) {
+            const auto& slot = catnook::LoungeController::ins->itemInMaps[static_cast<size_t>(s.slot)];
+            ASSERT_NE(slot.item, nullptr) << "nothing stands on slot " << s.slot;
+            const auto& places = GameSceneHarness::Content().content.lounge.visualData.data[static_cast<size_t>(slot.type)];
+            engine::GameObject* figure = nullptr;
+            engine::Vec2 local;
+            if (s.isCat) {
+                catnook::Cat& cat = *cats[static_cast<size_t>(s.cat)];
+                const auto& state = places.positions[static_cast<size_t>(slot.itemIndex)].states[static_cast<size_t>(s.seat)];
+                // In the seat's own pose, as the cats' placement shows it.
+                const auto& poses = catnook::CatController::ins->skeletonData.data;
+                cat.OnShow(poses[static_cast<size_t>(state.stateIndex)].asset, *cat.CurCat(),
+                           slot.item->Object().SortingOrder() + state.orderInLayer);
+                figure = &cat.Object();
+                local = state.catPosition;
+            } else {
+                for (catnook::VisitorItem* v : visitors)
+                    if (v->type == s.visitor) figure = &v->Object();
+                ASSERT_NE(figure, nullptr);
+                for (const auto& state : places.visitorPositions[static_cast<size_t>(slot.itemIndex)].states)
+                    if (state.visitorType == s.visitor) local = state.catPosition;
+            }
+            figure->SetPosition(slot.item->Object().WorldMatrix().Apply(local));
+            seated.push_back(figure);
+        }
+        for (catnook::Cat* c : cats)
+            if (std::find(seated.begin(), seated.end(), &c->Object()) == seated.end()) c->Object().SetActive(false);
+        for (catnook::VisitorItem* v : visitors)
+            if (std::find(seated.begin(), seated.end(), &v->Object()) == seated.end()) v->Object().SetActive(false);
+        seated_ = seated;
+        scene.harness().Advance(0.5);  // the pop is over
+    }
+
+    // The case's bubbles, in the order of its sitters.
+    std::vector<Shown> Bubbles() const {
+        std::vector<Shown> shown;
+        for (engine::GameObject* figure : seated_) {
+            if (const auto* cat = figure->GetComponent<catnook::Cat>()) {
+                shown.push_back({engine::TransformedBounds(cat->notification->WorldMatrix(), cat->notiObj->LocalBounds()),
+                                 cat->FigureBounds(),
+                                 Near(cat->notification->LocalPosition(), cat->BubbleOverHead())});
+            } else {
+                const auto* visitor = figure->GetComponent<catnook::VisitorItem>();
+                shown.push_back({engine::TransformedBounds(visitor->childGo->WorldMatrix(), visitor->notification->LocalBounds()),
+                                 visitor->FigureBounds(),
+                                 Near(visitor->childGo->LocalPosition(), visitor->skin.notificationPos)});
+            }
+        }
+        return shown;
+    }
+
+    GameSceneHarness scene;
+    std::vector<engine::GameObject*> seated_;
+};
+
+TEST_P(GameSceneBubbles, BubblesKeepClearOfTheirOwnersAndEachOtherOnScreen) {
+    const Case& c = GetParam();
+    Seat(c.sitters);
+    const engine::Camera& camera = World().Camera();
+    const engine::Vec2 low = camera.Position() - engine::Vec2{camera.HalfWidth(), camera.HalfHeight()};
+    const engine::Vec2 high = camera.Position() + engine::Vec2{camera.HalfWidth(), camera.HalfHeight()};
+    const std::vector<engine::Rect> hud = catnook::UI::ins->general->RegionsInWorld();
+    ASSERT_FALSE(hud.empty()) << "the display shows";
+
+    const std::vector<Shown> shown = Bubbles();
+    ASSERT_EQ(shown.size(), c.stays.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE("sitter " + std::to_string(i));
+        const engine::Rect& b = shown[i].bubble;
+        EXPECT_TRUE(b.x >= low.x - 1e-4f && b.y >= low.y - 1e-4f && b.x + b.w <= high.x + 1e-4f &&
+                    b.y + b.h <= high.y + 1e-4f)
+            << "off screen";
+        EXPECT_FALSE(Meet(b, shown[i].owner)) << "pinned on its own figure";
+        for (size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(Meet(b, shown[j].bubble)) << "on the bubble of " << j;
+        for (const engine::Rect& region : hud) EXPECT_FALSE(Meet(b, region)) << "under the display";
+        EXPECT_EQ(shown[i].overHead, c.stays[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lounge, GameSceneBubbles,
+    ::testing::Values(
+        Case{"ACatAloneOnTheLoveseat", {CatOn(0, kLoveseatSlot, 0)}, {true}},
+        // The shelf's top is close under the top of the screen.
+        Case{"ACatOnTopOfTheBookshelf", {CatOn(0, kShelfSlot, 0)}, {false}},
+        Case{"TheSquirrelBesideACatOnTheBookshelf",
+             {CatOn(0, kShelfSlot, 0), VisitorOn(VisitorType::Squirrel, kShelfSlot)},
+             {false, false}},
+        // The seats are close: the two lying cats' bubbles give way to the sitting one's.
+        Case{"ThreeCatsOnTheLoveseat",
+             {CatOn(0, kLoveseatSlot, 0), CatOn(1, kLoveseatSlot, 1), CatOn(2, kLoveseatSlot, 2)},
+             {true, false, false}},
+        Case{"TheBearBetweenTwoCatsOnTheLoveseat",
+             {CatOn(0, kLoveseatSlot, 1), VisitorOn(VisitorType::Bear, kLoveseatSlot), CatOn(1, kLoveseatSlot, 2)},
+             {true, true, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
