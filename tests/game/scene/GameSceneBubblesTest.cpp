@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/automation/Script.h"
 #include "engine/core/Bounds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
+#include "engine/time/Clock.h"
 #include "game/areas/LoungeController.h"
 #include "game/pets/Cat.h"
 #include "game/pets/CatController.h"
 #include "game/pets/VisitorItem.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIGeneral.h"
+#include "game/world/TimeController.h"
 #include "GameSceneTestSupport.h"
 
 namespace {
@@ -61,7 +64,9 @@ bool Meet(const engine::Rect& a, const engine::Rect& b) {
 
 bool Near(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length() < 1e-4f; }
 
-class GameSceneBubbles : public ::testing::TestWithParam<Case> {
+// A lounge with a bookshelf and the loveseat, three cats with a game ready
+// and two visitors with a gift: five bubbles.
+class BubbleHouse : public ::testing::Test {
 protected:
     void SetUp() override {
         GameManager& first = testing_support::StartWithCharacters(scene);
@@ -147,6 +152,8 @@ protected:
     std::vector<engine::GameObject*> seated_;
 };
 
+class GameSceneBubbles : public BubbleHouse, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(GameSceneBubbles, BubblesKeepClearOfTheirOwnersAndEachOtherOnScreen) {
     const Case& c = GetParam();
     Seat(c.sitters);
@@ -188,5 +195,42 @@ INSTANTIATE_TEST_SUITE_P(
              {CatOn(0, kLoveseatSlot, 1), VisitorOn(VisitorType::Bear, kLoveseatSlot), CatOn(1, kLoveseatSlot, 2)},
              {true, true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bubbles stand in front of the lounge's evening and night layer, so they
+// read at a glance, and take a little of the hour's light.
+TEST_F(BubbleHouse, BubblesTakeALittleOfTheHoursLightInFrontOfTheTint) {
+    using catnook::TimeController;
+    struct HourCase {
+        const char* clock;
+        engine::Color shade;
+    };
+    const HourCase cases[] = {
+        {"2024-06-20 12:00:00", engine::Color::White()},
+        {"2024-06-20 20:00:00", TimeController::kEveningBubbleShade},
+        {"2024-06-20 23:10:00", TimeController::kNightBubbleShade},
+        {"2024-06-20 03:00:00", TimeController::kNightBubbleShade},
+    };
+    TimeController& time = *TimeController::ins;
+    for (const HourCase& h : cases) {
+        SCOPED_TRACE(h.clock);
+        engine::Clock::Instance().Set(engine::ParseLocalTime(h.clock));
+        time.SetUp();
+        scene.harness().Frames(1);
+        int bubbles = 0;
+        for (engine::GameObject* o : World().FindAllActive(catnook::Cat::kObjectName)) {
+            const auto* cat = o->GetComponent<catnook::Cat>();
+            EXPECT_EQ(cat->notiObj->GetColor(), h.shade);
+            EXPECT_GT(cat->notification->SortingOrder(), time.loungeMaskTime->Object().SortingOrder());
+            ++bubbles;
+        }
+        for (engine::GameObject* o : World().FindAllActive(catnook::VisitorItem::kObjectName)) {
+            const auto* visitor = o->GetComponent<catnook::VisitorItem>();
+            EXPECT_EQ(visitor->notification->GetColor(), h.shade);
+            EXPECT_GT(visitor->childGo->SortingOrder(), time.loungeMaskTime->Object().SortingOrder());
+            ++bubbles;
+        }
+        EXPECT_EQ(bubbles, 5);
+    }
+}
 
 }  // namespace
