@@ -116,12 +116,17 @@ def digit(n):
 
 # ---- score marks -----------------------------------------------------------
 
+# An empty mark is a dashed outline with no body, a full one solid, so the
+# two read apart by shape in greyscale and for colour-blind players too.
+EMPTY_MARK = mix("slate", "cream", 0.1)
+DASHES = ' stroke-dasharray="5 4"'
+
+
 def heart_mark(full):
     if full:
         it = [path(heart_d(32, 33, 24), "coral", sw=2.5), flat(ellipse, 21, 23, 6, 4, fill="#FFFFFF", extra=' opacity="0.7"')]
     else:
-        it = [path(heart_d(32, 33, 24), mix("cream", "slate", 0.18), stroke=mix("slate", "cream", 0.2), sw=2.5),
-              flat(ellipse, 21, 23, 6, 4, fill="#FFFFFF", extra=' opacity="0.5"')]
+        it = [path(heart_d(32, 33, 24), "none", stroke=EMPTY_MARK, sw=3, extra=DASHES)]
     return 64, 64, it
 
 
@@ -129,11 +134,11 @@ BOLT = [(36, 4), (12, 36), (29, 36), (24, 60), (52, 26), (34, 26), (40, 4)]
 
 
 def bolt_mark(full):
-    fill = "butter" if full else mix("cream", "slate", 0.18)
-    st = outline("butter") if full else mix("slate", "cream", 0.2)
-    it = [rounded_poly(BOLT, 3, fill, stroke=st, sw=2.5)]
     if full:
-        it.append(line("M33 10 L20 32", light("butter", 0.6), 3))
+        it = [rounded_poly(BOLT, 3, "butter", stroke=dark(outline("butter"), 0.25), sw=2.5),
+              line("M33 10 L20 32", light("butter", 0.6), 3)]
+    else:
+        it = [rounded_poly(BOLT, 3, "none", stroke=EMPTY_MARK, sw=3, extra=DASHES)]
     return 64, 64, it
 
 
@@ -220,8 +225,10 @@ def help_frame():
 
 
 def page_dot(on):
-    col = "coral" if on else mix("caramel", "cream", 0.55)
-    return 28, 28, [circle(14, 14, 10 if on else 8, col, sw=2)]
+    # The other pages are rings, the page shown a bigger filled dot.
+    if on:
+        return 28, 28, [circle(14, 14, 10, "coral", sw=2)]
+    return 28, 28, [circle(14, 14, 7, "none", stroke=dark(mix("caramel", "cream", 0.55), 0.2), sw=3)]
 
 
 def g_question():

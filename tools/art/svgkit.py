@@ -97,7 +97,7 @@ def poly(points, fill="cream", stroke=None, sw=None, close=True):
     return path(d, fill, stroke, sw)
 
 
-def rounded_poly(points, r, fill="cream", stroke=None, sw=None):
+def rounded_poly(points, r, fill="cream", stroke=None, sw=None, extra=""):
     """A closed polygon whose corners are rounded with radius r."""
     n = len(points)
     d = []
@@ -110,7 +110,7 @@ def rounded_poly(points, r, fill="cream", stroke=None, sw=None):
         a = (p1[0] + v1[0] / l1 * rr, p1[1] + v1[1] / l1 * rr)
         b = (p1[0] + v2[0] / l2 * rr, p1[1] + v2[1] / l2 * rr)
         d.append(("M" if i == 0 else "L") + "%s %s Q%s %s %s %s" % (f(a[0]), f(a[1]), f(p1[0]), f(p1[1]), f(b[0]), f(b[1])))
-    return path(" ".join(d) + " Z", fill, stroke, sw)
+    return path(" ".join(d) + " Z", fill, stroke, sw, extra)
 
 
 def heart_d(cx, cy, s):
