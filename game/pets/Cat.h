@@ -49,7 +49,7 @@ public:
     static std::optional<Bubble> BubbleFor(const PlayerCat& cat);
 
     // Shows `cat` in the rig pose `asset`, drawn at `orderLayer` (the bubble
-    // one above), with a little pop and from a random point of the pose's
+    // at kBubbleOrder plus one above it), with a little pop and from a random point of the pose's
     // loop so that a room of cats does not breathe in step.
     virtual void OnShow(int asset, const PlayerCat& cat, int orderLayer);
     virtual void OnShowNotification(const PlayerCat& cat);

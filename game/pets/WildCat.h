@@ -18,7 +18,7 @@ public:
     static Prefab Template(const engine::RigData& rig, const engine::Input& input, std::string bubble);
 
     // Shows the stray `index` in the rig pose `asset` at `orderLayer`, the
-    // bubble two above, with the house cats' pop.
+    // bubble at kBubbleOrder plus two above it, with the house cats' pop.
     void OnShow(int asset, int index, int orderLayer);
 
     // The record of the stray this figure shows, or null when it has gone.

@@ -117,6 +117,21 @@ TEST_F(RigAnimationTest, PartsShareTheFigureOrderAndHideWithIt) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"box"}));
 }
 
+TEST_F(RigAnimationTest, DrawnBoundsHoldEveryPartShownNow) {
+    EXPECT_EQ(anim->DrawnBounds().w, 0) << "no skin: nothing drawn";
+    anim->SetSkin("1");
+    // Unit squares around the tail (0.5, 0), body (0, 0), head (0, 1) and eyes (0, 1.2).
+    const Rect all = anim->DrawnBounds();
+    EXPECT_TRUE(VecNear(all.Min(), {-0.5f, -0.5f}));
+    EXPECT_TRUE(VecNear(all.Max(), {1.0f, 1.7f}));
+
+    figure->SetPosition({2, -1});
+    EXPECT_TRUE(VecNear(anim->DrawnBounds().Min(), {1.5f, -1.5f})) << "in world space";
+    anim->Play("hop");
+    StepSeconds(1.1f);  // over: the body a unit up, the tail hidden
+    EXPECT_TRUE(VecNear(anim->DrawnBounds().Max(), {2.5f, 1.7f})) << "a hidden part does not count";
+}
+
 TEST_F(RigAnimationTest, LoopingPoseWrapsWithoutAJump) {
     anim->Play("wag");
     int completions = 0;
