@@ -1,5 +1,7 @@
 #include "game/pets/BubbleLayout.h"
 
+#include <vector>
+
 #include "engine/core/Bounds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
@@ -43,22 +45,20 @@ void ForEachShown(const Prefab* prefab, Each each) {
 void BubbleLayout::LateUpdate() {
     // Every bubble starts from its place over the head, as the figure moved this frame.
     std::vector<Shown> shown;
-    auto add = [&shown](engine::GameObject* bubble, engine::SpriteRenderer* picture, engine::Vec2 overHead,
-                        engine::Rect owner) {
-        if (!bubble->ActiveInHierarchy()) return;
-        bubble->SetLocalPosition(overHead);
-        shown.push_back({bubble, picture, owner});
-    };
     if (CatController::ins) {
-        auto cat = [&add](Cat& figure) {
-            add(figure.notification, figure.notiObj, figure.BubbleOverHead(), figure.FigureBounds());
+        auto cat = [&shown](Cat& figure) {
+            if (!figure.notification->ActiveInHierarchy()) return;
+            figure.notification->SetLocalPosition(figure.BubbleOverHead());
+            shown.push_back({figure.notification, figure.notiObj, figure.FigureBounds()});
         };
         ForEachShown<Cat>(CatController::ins->catItem, cat);
         ForEachShown<Cat>(CatController::ins->wildCatGo, cat);
     }
     if (VisitorController::ins)
-        ForEachShown<VisitorItem>(VisitorController::ins->visitorGo, [&add](VisitorItem& figure) {
-            add(figure.childGo, figure.notification, figure.skin.notificationPos, figure.FigureBounds());
+        ForEachShown<VisitorItem>(VisitorController::ins->visitorGo, [&shown](VisitorItem& figure) {
+            if (!figure.childGo->ActiveInHierarchy()) return;
+            figure.childGo->SetLocalPosition(figure.skin.notificationPos);
+            shown.push_back({figure.childGo, figure.notification, figure.FigureBounds()});
         });
     if (shown.empty()) return;
     const engine::Color shade = TimeController::ins ? TimeController::ins->bubbleShade : engine::Color::White();
@@ -67,11 +67,12 @@ void BubbleLayout::LateUpdate() {
     std::vector<BubbleRequest> requests;
     requests.reserve(shown.size());
     for (const Shown& s : shown) requests.push_back({Bounds(*s.bubble, *s.picture), s.owner});
-    const engine::World& world = GetWorld();
-    const engine::Camera& camera = world.Camera();
+    const engine::Camera& camera = GetWorld().Camera();
     const engine::Rect screen{camera.Position().x - camera.HalfWidth(), camera.Position().y - camera.HalfHeight(),
                               2 * camera.HalfWidth(), 2 * camera.HalfHeight()};
-    const std::vector<engine::Vec2> moves = PlaceBubbles(requests, screen, UI::ins && UI::ins->general ? UI::ins->general->RegionsInWorld() : std::vector<engine::Rect>{});
+    const std::vector<engine::Rect> hud =
+        UI::ins && UI::ins->general ? UI::ins->general->RegionsInWorld() : std::vector<engine::Rect>{};
+    const std::vector<engine::Vec2> moves = PlaceBubbles(requests, screen, hud);
     for (size_t i = 0; i < shown.size(); ++i)
         if (moves[i].x != 0 || moves[i].y != 0) shown[i].bubble->SetPosition(shown[i].bubble->Position() + moves[i]);
 }
