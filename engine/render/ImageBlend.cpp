@@ -72,4 +72,28 @@ Image ScaleNearest(const Image& src, int width, int height) {
     return out;
 }
 
+Image ScaleCentred(const Image& src, int width, int height, float scale) {
+    if (width <= 0 || height <= 0 || !(scale > 0) || src.Empty())
+        throw std::invalid_argument("ScaleCentred needs pixels on both sides and a scale above 0");
+    Image out;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    // The source pixel under the centre of each output pixel.
+    const auto source = [scale](int at, int outLength, int srcLength) {
+        return static_cast<int>(std::floor((at + 0.5f - outLength / 2.0f) / scale + srcLength / 2.0f));
+    };
+    for (int y = 0; y < height; ++y) {
+        const int sy = source(y, height, src.height);
+        if (sy < 0 || sy >= src.height) continue;
+        for (int x = 0; x < width; ++x) {
+            const int sx = source(x, width, src.width);
+            if (sx < 0 || sx >= src.width) continue;
+            std::memcpy(&out.rgba[(static_cast<size_t>(y) * width + x) * 4],
+                        &src.rgba[(static_cast<size_t>(sy) * src.width + sx) * 4], 4);
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -23,4 +23,9 @@ void ClearImage(Image& image);
 // A copy resampled to width x height, nearest pixel (sizes must be above 0).
 Image ScaleNearest(const Image& src, int width, int height);
 
+// A width x height image holding `src` scaled by `scale` (nearest pixel),
+// centre on centre: what falls outside is cut off, what it leaves uncovered
+// is transparent. Sizes and scale must be above 0.
+Image ScaleCentred(const Image& src, int width, int height, float scale);
+
 }  // namespace engine

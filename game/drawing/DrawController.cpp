@@ -36,7 +36,7 @@ void DrawController::Awake() {
 void DrawController::SetUpIm() {
     TextureUtility::CreateRenderTexture(canvas_, static_cast<float>(drawCam.ViewportWidth()),
                                         static_cast<float>(drawCam.ViewportHeight()));
-    TextureUtility::LoadFromDiskOrClear(canvas_, storage_, Config::SignBoardName);
+    TextureUtility::LoadFromDiskOrClear(canvas_, storage_, Config::SignBoardName, drawCam);
     im = canvas_.ShowAs(sprites_, kCanvasSprite);
     const engine::Vec2 canvasSize{static_cast<float>(canvas_.Width()), static_cast<float>(canvas_.Height())};
     if (!_undoManager) _undoManager = std::make_unique<UndoManager>(canvasSize, heapSize, canvas_);

@@ -1,6 +1,7 @@
 #include "game/drawing/TextureUtility.h"
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,12 @@ namespace {
 int PixelsCovering(float length) { return length > 0 ? static_cast<int>(std::ceil(length)) : 0; }
 
 std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string ScaleText(float scale) {
+    std::ostringstream text;
+    text << scale;
+    return text.str();
+}
 
 }  // namespace
 
@@ -27,7 +34,8 @@ void UpdateRenderTextureSize(PaintCanvas& canvas, float width, float height) {
 
 engine::Image ToTexture2D(const PaintCanvas& canvas) { return canvas.Pixels(); }
 
-bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName) {
+bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName,
+                         const engine::Camera& view) {
     const std::string name(fileName);
     canvas.Clear();
     std::optional<std::string> bytes;
@@ -45,11 +53,13 @@ bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::str
         const engine::Image picture = engine::DecodePng(*bytes, name);
         if (picture.width == canvas.Width() && picture.height == canvas.Height()) {
             canvas.CopyFrom(picture);
-        } else if (canvas.Width() > 0 && canvas.Height() > 0) {
-            // Painted on a window of another size: stretched over this one, as the board shows it.
+        } else if (canvas.Width() > 0 && canvas.Height() > 0 && !picture.Empty()) {
+            const float scale = view.PixelsPerUnit(canvas.Width(), canvas.Height()) /
+                                view.PixelsPerUnit(picture.width, picture.height);
             engine::Log::Info("Signboard picture " + name + " is " + SizeText(picture.width, picture.height) +
-                              ", scaled to the canvas's " + SizeText(canvas.Width(), canvas.Height()));
-            canvas.CopyFrom(engine::ScaleNearest(picture, canvas.Width(), canvas.Height()));
+                              ", placed on the canvas's " + SizeText(canvas.Width(), canvas.Height()) +
+                              " at scale " + ScaleText(scale));
+            canvas.CopyFrom(engine::ScaleCentred(picture, canvas.Width(), canvas.Height(), scale));
         }
         return true;
     } catch (const std::exception& e) {

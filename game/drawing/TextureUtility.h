@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/Image.h"
+#include "engine/scene/Camera.h"
 #include "engine/storage/Storage.h"
 #include "game/drawing/PaintCanvas.h"
 
@@ -19,12 +20,15 @@ void UpdateRenderTextureSize(PaintCanvas& canvas, float width, float height);
 // A copy of the canvas's pixels.
 engine::Image ToTexture2D(const PaintCanvas& canvas);
 
-// Puts the saved picture `fileName` on the canvas, stretched over it when
-// its size differs (the window changed since it was painted); without one
-// the canvas is blank. A file that is not a whole PNG also leaves it blank:
-// the file is moved aside (never overwritten unseen) and the log says why.
-// True when a picture was loaded.
-bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName);
+// Puts the saved picture `fileName` on the canvas; without one the canvas
+// is blank. The picture covered the screen it was painted on as `view`
+// shows the world, so one painted on a window of another size is scaled
+// by the two screens' pixels per unit, centre on centre: what was painted
+// keeps its proportions and its place on the board. A file that is not a
+// whole PNG also leaves it blank: the file is moved aside (never
+// overwritten unseen) and the log says why. True when a picture was loaded.
+bool LoadFromDiskOrClear(PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName,
+                         const engine::Camera& view);
 // Writes the canvas as PNG under `fileName`, replacing the file at once.
 // A failure is logged and leaves the previous file; false then.
 bool SaveTexture(const PaintCanvas& canvas, engine::Storage& storage, std::string_view fileName);

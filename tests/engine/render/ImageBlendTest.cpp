@@ -87,5 +87,32 @@ TEST(ImageBlendTest, ScaleNearestPicksTheCoveringPixelAndClearEmpties) {
     EXPECT_EQ(dst.rgba, std::vector<uint8_t>(4 * 2 * 4, 0));
 }
 
+TEST(ImageBlendTest, ScaleCentredKeepsProportionsAndPadsOrCutsAroundTheCentre) {
+    // A 2x2 picture of four colours.
+    const Image src{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    const std::array<uint8_t, 4> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+        white{255, 255, 255, 255}, clear{0, 0, 0, 0};
+
+    // Twice the size on a wider image: squares stay squares, the sides are clear.
+    const Image wide = ScaleCentred(src, 8, 4, 2.0f);
+    EXPECT_EQ(At(wide, 0, 0), clear);
+    EXPECT_EQ(At(wide, 1, 3), clear);
+    EXPECT_EQ(At(wide, 2, 0), red);
+    EXPECT_EQ(At(wide, 3, 1), red);
+    EXPECT_EQ(At(wide, 4, 1), green);
+    EXPECT_EQ(At(wide, 2, 2), blue);
+    EXPECT_EQ(At(wide, 5, 3), white);
+    EXPECT_EQ(At(wide, 6, 2), clear);
+    EXPECT_EQ(At(wide, 7, 0), clear);
+
+    // Smaller than the picture: the centre is kept, the edges are cut off.
+    const Image cut = ScaleCentred(Image{4, 1, {1, 0, 0, 255, 2, 0, 0, 255, 3, 0, 0, 255, 4, 0, 0, 255}}, 2, 1, 1.0f);
+    EXPECT_EQ(At(cut, 0, 0)[0], 2);
+    EXPECT_EQ(At(cut, 1, 0)[0], 3);
+
+    EXPECT_THROW(ScaleCentred(src, 4, 4, 0.0f), std::invalid_argument);
+    EXPECT_THROW(ScaleCentred(src, 0, 4, 1.0f), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -96,6 +97,41 @@ TEST_F(DrawControllerTest, TheCanvasCoversTheDrawingCameraAndStartsBlankWithoutA
     EXPECT_TRUE(log.HasInfo("SignBoardName.png is missing"));
     EXPECT_NE(draw->im, engine::kNoSprite);
     EXPECT_EQ(sprites.Info(draw->im).pixels.get(), &draw->Canvas().Pixels());
+}
+
+TEST_F(DrawControllerTest, APicturePaintedOnAnotherWindowKeepsItsProportionsAndItsPlaceOnTheBoard) {
+    // Painted on the 80x40 screen: a red 10x10 square from world (0.5, 0.5) to (1, 0).
+    engine::Image painted{80, 40, std::vector<uint8_t>(80 * 40 * 4, 0)};
+    for (int y = 10; y < 20; ++y)
+        for (int x = 50; x < 60; ++x) std::copy(kRed.begin(), kRed.end(), painted.rgba.begin() + (y * 80 + x) * 4);
+    storage.WriteFile(Config::SignBoardName, engine::EncodePng(painted));
+
+    // The drawing camera keeps a box of 2 x 1 half units in view, as the game's keeps the 16:9 house.
+    const struct Case {
+        const char* name;
+        int width, height;
+        int left, top, side;  // where the square lands now
+    } cases[] = {
+        {"the same window", 80, 40, 50, 10, 10},
+        {"a bigger window of the same shape", 160, 80, 100, 20, 20},
+        {"a wider window: more at the sides, the same scale", 120, 40, 70, 10, 10},
+        {"a narrower window: more above and below, smaller", 40, 40, 25, 15, 5},
+    };
+    for (const Case& c : cases) {
+        draw = Make();
+        draw->drawCam.SetView({2.0f, 1.0f});
+        draw->drawCam.SetViewport(c.width, c.height);
+        draw->SetUpIm();
+        std::set<std::pair<int, int>> square;
+        for (int y = c.top; y < c.top + c.side; ++y)
+            for (int x = c.left; x < c.left + c.side; ++x) square.insert({x, y});
+        EXPECT_EQ(Painted(), square) << c.name;
+        EXPECT_EQ(At(c.left, c.top), kRed) << c.name;
+    }
+    EXPECT_TRUE(log.HasInfo("is 80x40, placed on the canvas's 160x80 at scale 2"));
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(std::filesystem::exists(SavedPicture())) << "a good picture stays where it is";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / ".unreadable"));
 }
 
 TEST_F(DrawControllerTest, AStrokeLaysEvenlySpacedDabsOfTheBrushColour) {
@@ -386,31 +422,6 @@ TEST_F(DrawControllerTest, ABadSavedPictureStartsBlankAndIsKeptAside) {
     draw->SetUpIm();
     EXPECT_EQ(At(10, 10), (Pixel{200, 200, 200, 200}));
     EXPECT_TRUE(log.errors.empty());
-}
-
-TEST_F(DrawControllerTest, APictureOfAnotherSizeIsStretchedOverTheCanvas) {
-    // Painted on a window half as wide and twice as high: left half red, right half blue.
-    constexpr Pixel kBlue{0, 0, 255, 255};
-    engine::Image picture{40, 80, std::vector<uint8_t>(40 * 80 * 4, 0)};
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 40; ++x) {
-            const Pixel& p = x < 20 ? kRed : kBlue;
-            std::copy(p.begin(), p.end(), &picture.rgba[(static_cast<size_t>(y) * 40 + x) * 4]);
-        }
-    storage.WriteFile(Config::SignBoardName, engine::EncodePng(picture));
-    draw->SetUpIm();
-    EXPECT_EQ(draw->Canvas().Width(), 80);
-    EXPECT_EQ(draw->Canvas().Height(), 40);
-    for (int y : {0, 20, 39}) {
-        EXPECT_EQ(At(0, y), kRed) << y;
-        EXPECT_EQ(At(39, y), kRed) << y;
-        EXPECT_EQ(At(40, y), kBlue) << y;
-        EXPECT_EQ(At(79, y), kBlue) << y;
-    }
-    EXPECT_TRUE(log.HasInfo("is 40x80, scaled to the canvas's 80x40"));
-    EXPECT_TRUE(log.errors.empty());
-    EXPECT_TRUE(std::filesystem::exists(SavedPicture()));  // a good picture stays where it is
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / ".unreadable"));
 }
 
 }  // namespace
