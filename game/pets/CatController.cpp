@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/rig/RigAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/IController.h"
@@ -16,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/pets/BowlItem.h"
 #include "game/pets/Cat.h"
+#include "game/pets/CatRig.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/pets/WildCat.h"
 #include "game/ui/UI.h"
@@ -231,11 +233,12 @@ void CatController::PutCatEatingFigure(PlayerCat& cat) {
     engine::GameObject& bowlObject = bowl->item->Object();
     Cat* figure = Spawn(catItem, &bowlObject);
     if (!figure) return;
-    figure->Object().SetLocalPosition(kEatingPosition);
     const auto pose = static_cast<size_t>(
         engine::Random::Instance().Range(0, static_cast<int>(skeletonData.eatSkeletons.size())));
-    // Behind its bowl.
+    // Behind its bowl, its chin on the food: the head dips in behind the rim.
     figure->OnShow(skeletonData.eatSkeletons[pose], cat, bowlObject.SortingOrder() - 1);
+    const engine::Vec2 food = bowl->item->food ? bowl->item->food->Object().LocalPosition() : engine::Vec2{};
+    figure->Object().SetLocalPosition(food - figure->anim->BoneLocalPosition(CatRig::kHeadBone));
 }
 
 void CatController::PutCatEating(PlayerCat& cat) {

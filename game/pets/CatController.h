@@ -47,8 +47,6 @@ class CatController : public engine::Behaviour,
                       public ICatSeats {
 public:
     static constexpr int kBowlSlots = FoodFloorContent::kSlotCount;
-    // Where an eating cat sits on its bowl's figure.
-    static constexpr engine::Vec2 kEatingPosition{0.0f, 0.3f};
     // Flashes for cats coming and going are at least this far apart.
     static constexpr double kFlashThrottleSeconds = 20.0;
     // With two or more strays drawn to a piece, each comes with this chance.

@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "CatHouse.h"
+#include "engine/rig/RigAnimation.h"
+#include "game/pets/CatRig.h"
 #include "game/common/Config.h"
 
 namespace catnook {
@@ -140,7 +142,11 @@ TEST_F(CatHouse, AWaitingCatThatFindsFoodAtARePlacementEatsAndLives) {
     Cat* eater = controller->FindFigure(0);
     ASSERT_NE(eater, nullptr);
     EXPECT_EQ(eater->Object().Parent(), &bowls[3].item->Object());
-    EXPECT_EQ(eater->Object().LocalPosition(), CatController::kEatingPosition);
+    // Its chin on the food (this bowl shows none: at the bowl's origin).
+    const engine::Vec2 chin = eater->Object().LocalPosition() + eater->anim->BoneLocalPosition(CatRig::kHeadBone);
+    EXPECT_NEAR(chin.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(chin.y, 0.0f, 1e-4f);
+    EXPECT_NE(eater->Object().LocalPosition(), engine::Vec2{}) << "the head, not the feet, is on the food";
     EXPECT_EQ(eater->Object().SortingOrder(), bowls[3].item->Object().SortingOrder() - 1);
 }
 

@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "game/common/Config.h"
+#include "engine/rig/RigAnimation.h"
+#include "engine/scene/GameObject.h"
 #include "game/pets/BowlInMap.h"
+#include "game/pets/BowlItem.h"
+#include "game/pets/Cat.h"
+#include "game/pets/CatRig.h"
 #include "game/pets/FoodFloorController.h"
 #include "game/ui/UI.h"
 #include "GameSceneTestSupport.h"
@@ -78,6 +83,28 @@ TEST_F(GameSceneFeedingTest, TwoCatsNeverEatAtOneBowl) {
     for (const auto& cat : g->PlayerUnlockCat()) EXPECT_EQ(cat.state, PlayerCatState::Full);
     EXPECT_EQ(g->FoodFloor().items[kBowlA].foodCount + g->FoodFloor().items[kBowlB].foodCount, 3)
         << "the saved floor counts the same portions";
+}
+
+TEST_F(GameSceneFeedingTest, AnEatingCatHasItsHeadInTheFoodBehindTheBowlsRim) {
+    StartHouse(2);
+    testing_support::Seconds(scene, 3);
+    Systems(*g).ui->Open(catnook::AreaType::FoodFloor);
+    scene.harness().Advance(1.0);
+    catnook::FoodFloorController& floor = *Systems(*g).foodFloorController;
+    for (int slot : {kBowlA, kBowlB}) {
+        SCOPED_TRACE(slot);
+        const catnook::BowlItem& bowl = *floor.GetBowl(slot)->item;
+        const catnook::Cat* cat = bowl.Object().GetComponentInChildren<catnook::Cat>();
+        ASSERT_NE(cat, nullptr) << "a cat eats here";
+        // The head's joint (the chin) is on the food, whatever the eating pose.
+        const engine::Vec2 chin = cat->Object().Position() + cat->anim->BoneLocalPosition(catnook::CatRig::kHeadBone);
+        const engine::Vec2 food = bowl.food->Object().Position();
+        EXPECT_NEAR(chin.x, food.x, 0.01f);
+        EXPECT_NEAR(chin.y, food.y, 0.01f);
+        // Drawn behind the bowl and its food, so the rim hides the chin.
+        EXPECT_LT(cat->Object().SortingOrder(), bowl.Object().SortingOrder());
+        EXPECT_LT(cat->Object().SortingOrder(), bowl.food->Object().SortingOrder());
+    }
 }
 
 }  // namespace
