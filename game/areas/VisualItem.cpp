@@ -49,6 +49,7 @@ Prefab VisualItem::Template() {
     return Prefab::Of<VisualItem>("VisualItem", [](engine::GameObject& object, VisualItem& visual) {
         object.SetTag("Item");
         visual.sr = object.AddComponent<engine::SpriteRenderer>();
+        visual.fade = object.AddComponent<engine::AlphaGroup>();
         visual.col = object.AddComponent<engine::BoxCollider>();
         visual.col->SetEnabled(false);
         engine::GameObject* glow = object.GetWorld().CreateObject("Glow", &object);
@@ -90,7 +91,7 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
     Object().SetLocalScale(0.0f);
     // A copy back from the pool may have had its picture switched off.
     if (sr) sr->SetEnabled(true);
-    if (sr) sr->SetAlpha(1.0f);
+    ShowInMap();
     spawnTween.Kill();
     auto& tweens = GetWorld().Tweens();
     spawnTween = tweens.NewSequence()
@@ -102,11 +103,11 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
 }
 
 void VisualItem::ShowInMap() {
-    if (sr) sr->SetAlpha(1.0f);
+    if (fade) fade->SetAlpha(1.0f);
 }
 
 void VisualItem::HiddenInMap() {
-    if (sr) sr->SetAlpha(kHiddenAlpha);
+    if (fade) fade->SetAlpha(kHiddenAlpha);
 }
 
 void VisualItem::ShowCollider2D() { SetColliderOn(true); }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/anim/TweenHandle.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "game/areas/IClick.h"
@@ -35,6 +36,7 @@ public:
 
     // Its picture is drawn; a piece hidden for the day keeps its slots with the picture off.
     bool IsShown() const { return sr && sr->Enabled(); }
+    // The piece fades with whoever sits on it: the occupants are its children.
     void ShowInMap();    // alpha 1
     void HiddenInMap();  // alpha 0.3
     void ShowCollider2D();
@@ -59,6 +61,8 @@ public:
     void OnClick() override;
 
     engine::SpriteRenderer* sr = nullptr;
+    // The alpha of the piece and of everyone on it.
+    engine::AlphaGroup* fade = nullptr;
     // The light of a lamp piece after dark; off on every other piece.
     NightLight* light = nullptr;
     engine::TweenHandle spawnTween;

@@ -379,12 +379,12 @@ TEST_F(LoungeControllerTest, SelectingShowsTheTypesPlacesAndCancellingPutsThings
     EXPECT_EQ(lounge->itemShowId, kDongHo);
     EXPECT_EQ(lounge->selectIndex, 12);
     for (int s = 0; s < test::kTinySlots; ++s) EXPECT_EQ(HintShown(s), s == 2 || s == 12) << s;
-    EXPECT_FLOAT_EQ(At(2).sr->Alpha(), VisualItem::kHiddenAlpha);
+    EXPECT_FLOAT_EQ(At(2).fade->Alpha(), VisualItem::kHiddenAlpha);
     EXPECT_FALSE(At(2).col->Enabled());
 
     lounge->OnCancelSelect(12);
     for (int s = 0; s < test::kTinySlots; ++s) EXPECT_FALSE(HintShown(s)) << s;
-    EXPECT_FLOAT_EQ(At(2).sr->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(At(2).fade->Alpha(), 1.0f);
     EXPECT_TRUE(At(2).col->Enabled());
     lounge->OnExitCollider2D();
     EXPECT_FALSE(At(2).col->Enabled());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/support/SceneFixture.h"
@@ -171,12 +173,31 @@ TEST_F(VisualItemTest, TheColliderCoversTheSpriteAndStartsOff) {
 
 TEST_F(VisualItemTest, AlphaIsFullInTheMapAndFadedOnAnOfferedPosition) {
     visual->HiddenInMap();
-    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 0.3f);
+    EXPECT_FLOAT_EQ(visual->fade->Alpha(), 0.3f);
     visual->ShowInMap();
-    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(visual->fade->Alpha(), 1.0f);
     visual->HiddenInMap();
     visual->OnSpawn("lounge/sofa_0", 40, 17);
-    EXPECT_FLOAT_EQ(visual->sr->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(visual->fade->Alpha(), 1.0f);
+}
+
+TEST_F(VisualItemTest, WhoeverSitsOnAFadedPieceIsDrawnFadedWithIt) {
+    engine::GameObject* sitter = world.CreateObject("Visitor", &visual->Object());
+    sitter->AddComponent<engine::SpriteRenderer>()->SetSprite("lounge/sofa_0");
+    visual->SetUpVisitor();
+    const auto drawnAlphas = [this] {
+        engine::DrawList list;
+        world.BuildDrawList(list, 1280, 720);
+        std::vector<float> alphas;
+        for (const engine::DrawItem& item : list.items)
+            if (item.kind == engine::DrawItem::Kind::Sprite) alphas.push_back(item.color.a);
+        return alphas;
+    };
+    visual->HiddenInMap();
+    EXPECT_EQ(drawnAlphas(), (std::vector<float>{VisualItem::kHiddenAlpha, VisualItem::kHiddenAlpha}))
+        << "the piece and its visitor";
+    visual->ShowInMap();
+    EXPECT_EQ(drawnAlphas(), (std::vector<float>{1.0f, 1.0f}));
 }
 
 TEST_F(VisualItemTest, AWaitingTvRewardKeepsTheTvTappable) {
