@@ -1,6 +1,7 @@
 #include "game/areas/FurnitureAreaController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -165,6 +166,9 @@ void FurnitureAreaController<AreaData>::SetVisualItem(int posId) {
     int p = 0;
     const Config* data = PlaceOf(posId, "moved to", p);
     if (!data) return;
+    const bool isFreeEditing = UIEditMode::ins && UIEditMode::ins->isOnEditMode && !UIEditMode::ins->isEditFromShop;
+    // A move onto a taken place sends that piece to storage: the bar can take the move back.
+    std::function<void()> undo = isFreeEditing ? UndoToNow() : nullptr;
     OccupantFlags flags;
     if (UIEditMode::ins && UIEditMode::ins->isOnEditMode && selectIndex >= 0 &&
         selectIndex < static_cast<int>(itemInMaps.size())) {
@@ -205,6 +209,29 @@ void FurnitureAreaController<AreaData>::SetVisualItem(int posId) {
     if (rules_.isHintsBeforeEditStep) editStep();
     if (rules_.isFlashOnMove && flags.Any() && UI::ins) UI::ins->PlayFlash();
     flags.Replace(guests);
+    if (undo && UIEditMode::ins && UIEditMode::ins->isOnEditMode) UIEditMode::ins->OfferUndo(std::move(undo));
+}
+
+template <class AreaData>
+std::function<void()> FurnitureAreaController<AreaData>::UndoToNow() {
+    if (!savedMap_ || !GameManager::ins) return {};
+    return [this, slots = savedMap_->items, owned = OwnedItems(*GameManager::ins, ItemType{})] {
+        if (!savedMap_ || !GameManager::ins) return;
+        savedMap_->items = slots;
+        // Nothing is bought or sold while the bar is open: only the states go back.
+        auto& now = OwnedItems(*GameManager::ins, ItemType{});
+        for (size_t i = 0; i < now.size() && i < owned.size(); ++i)
+            if (now[i].type == owned[i].type && now[i].itemIndex == owned[i].itemIndex) now[i].state = owned[i].state;
+        Init(*savedMap_);
+        // Still editing: the pieces take taps again.
+        OnOpenCollider2D();
+        guests.onPutVisitor.Invoke();
+        guests.onPutCat.Invoke();
+        if (HumanController::ins) HumanController::ins->UpdatePosition();
+        // The pieces pop in again behind a flash.
+        if (UI::ins) UI::ins->PlayFlash();
+        Log("the last move was taken back");
+    };
 }
 
 template <class AreaData>

@@ -203,6 +203,9 @@ private:
     // The type to move or place and its position at posId, or null (logged).
     const Config* PlaceOf(int posId, const char* verb, int& p) const;
     engine::Routine ShowTutorialLater(bool TutorialCheck::*seen);
+    // Puts the slots and the states of the area's owned pieces back as they
+    // are now, and seats everyone again; empty without a saved map.
+    std::function<void()> UndoToNow();
 
     Rules rules_;
     SavedMap* savedMap_ = nullptr;

@@ -210,6 +210,7 @@ public:
             bar.cancelBtn = &layout.Bind<engine::ui::Button>("cancelBtn");
             bar.cancel2Btn = &layout.Bind<engine::ui::Button>("cancel2Btn");
             bar.moveMineBtn = &layout.Bind<engine::ui::Button>("moveMineBtn");
+            bar.undoBtn = &layout.Bind<engine::ui::Button>("undoBtn");
             bar.hasMoveMine = &layout.BindObject("hasMoveMine");
             bar.hasntMoveMine = &layout.BindObject("hasntMoveMine");
             bar.hintTxt = &layout.Bind<engine::ui::Text>("hintTxt");

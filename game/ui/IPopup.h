@@ -59,8 +59,9 @@ public:
 
     // The buttons Escape and Enter press while this popup is on top: those
     // of the child window opened last when there is one (a child has no
-    // default button), else its own.
-    engine::ui::Button* EscapeButton() const;
+    // default button), else its own (Escape: its close button, unless the
+    // popup's close button keeps something that Escape should drop).
+    virtual engine::ui::Button* EscapeButton() const;
     engine::ui::Button* EnterButton() const;
 
 protected:

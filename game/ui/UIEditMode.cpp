@@ -1,6 +1,7 @@
 #include "game/ui/UIEditMode.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Rect.h"
@@ -49,6 +50,9 @@ void UIEditMode::Awake() {
     if (cancelBtn) cancelBtn->AddListener([this] { CancelSelect(); });
     if (cancel2Btn) cancel2Btn->AddListener([this] { CancelSelect(); });
     if (moveMineBtn) moveMineBtn->AddListener([this] { MoveMine(); });
+    if (undoBtn) undoBtn->AddListener([this] { UndoLastMove(); });
+    // Enter keeps what is shown, as Done does.
+    defaultBtn = closeBtn;
 }
 
 void UIEditMode::PlaceAtTop(bool top) {
@@ -67,11 +71,12 @@ void UIEditMode::PlaceAtTop(bool top) {
     Object().SetLocalPosition({bottom_.position.x, -bottom_.position.y});
 }
 
-int UIEditMode::TargetsUnder(const engine::Rect& screen) const {
+template <size_t N>
+int UIEditMode::CountUnder(const char* const (&names)[N], const engine::Rect& screen) const {
     const engine::World& world = GetWorld();
     const engine::SceneInspector inspector(world);
     int count = 0;
-    for (const char* name : kTapTargets) {
+    for (const char* name : names) {
         for (const engine::GameObject* target : world.FindAllActive(name)) {
             const auto centre = inspector.ColliderWorldCenter(*target);
             if (centre && screen.Contains(world.Camera().WorldToScreen(*centre))) ++count;
@@ -89,7 +94,10 @@ void UIEditMode::LateUpdate() {
     const engine::Rect there{here->x, screenHeight - here->y - here->h, here->w, here->h};
     const engine::Rect& atTop = isAtTop_ ? *here : there;
     const engine::Rect& atBottom = isAtTop_ ? there : *here;
-    PlaceAtTop(TargetsUnder(atTop) < TargetsUnder(atBottom));
+    const auto covered = [this](const engine::Rect& screen) {
+        return std::pair{CountUnder(kTapTargets, screen), CountUnder(kCatFigures, screen)};
+    };
+    PlaceAtTop(covered(atTop) < covered(atBottom));
 }
 
 void UIEditMode::Run(const std::vector<OnPutComplete>& handlers) {
@@ -107,10 +115,48 @@ void UIEditMode::ShowHud() {
     if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(true);
 }
 
+void UIEditMode::ShowAreaScreen(bool shown) {
+    if (!UI::ins || !GameManager::ins) return;
+    const auto area = static_cast<size_t>(GameManager::ins->areaType);
+    if (area >= UI::ins->areaScreens.size()) return;
+    if (engine::GameObject* screen = UI::ins->areaScreens[area]) screen->SetActive(shown);
+}
+
 void UIEditMode::SetGroups(bool moveMine) {
     if (moveMine) Extension::Show(hasMoveMine);
     else Extension::Hide(hasMoveMine);
     Extension::Hide(hasntMoveMine);
+    RefreshUndo();
+}
+
+void UIEditMode::RefreshUndo() {
+    if (!undoBtn) return;
+    const bool picking = hasMoveMine && hasMoveMine->ActiveSelf();
+    undoBtn->Object().SetActive(CanUndo() && isOnEditMode && !isEditFromShop && !picking);
+}
+
+void UIEditMode::ForgetUndo() {
+    undo_ = nullptr;
+    RefreshUndo();
+}
+
+void UIEditMode::OfferUndo(OnPutComplete undo) {
+    undo_ = std::move(undo);
+    RefreshUndo();
+}
+
+void UIEditMode::UndoLastMove() {
+    if (!CanUndo()) return;
+    if (UI::ins) UI::ins->PlayAudio(ClipType::Click);
+    const OnPutComplete undo = std::exchange(undo_, nullptr);
+    RefreshUndo();
+    SetHint(kPickText);
+    undo();
+}
+
+engine::ui::Button* UIEditMode::EscapeButton() const {
+    const bool picking = hasMoveMine && hasMoveMine->ActiveSelf();
+    return isEditFromShop || picking ? cancelBtn : closeBtn;
 }
 
 void UIEditMode::SetHint(const std::string& text) {
@@ -124,7 +170,9 @@ void UIEditMode::ShowOverHouse(bool isFromShop) {
     SetHint(isFromShop ? kPlaceText : kPickText);
     PanelCatchesTaps(false);
     if (UI::ins && UI::ins->general) UI::ins->general->Object().SetActive(false);
+    ShowAreaScreen(false);
     isOnEditMode = true;
+    ForgetUndo();
 }
 
 void UIEditMode::SetCanConfirm(bool canConfirm) {
@@ -171,6 +219,7 @@ void UIEditMode::OnSelectItem(int index) {
     selectIndex = index;
     if (!isEditFromShop) SetHint(kMoveText);
     Extension::Show(hasMoveMine);
+    RefreshUndo();
 }
 
 void UIEditMode::OnCompleteEdit() {
@@ -195,8 +244,10 @@ void UIEditMode::ApplyAreaTapRule() {
 void UIEditMode::ResetEditState() {
     ApplyAreaTapRule();
     PanelCatchesTaps(true);
+    ShowAreaScreen(true);
     isOnEditMode = false;
     isEditFromShop = false;
+    ForgetUndo();
 }
 
 void UIEditMode::OnClose() {
@@ -223,6 +274,8 @@ void UIEditMode::MoveMine() {
         Object().SetActive(false);
         OnArea("HiddenHint", [](IController& c) { c.HiddenHint(); });
     } else {
+        // The last move's undo would bring back what is stored now.
+        ForgetUndo();
         SetGroups(false);
         SetHint(kPickText);
         OnArea("OnMoveMineObject", [this](IController& c) { c.OnMoveMineObject(selectIndex); });
@@ -249,8 +302,10 @@ void UIEditMode::OnExitNotClosePopup() {
     PanelCatchesTaps(true);
     ApplyAreaTapRule();
     isEditFromShop = false;
+    ForgetUndo();
     IPopup::OnExitNotClosePopup();
     ShowHud();
+    ShowAreaScreen(true);
     OnArea("OnExitCollider2D", [](IController& c) { c.OnExitCollider2D(); });
 }
 

@@ -50,6 +50,9 @@ public:
     engine::ui::Button* cancelBtn = nullptr;
     engine::ui::Button* cancel2Btn = nullptr;
     engine::ui::Button* moveMineBtn = nullptr;
+    // Takes the last move of free editing back; shown while there is one
+    // and no piece is picked.
+    engine::ui::Button* undoBtn = nullptr;
     // The storage and cancel buttons.
     engine::GameObject* hasMoveMine = nullptr;
     // A group without the storage button; kept hidden.
@@ -95,6 +98,17 @@ public:
     void CancelSelect();
     void OnExitNotClosePopup() override;
 
+    // A move in free editing is done: `undo` puts the area back as it was
+    // before it (a piece the move sent to storage included). Only the last
+    // move is kept, and only while the bar stays open.
+    void OfferUndo(OnPutComplete undo);
+    bool CanUndo() const { return static_cast<bool>(undo_); }
+    void UndoLastMove();
+
+    // Escape drops what is pending (a placement, a picked piece) instead of
+    // keeping it; with nothing pending it ends free editing.
+    engine::ui::Button* EscapeButton() const override;
+
     // The first run's own exits: they confirm the placement and close the
     // bar. After the television, while the first run goes on, the bar says
     // so a second later (onTutorialEditClosed: the feeding part follows);
@@ -110,6 +124,9 @@ public:
     // The names of the house's objects a player taps while editing: the
     // bar keeps clear of them.
     static constexpr const char* kTapTargets[] = {"HintItem", "VisualItem", "BowlItem"};
+    // The cats the player watches while arranging their house: where the
+    // tap targets leave the bar a choice of edge, it keeps clear of them.
+    static constexpr const char* kCatFigures[] = {"Cat", "WildCat"};
 
     // At the top edge of the screen rather than the bottom.
     bool IsAtTop() const { return isAtTop_; }
@@ -118,7 +135,8 @@ protected:
     void Awake() override;
     // Low slots of every area lie under the bar at the bottom edge: while
     // open, the bar goes to the top edge whenever that covers fewer of the
-    // house's tap targets, and back when it does not.
+    // house's tap targets (or as many, and fewer cats), and back when it
+    // does not.
     void LateUpdate() override;
 
 private:
@@ -127,8 +145,9 @@ private:
         engine::Vec2 anchorMin, anchorMax, pivot, position;
     };
     void PlaceAtTop(bool top);
-    // Tap targets whose centre lies in this screen rect.
-    int TargetsUnder(const engine::Rect& screen) const;
+    // Active objects of these names whose collider's centre lies in this screen rect.
+    template <size_t N>
+    int CountUnder(const char* const (&names)[N], const engine::Rect& screen) const;
 
     // Opens the bar over the house, whose taps reach the scene.
     void ShowOverHouse(bool isFromShop);
@@ -142,6 +161,11 @@ private:
     void SetGroups(bool moveMine);
     void SetHint(const std::string& text);
     static void ShowHud();
+    // The current area's own screen (its back button) has nothing to do
+    // while the bar is open: it goes with the HUD.
+    static void ShowAreaScreen(bool shown);
+    void ForgetUndo();
+    void RefreshUndo();
     static void PanelCatchesTaps(bool catches);
 
     void SetCanConfirm(bool canConfirm);
@@ -149,6 +173,7 @@ private:
     Placement bottom_;
     bool isAtTop_ = false;
     bool canConfirm_ = true;
+    OnPutComplete undo_;
 };
 
 }  // namespace catnook
