@@ -114,7 +114,6 @@ void UIDraw::Bind(const WindowLayout& layout) {
     okBtn = &layout.Bind<Button>("okBtn");
     cancelBtn = &layout.Bind<Button>("cancelBtn");
     delBtn = &layout.Bind<Button>("delBtn");
-    drawRect = &layout.BindObject("drawRect");
     boardIm = &layout.Bind<Image>("boardIm");
     maskIm = &layout.Bind<Image>("maskRect");
     maskRect = &maskIm->Object();
@@ -170,7 +169,6 @@ void UIDraw::Awake() {
     delBtn->AddListener([this] { controller->IClear(); });
     okItem->AddListener([this] { controller->stampBrush.OnOkItem(); });
     noItem->AddListener([this] { controller->stampBrush.OnNoItem(); });
-    ChangeDrawRect();
 }
 
 void UIDraw::OnShow() {
@@ -182,7 +180,6 @@ void UIDraw::OnShow() {
     isOnShow = true;
     if (UI::ins) UI::ins->isOnShowUI = true;
     ShowHud(false);
-    ChangeDrawRect();
 
     engine::World& world = GetWorld();
     controller->drawCam = world.Camera();
@@ -279,12 +276,6 @@ void UIDraw::ListenToHistory() {
     });
     // The first set-up announced the empty history before anyone listened.
     OnChangeUndoRedo(history->HasUndo(), history->HasRedo());
-}
-
-void UIDraw::ChangeDrawRect() {
-    const engine::ui::Canvas& canvas = GetWorld().Canvas();
-    const float aspect = static_cast<float>(canvas.ScreenWidth()) / static_cast<float>(canvas.ScreenHeight());
-    drawRect->SetLocalScale({aspect / kReferenceAspect, 1});
 }
 
 void UIDraw::OnShowAnimate() {

@@ -43,8 +43,6 @@ struct DrawingData;
 class UIDraw : public engine::Behaviour, public engine::SceneSingleton<UIDraw> {
 public:
     static constexpr float kFadeTime = 0.4f;
-    // The drawing frame is laid out for 16:9 and stretched sideways on wider screens.
-    static constexpr float kReferenceAspect = 1.7777778f;
     // World units of drag per unit of the stamp's scale: the stamp keeps
     // growing while the handle is held away, and at 1 it outruns the eye.
     static constexpr float kStampResizeValue = 4.0f;
@@ -83,7 +81,6 @@ public:
     void ChangeButtonIm();
     void SetUpBrush(int i);
     void OnChangeUndoRedo(bool hasUndo, bool hasRedo);
-    void ChangeDrawRect();
     void OnShowAnimate();
     void OnCloseAnimate();
     void OnChangeType();
@@ -108,7 +105,6 @@ public:
     engine::ui::Button* okBtn = nullptr;
     engine::ui::Button* cancelBtn = nullptr;
     engine::ui::Button* delBtn = nullptr;
-    engine::GameObject* drawRect = nullptr;
     engine::ui::Image* boardIm = nullptr;
     engine::ui::Image* maskIm = nullptr;
     int _selectColorId = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/render/PngFile.h"
@@ -124,19 +125,26 @@ TEST_F(UIDrawTest, OpensOverTheHouseWithoutTheNavigationAndClosingBringsItBack) 
     EXPECT_TRUE(draw->Object().ActiveSelf());
 }
 
-TEST_F(UIDrawTest, TheDrawingFrameStretchesOnlyOnScreensWiderThanSixteenByNine) {
+TEST_F(UIDrawTest, TheBoardKeepsItsShapeAndItsSizeInTheHouseOnEveryScreen) {
     const struct {
         int width, height;
-        float scaleX;
-    } cases[] = {{1280, 720, 1}, {1920, 1080, 1}, {1440, 720, 1.125f}, {2340, 1080, 2340.0f / 1080 / 1.7777778f}};
+    } cases[] = {{1280, 720}, {1920, 1080}, {1440, 720}, {2340, 1080}, {960, 720}};
+    // The board's size in world units at 1280x720: the rooftop's board is cut out of the picture by it.
+    std::optional<engine::Vec2> reference;
     for (const auto& c : cases) {
         World().SetScreenSize(c.width, c.height);
         draw->OnShow();
-        EXPECT_NEAR(draw->drawRect->LocalScale().x, c.scaleX, kEps) << c.width << "x" << c.height;
-        EXPECT_FLOAT_EQ(draw->drawRect->LocalScale().y, 1) << c.width << "x" << c.height;
-        // The canvas covers the screen pixel for pixel, whatever the frame's stretch.
+        const engine::SceneInspector inspector(World());
+        const auto board = inspector.ScreenRect(draw->boardIm->Object());
+        ASSERT_TRUE(board);
+        const float perUnit = World().Camera().PixelsPerUnit(c.width, c.height);
+        const engine::Vec2 size{board->w / perUnit, board->h / perUnit};
+        if (!reference) reference = size;
+        EXPECT_NEAR(size.x, reference->x, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(size.y, reference->y, 0.01f) << c.width << "x" << c.height;
+        // The canvas covers the screen pixel for pixel.
         EXPECT_EQ(Controller().Canvas().Width(), c.width);
-        const auto rect = engine::SceneInspector(World()).ScreenRect(draw->canvasIm->Object());
+        const auto rect = inspector.ScreenRect(draw->canvasIm->Object());
         ASSERT_TRUE(rect);
         EXPECT_NEAR(rect->w, c.width, 0.5f);
         EXPECT_NEAR(rect->h, c.height, 0.5f);
