@@ -26,10 +26,6 @@ bool Contains(const std::vector<int>& slots, int slot) {
     return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
-void SetRendererOn(VisualItem* visual, bool on) {
-    if (visual && visual->sr) visual->sr->SetEnabled(on);
-}
-
 // The owned records of the area whose item type this is.
 std::vector<PlayerLoungeItem>& OwnedItems(GameManager& game, LoungeItemType) { return game.LoungeItems(); }
 std::vector<PlayerGardenItem>& OwnedItems(GameManager& game, GardenItemType) { return game.GardenItems(); }
@@ -241,18 +237,18 @@ void FurnitureAreaController<AreaData>::Displace(int c, bool removeGuests, int p
     if (std::find(pending.displaced.begin(), pending.displaced.end(), visual) != pending.displaced.end()) return;
     pending.displaced.push_back(visual);
     const bool wasShown = visual->IsShown();
-    SetRendererOn(visual, false);
+    visual->SetShown(false);
     const BearingPosition* own = OccupantBearing(occupant);
     const std::vector<int> footprint = own ? own->posConfigOnPuts : std::vector<int>{c};
     if (UIEditMode::ins) UIEditMode::ins->onPutComplete.push_back([this, visual, occupant, footprint, removeGuests, posId] {
         OnDisplacedLeaving(occupant, posId);
-        SetRendererOn(visual, true);
+        visual->SetShown(true);
         Extension::Hide(&visual->Object());
         SetOwnedState(occupant.type, occupant.itemIndex, ItemState::Unlock);
         if (removeGuests) RemoveGuests(occupant.type, occupant.itemIndex);
         EmptyFootprint(footprint);
     });
-    if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back([visual, wasShown] { SetRendererOn(visual, wasShown); });
+    if (UIEditMode::ins) UIEditMode::ins->onPutCancel.push_back([visual, wasShown] { visual->SetShown(wasShown); });
 }
 
 template <class AreaData>

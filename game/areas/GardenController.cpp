@@ -58,7 +58,7 @@ SpriteName GardenController::IconOf(const GardenVisualData& data, int itemIndex)
 void GardenController::OnRebuilt(const GardenVisualData& data, int itemIndex, VisualItem& visual) {
     if (!IsSnowToday() && static_cast<int>(data.type) == kBig && itemIndex == kSnowOnlyBig)
         // Off, not back to the pool: the piece keeps its slots and its visual.
-        if (visual.sr) visual.sr->SetEnabled(false);
+        visual.SetShown(false);
 }
 
 bool GardenController::CountsForPeople(const GardenItemInMap& slot) const {

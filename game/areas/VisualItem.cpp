@@ -90,7 +90,7 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
 
     Object().SetLocalScale(0.0f);
     // A copy back from the pool may have had its picture switched off.
-    if (sr) sr->SetEnabled(true);
+    SetShown(true);
     ShowInMap();
     spawnTween.Kill();
     auto& tweens = GetWorld().Tweens();
@@ -102,12 +102,23 @@ void VisualItem::OnSpawn(std::string_view sprite, int order, int indexOfMapValue
     SetColliderOn(false);
 }
 
+void VisualItem::SetShown(bool shown) {
+    if (sr) sr->SetEnabled(shown);
+    ApplyFade();
+}
+
 void VisualItem::ShowInMap() {
-    if (fade) fade->SetAlpha(1.0f);
+    mapAlpha_ = 1.0f;
+    ApplyFade();
 }
 
 void VisualItem::HiddenInMap() {
-    if (fade) fade->SetAlpha(kHiddenAlpha);
+    mapAlpha_ = kHiddenAlpha;
+    ApplyFade();
+}
+
+void VisualItem::ApplyFade() {
+    if (fade) fade->SetAlpha(IsShown() ? mapAlpha_ : 0.0f);
 }
 
 void VisualItem::ShowCollider2D() { SetColliderOn(true); }

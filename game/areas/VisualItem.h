@@ -36,6 +36,10 @@ public:
 
     // Its picture is drawn; a piece hidden for the day keeps its slots with the picture off.
     bool IsShown() const { return sr && sr->Enabled(); }
+    // The picture on or off (a piece hidden for the day, or about to make way
+    // for a new one); whoever sits on a piece that is not drawn is not drawn
+    // either.
+    void SetShown(bool shown);
     // The piece fades with whoever sits on it: the occupants are its children.
     void ShowInMap();    // alpha 1
     void HiddenInMap();  // alpha 0.3
@@ -86,6 +90,10 @@ protected:
 private:
     void OpenTvReward();
     void SetColliderOn(bool on);
+    // The group's alpha: the map's while the picture is drawn, else none.
+    void ApplyFade();
+
+    float mapAlpha_ = 1.0f;
 };
 
 }  // namespace catnook

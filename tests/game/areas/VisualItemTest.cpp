@@ -181,7 +181,7 @@ TEST_F(VisualItemTest, AlphaIsFullInTheMapAndFadedOnAnOfferedPosition) {
     EXPECT_FLOAT_EQ(visual->fade->Alpha(), 1.0f);
 }
 
-TEST_F(VisualItemTest, WhoeverSitsOnAFadedPieceIsDrawnFadedWithIt) {
+TEST_F(VisualItemTest, WhoeverSitsOnAFadedOrHiddenPieceIsDrawnFadedOrHiddenWithIt) {
     engine::GameObject* sitter = world.CreateObject("Visitor", &visual->Object());
     sitter->AddComponent<engine::SpriteRenderer>()->SetSprite("lounge/sofa_0");
     visual->SetUpVisitor();
@@ -197,6 +197,13 @@ TEST_F(VisualItemTest, WhoeverSitsOnAFadedPieceIsDrawnFadedWithIt) {
     EXPECT_EQ(drawnAlphas(), (std::vector<float>{VisualItem::kHiddenAlpha, VisualItem::kHiddenAlpha}))
         << "the piece and its visitor";
     visual->ShowInMap();
+    EXPECT_EQ(drawnAlphas(), (std::vector<float>{1.0f, 1.0f}));
+
+    // The piece's picture off (it makes way for a new one): its visitor is not seen either.
+    visual->SetShown(false);
+    visual->ShowInMap();  // the area's "every piece at full alpha" does not bring the visitor back
+    for (float alpha : drawnAlphas()) EXPECT_EQ(alpha, 0.0f);
+    visual->SetShown(true);
     EXPECT_EQ(drawnAlphas(), (std::vector<float>{1.0f, 1.0f}));
 }
 

@@ -374,6 +374,27 @@ TEST_F(GameSceneEditTest, WhoeverSitsOnAPieceOfferedForAMoveFadesWithIt) {
     EXPECT_FLOAT_EQ(DrawnAlpha(Piece(kSofaSlot).Object()), 1.0f);
 }
 
+TEST_F(GameSceneEditTest, WhoeverSitsOnAPieceThatMakesWayForANewOneGoesOutOfSightWithIt) {
+    GameManager& first = testing_support::StartFurnished(scene);
+    first.LoungeItems().push_back({LoungeItemType::Sofa, 0, ItemState::Unlock});
+    first.PlayerVisitorData().data.push_back({catnook::VisitorType::Bear, 5000, AreaType::Main, true,
+                                              static_cast<int>(LoungeItemType::Sofa), 1, false, false});
+    scene.Quit();
+    g = &scene.Restart();
+    scene.harness().Advance(1.0);
+    catnook::VisualItem& familySofa = Piece(kSofaSlot);
+    const auto* bear = familySofa.Object().GetComponentInChildren<catnook::VisitorItem>();
+    ASSERT_NE(bear, nullptr);
+
+    StartPlacing("Peach Loveseat");
+    TapHint(kSofaSlot);
+    ASSERT_FALSE(familySofa.IsShown()) << "the family sofa makes way until Done";
+    EXPECT_FLOAT_EQ(DrawnAlpha(bear->Object()), 0.0f) << "no bear floats where the sofa was";
+    Tap("cancelBtn", 1.0);
+    EXPECT_TRUE(familySofa.IsShown());
+    EXPECT_FLOAT_EQ(DrawnAlpha(bear->Object()), 1.0f);
+}
+
 TEST_F(GameSceneEditTest, UndoPutsADisplacingMoveBackWithBothPiecesAndTheirRecords) {
     StartHouse(true);
     OpenFreeEditing();
