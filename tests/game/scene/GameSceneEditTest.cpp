@@ -349,10 +349,6 @@ TEST_F(GameSceneEditTest, ClosingFreeEditingLeavesHouseTapsOnOnlyWhereTheAreaKee
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GameSceneEditTest, WhoeverSitsOnAPieceOfferedForAMoveFadesWithIt) {
     StartHouse(true, true);
     const auto* bear = Piece(kSofaSlot).Object().GetComponentInChildren<catnook::VisitorItem>();
