@@ -8,7 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <sys/wait.h>
+
 #include <atomic>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -50,6 +54,49 @@ TEST(ServerCommandLineTest, HelpAndBadFlags) {
     out.clear();
     EXPECT_EQ(ServerProcess::RunToEnd({"--database", "/nonexistent-dir/x/catnook.db", "--port", "0"}, out), 1);
     EXPECT_NE(out.find("cannot start"), std::string::npos);
+}
+
+// Gone or only a zombie waiting for its new parent to reap it.
+bool ProcessEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto close = line.rfind(')');
+    return close == std::string::npos || line.substr(close + 2, 1) == "Z";
+}
+
+// A test process that crashes takes its server with it, so nothing is left
+// holding ctest's output pipe open.
+TEST(ServerProcessLifetimeTest, ServerEndsWhenItsTestProcessIsKilled) {
+    CATNOOK_REQUIRE_BACKEND(Backend::Sqlite);
+    TestDatabase database(Backend::Sqlite);
+    int pidPipe[2];
+    ASSERT_EQ(pipe(pidPipe), 0);
+    const pid_t testProcess = fork();
+    if (testProcess == 0) {
+        close(pidPipe[0]);
+        alarm(20);  // ends by itself should the parent never kill it
+        ServerProcess server(database.Address());
+        const pid_t serverPid = server.Port() > 0 ? server.Pid() : -1;
+        if (write(pidPipe[1], &serverPid, sizeof serverPid) != sizeof serverPid) _exit(1);
+        for (;;) pause();
+    }
+    close(pidPipe[1]);
+    pid_t serverPid = -1;
+    pollfd p{pidPipe[0], POLLIN, 0};
+    if (poll(&p, 1, 15000) > 0) ASSERT_EQ(read(pidPipe[0], &serverPid, sizeof serverPid), sizeof serverPid);
+    close(pidPipe[0]);
+    kill(testProcess, SIGKILL);
+    waitpid(testProcess, nullptr, 0);
+    ASSERT_GT(serverPid, 0) << "the server did not start in the child";
+
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = ProcessEnded(serverPid);
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(ended) << "catnook-server " << serverPid << " outlived its parent";
+    if (!ended) kill(serverPid, SIGKILL);
 }
 
 class ServerProcessTest : public ::testing::TestWithParam<Backend> {

@@ -9,6 +9,9 @@ namespace catnook::test {
 
 // catnook-server run as a child process on a free loopback port, with cheap
 // password hashing (the tests that use it do not check hash strength).
+// The server is killed when the thread that started it ends (or the whole
+// test process dies), so start it on the thread that owns it: a fixture's
+// SetUp or the test body, never a short-lived worker thread.
 class ServerProcess {
 public:
     // Starts the server and waits (bounded) until it listens. Fails the
@@ -19,6 +22,7 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int Port() const { return port_; }
+    pid_t Pid() const { return pid_; }
     void Signal(int signal);
     // Waits (bounded) for the process to end; its exit status, or -1 when
     // it had to be killed or died of a signal.
