@@ -19,7 +19,7 @@ namespace catnook {
 namespace {
 
 constexpr const char* kHelpText =
-    "Tilt to keep the dish level on its tray. The longer you hold it, the quicker it tips. Ten seconds level earns a heart: five hearts cook the dish, three spills spoil it.";
+    "The tray keeps tipping one way: tilt back to keep the dish level. The longer you hold it, the quicker it tips. Ten seconds level earns a heart: five hearts cook the dish, three spills spoil it.";
 
 constexpr int kBgOrder = 0;
 constexpr int kTrayOrder = 10;

@@ -30,6 +30,7 @@ void NauAn1Controller::PreloadGame() {
     tray->SetLocalRotation(0);
     timeOnGameCount = timeOnGame;
     sensitive = baseSensitive;
+    sway.NewTurn();
     ui->OnRestartGame();
     ui->ShowTime(timeOnGameCount, timeOnGame);
 }
@@ -63,9 +64,9 @@ NauAn1Controller::Lean NauAn1Controller::LeanOf(float r) const {
 void NauAn1Controller::Update() {
     if (!isOnGame) return;
     const float dt = GetWorld().Time().DeltaTime();
-    // The device's tilt sideways (the arrow keys stand in on a desktop).
+    // The device's tilt sideways (the arrow keys stand in on a desktop) and the hand's sway.
     engine::App* app = GameManager::ins ? GameManager::ins->app : nullptr;
-    const float a = app ? app->GetInput().Acceleration().x : 0.0f;
+    const float a = (app ? app->GetInput().Acceleration().x : 0.0f) + sway.At(timeOnGame - timeOnGameCount);
     const float d = a > 0 ? -1.0f : 1.0f;
     const float radians = curRotation * std::numbers::pi_v<float> / 180;
     curRotation += d * (sensitive * dt) * (std::abs(a) + std::abs(std::sin(radians)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/MiniGameController.h"
+#include "game/minigames/TiltSway.h"
 
 namespace engine {
 class GameObject;
@@ -32,6 +33,8 @@ public:
     float speedSensitive = 5;
     float timeOnGame = 10;
     float timeOnGameCount = 10;
+    // The hand's sway added to the device's tilt.
+    TiltSway sway;
 
     // Set in the scene: the tray that turns (the dish stands on it).
     engine::GameObject* tray = nullptr;

@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHelpText =
-    "Tilt to keep the ball steady: when the time is up it must lean inside the green. Five steady turns win.";
+    "The ball keeps rolling one way: tilt back to keep it steady. When the time is up it must lean inside the green. Five steady turns win.";
 
 constexpr int kBgOrder = 0;
 constexpr int kBallOrder = 5;

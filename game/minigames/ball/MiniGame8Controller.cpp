@@ -30,6 +30,7 @@ void MiniGame8Controller::PreloadGame() {
     curRotation = 0;
     timeOnGameCount = timeOnGame;
     sensitive = baseSensitive;
+    sway.NewTurn();
     ball->SetLocalRotation(0);
     GetWorld().Tweens().KillObject(*cat);
     cat->SetLocalPosition({kCatSide, catFeet});
@@ -60,7 +61,7 @@ void MiniGame8Controller::Update() {
     if (restartKey && input->KeyPressed('k')) StartGame();
     if (!isOnGame) return;
     const float dt = GetWorld().Time().DeltaTime();
-    Lean(input->Acceleration().x, dt);
+    Lean(input->Acceleration().x + sway.At(timeOnGame - timeOnGameCount), dt);
     ShowGauges();
     if (curRotation < minAngle || curRotation > maxAngle) {
         isOnGame = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vec2.h"
 #include "game/minigames/MiniGameController.h"
+#include "game/minigames/TiltSway.h"
 
 namespace engine {
 class GameObject;
@@ -51,6 +52,8 @@ public:
     float speedSensitive = 4;
     float timeOnGame = 10;
     float timeOnGameCount = 0;
+    // The hand's sway added to the device's tilt.
+    TiltSway sway;
 
     void OnClose() override;
     void PreloadGame() override;

@@ -19,13 +19,14 @@
 #include "game/minigames/timing/NauAn2Controller.h"
 #include "game/ui/UI.h"
 #include "game/ui/UIPopup.h"
+#include "support/CounterTilt.h"
 #include "../scene/GameSceneTestSupport.h"
 
 namespace testing_support {
 
 // The real game scene of a furnished house with hearts to spend, and the
-// ways a player plays the cooking games: no tilt keeps the dish level,
-// full tilt tips it; a tap on the marker or far from it; a swipe the way
+// ways a player plays the cooking games: leaning against the tray's tilt
+// keeps it level, full tilt tips it; a tap on the marker or far from it; a swipe the way
 // the waiting arrow asks.
 class CookingFixture : public ::testing::Test {
 public:
@@ -83,8 +84,13 @@ public:
 
     // --- playing
     void PlayBalance(bool win) {
-        Tilt(win ? 0.0f : 1.0f);
-        AwaitResult();
+        auto& balance = dynamic_cast<catnook::NauAn1Controller&>(*current());
+        if (win) {
+            for (int i = 0; i < kFrameLimit && !WinShown() && !LoseShown(); ++i) Tilt(CounterTilt(balance.curRotation));
+        } else {
+            Tilt(1);
+            AwaitResult();
+        }
         Tilt(0);
     }
     // One tap of the timing bar: on the marker, or well away from it.

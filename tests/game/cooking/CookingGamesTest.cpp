@@ -46,6 +46,17 @@ TEST_F(CookingGamesTest, BalanceHeldLevelFiveTimesCooksTheDish) {
     ExpectHouseBack();
 }
 
+// The hand's sway tips a tray nobody steadies: on a desktop, doing nothing
+// must not cook the dish.
+TEST_F(CookingGamesTest, BalanceLeftAloneTipsAndSpoilsTheDish) {
+    OpenGame(kBalance);
+    AwaitResult();
+    ASSERT_TRUE(LoseShown());
+    EXPECT_EQ(Marks().hearts.count, 0);
+    EXPECT_EQ(Marks().bolts.count, 3);
+    EXPECT_TRUE(game().PlayerFoods().empty());
+}
+
 TEST_F(CookingGamesTest, BalanceTippedThreeTimesSpoilsTheDish) {
     OpenGame(kBalance);
     auto& balance = dynamic_cast<NauAn1Controller&>(*current());

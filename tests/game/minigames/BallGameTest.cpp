@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/rig/RigAnimation.h"
@@ -9,6 +10,7 @@
 #include "game/minigames/MiniGameRigs.h"
 #include "game/minigames/ball/MiniGame8Controller.h"
 #include "game/minigames/ball/UIMiniGame8Controller.h"
+#include "support/CounterTilt.h"
 #include "LateCatGameFixture.h"
 
 namespace {
@@ -21,6 +23,21 @@ public:
     MiniGame8Controller& balance() { return *dynamic_cast<MiniGame8Controller*>(current()); }
     catnook::UIMiniGame8Controller& marks() { return *balance().ui; }
     void Tilt(float x) { scene.harness().Do().Tilt({x, 0}); }
+    // The game played with the hand held perfectly still: only the device's
+    // tilt turns the ball.
+    void PlayWithHandStill() {
+        OpenChoice();
+        Pick(kBalanceSlot);
+        balance().sway.lean = balance().sway.wobble = 0;
+        ToPlay();
+    }
+    // One turn played as a player does, leaning against the ball, until it ends.
+    void PlayTurnCountering() {
+        for (int frame = 0; frame < 12 * 60 && balance().IsOnGame(); ++frame) {
+            Tilt(testing_support::CounterTilt(balance().curRotation));
+        }
+        Tilt(0);
+    }
     int Hearts() { return marks().hearts.count; }
     int Bolts() { return marks().bolts.count; }
     // The turn's ten seconds and a little.
@@ -35,8 +52,8 @@ public:
     }
 };
 
-TEST_F(BalanceGameTest, AStillDeviceLeavesTheBallAndAStillTurnIsWon) {
-    Play(kBalanceSlot);
+TEST_F(BalanceGameTest, AStillDeviceInAStillHandLeavesTheBallAndAStillTurnIsWon) {
+    PlayWithHandStill();
     Advance(4);
     EXPECT_EQ(balance().curRotation, 0) << "no tilt, no turn";
     EXPECT_EQ(balance().ball->LocalRotation(), 0);
@@ -51,7 +68,7 @@ TEST_F(BalanceGameTest, AStillDeviceLeavesTheBallAndAStillTurnIsWon) {
 }
 
 TEST_F(BalanceGameTest, TiltingTurnsTheBallTheOtherWayAndTheCatAndGaugesFollow) {
-    Play(kBalanceSlot);
+    PlayWithHandStill();
     Tilt(0.5f);
     Advance(0.5);
     const float first = balance().curRotation;
@@ -89,7 +106,7 @@ TEST_F(BalanceGameTest, ATurnEndingOnTheZonesEdgeIsLost) {
         {"on the left edge", 0, false, false},
         {"just inside the left edge", 0.01f, false, true},
     };
-    Play(kBalanceSlot);
+    PlayWithHandStill();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int hearts = Hearts(), bolts = Bolts();
@@ -128,13 +145,17 @@ TEST_F(BalanceGameTest, PastAFallAngleTheCatTumblesOffAndTheTurnIsLost) {
     }
 }
 
-TEST_F(BalanceGameTest, FiveGoodTurnsWinAndFiveFallsLose) {
+// The hand's sway leans one way all turn: a player who leans back wins every
+// turn, one who leaves the ball alone loses every turn.
+TEST_F(BalanceGameTest, CounteringTheSwayWinsAndLeavingTheBallAloneLoses) {
     Play(kBalanceSlot);
     for (int turn = 0; turn < 5; ++turn) {
-        AwaitTurnEnd();
+        PlayTurnCountering();
+        EXPECT_LT(std::abs(balance().curRotation), balance().maxBalanceAngle);
         if (turn < 4) AwaitNextTurn();
     }
     EXPECT_EQ(Hearts(), 5);
+    EXPECT_EQ(Bolts(), 0);
     Advance(0.6);
     AwaitResult();
     ASSERT_TRUE(WinShown());
@@ -145,20 +166,22 @@ TEST_F(BalanceGameTest, FiveGoodTurnsWinAndFiveFallsLose) {
     Play(kBalanceSlot);
     EXPECT_EQ(Hearts(), 0) << "a new game, new marks";
     for (int turn = 0; turn < 5; ++turn) {
-        Tilt(-1);
-        ASSERT_TRUE(AdvanceUntil([&] { return !balance().IsOnGame(); }, 8));
-        Tilt(0);
+        ASSERT_TRUE(AdvanceUntil([&] { return !balance().IsOnGame(); }, balance().timeOnGame + 0.5));
+        EXPECT_FALSE(balance().minBalanceAngle < balance().curRotation &&
+                     balance().curRotation < balance().maxBalanceAngle)
+            << "the sway took the untouched ball out of the zone, turn " << turn;
         if (turn < 4) AwaitNextTurn();
     }
     Advance(1.5);
     EXPECT_EQ(Bolts(), 5);
+    EXPECT_EQ(Hearts(), 0);
     AwaitResult();
     EXPECT_TRUE(LoseShown());
     EXPECT_FALSE(WinShown());
 }
 
 TEST_F(BalanceGameTest, TheRestartKeyIsOnlyForDevelopers) {
-    Play(kBalanceSlot);
+    PlayWithHandStill();
     AwaitTurnEnd();
     ASSERT_FALSE(balance().IsOnGame());
     scene.harness().GetApp().StepFrame(1.0f / 60, [](engine::Input& input) { input.PressKey('k'); });
@@ -178,7 +201,7 @@ public:
 };
 
 TEST_F(BalanceDeveloperKeysTest, KStartsTheTurnAgainAtAnyTime) {
-    Play(kBalanceSlot);
+    PlayWithHandStill();
     AwaitTurnEnd();
     ASSERT_FALSE(balance().IsOnGame());
     scene.harness().GetApp().StepFrame(1.0f / 60, [](engine::Input& input) { input.PressKey('k'); });
