@@ -40,8 +40,11 @@ void UIBento::Awake() {
     sideBtn->AddListener([this] { ShowSideDish(); });
     dessertBtn->AddListener([this] { ShowDessert(); });
     bentoBtn->AddListener([this] { ShowPrepareLunch(); });
-    // Paid: the eaten box shows empty.
-    if (getLove) getLove->onAccept.AddListener([this] { ShowFood(); });
+    // Paid: the lunch box comes back with the eaten box empty.
+    if (getLove) getLove->onAccept.AddListener([this] {
+        OnChildClosed(getLove->Object());
+        ShowFood();
+    });
 }
 
 void UIBento::OnShow() {
@@ -55,6 +58,9 @@ void UIBento::OnShow() {
     // hearts and the emptied box: a quit in between pays once, later.
     if (game.isCanRewardBento && getLove) {
         getLove->OnShow();
+        // The thanks cover the lunch box, so one ribbon shows; they close only
+        // by being accepted, so that is what Escape does.
+        ShowChild(getLove->Object(), getLove->acceptBtn);
         ShowNoneFood();
     }
     if (!game.TutorialCheck().isTutBento) onFirstOpen.Invoke();

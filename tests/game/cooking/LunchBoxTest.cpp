@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInspector.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cooking/FoodData.h"
 #include "game/cooking/UIBentoTutorial.h"
@@ -270,6 +273,29 @@ TEST_F(LunchBoxRewardTest, TheRewardIsPaidOnceAcrossAQuit) {
     Open();
     EXPECT_FALSE(Shown("getLove"));
     EXPECT_EQ(game().PlayerHeart(), hearts + reward);
+}
+
+// The partner's thanks open over the lunch box: the box fades out under
+// them so only one ribbon shows and its close button takes no taps, and it
+// comes back once the thanks are accepted.
+TEST_F(LunchBoxRewardTest, TheThanksCoverTheLunchBoxUntilAccepted) {
+    Open();
+    Tap("buyBtn");
+    scene.Quit();
+    StartAt("2025-03-01 18:00:00");
+    Open();
+    ASSERT_TRUE(Shown("getLove"));
+    const engine::SceneInspector inspector(world());
+    EXPECT_FLOAT_EQ(bento().group->Alpha(), 0.0f) << "the lunch box's ribbon does not show";
+    EXPECT_FALSE(inspector.IsTapReachable(bento().closeBtn->Object()));
+    EXPECT_TRUE(inspector.IsTapReachable(UI::ins->getLove->acceptBtn->Object()));
+
+    Tap("acceptBtn", 0.6);
+    EXPECT_FALSE(Shown("getLove"));
+    EXPECT_FLOAT_EQ(bento().group->Alpha(), 1.0f);
+    EXPECT_TRUE(inspector.IsTapReachable(bento().closeBtn->Object()));
+    Tap("closeBtn", 0.3);
+    EXPECT_FALSE(bento().Object().ActiveInHierarchy());
 }
 
 TEST_F(LunchBoxRewardTest, TheLunchBoxButtonHidesWhileThePartnerIsAtWorkWithTheBox) {
