@@ -87,6 +87,8 @@ TEST_F(FirstRunTest, TheWholeFirstRunByTapsGivesTheHouseATelevisionABowlAndFoodA
     const auto* skin = card.Find("skin")->GetComponent<engine::ui::Image>();
     EXPECT_EQ(skin->Sprite(), scene.harness().Sprites().Find(look->skin));
     EXPECT_EQ(skin->GetColor(), people.SkinColor(0));
+    // The portrait carries the face and leaves holes for the tinted skin: the skin goes under it.
+    EXPECT_LT(card.Find("skin")->SiblingIndex(), card.Find("avt")->SiblingIndex());
 
     PlaySteps(FirstStep("Accept"), FirstStep("Menu"));
     EXPECT_EQ(game.PlayerHeart(), ClickPanel::kGiftHearts);

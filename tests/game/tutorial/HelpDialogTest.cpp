@@ -54,6 +54,8 @@ TEST_P(AreaHelpTest, TheFirstVisitShowsTheHelpOnce) {
     // The speaker's own name on the bubble.
     engine::GameObject* speaker = scene.harness().Find(first.isMain ? "m1" : "m2");
     EXPECT_EQ(speaker->Find("playerName")->GetComponent<engine::ui::Text>()->GetText(), first.isMain ? "Sam" : "Mai");
+    EXPECT_LT(speaker->Find("skin")->SiblingIndex(), speaker->Find("avt")->SiblingIndex())
+        << "the face is drawn over the skin";
     EXPECT_FALSE(game.TutorialCheck().*c.flag);
 
     if (c.skip) {
