@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
+#include "game/minigames/UIMiniGameController.h"
 #include "game/minigames/UIPopupTutorial.h"
 #include "game/ui/DefaultButton.h"
 #include "game/ui/layout/WindowLayout.h"
@@ -20,13 +21,25 @@ engine::GameObject& MiniGameSlot::CreateWorld() const {
     return *game;
 }
 
-MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent) {
-    const WindowLayout layout = layouts.Get("ui/minigame_help.json").Instantiate(world, &parent);
-    auto* popup = AddWired<UIPopupTutorial>(layout.Root(), [&](UIPopupTutorial& help) {
-        help.closeBtn = &AsDefault(layout.Bind<engine::ui::Button>("tutCloseBtn"));
-        help.anim = &layout.BindObject("page");
+MiniGameHud BuildMiniGameHud(const MiniGameSlot& slot, const std::string& file, const char* helpText) {
+    const WindowLayouts& layouts = slot.content.layouts;
+    const WindowLayout layout = layouts.Get(file).Instantiate(slot.world, &slot.hud);
+    const WindowLayout page = layouts.Get("ui/minigame_help.json").Instantiate(slot.world, &layout.Root());
+    auto* popup = AddWired<UIPopupTutorial>(page.Root(), [&](UIPopupTutorial& help) {
+        help.closeBtn = &AsDefault(page.Bind<engine::ui::Button>("tutCloseBtn"));
+        help.anim = &page.BindObject("page");
     });
-    return {popup, &layout.Bind<engine::ui::Image>("helpPicture"), &layout.Bind<engine::ui::Text>("helpTxt")};
+    const MiniGameHelp help{popup, &page.Bind<engine::ui::Image>("helpPicture"),
+                            &page.Bind<engine::ui::Text>("helpTxt")};
+    help.picture->SetSprite(slot.info.icon);
+    help.text->SetText(helpText);
+    return {layout, help};
+}
+
+void BindMiniGameFrame(UIMiniGameController& layer, const MiniGameHud& hud) {
+    layer.closeBtn = &hud.layout.Bind<engine::ui::Button>("closeBtn");
+    layer.tutorialBtn = &hud.layout.Bind<engine::ui::Button>("Tutorial");
+    layer.tut = hud.help.popup;
 }
 
 MiniGameMarks BindMarks(const engine::World& world, const WindowLayout& layout, const std::string& prefix,

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/minigames/MiniGameHeartCounter.h"
 #include "game/minigames/MiniGameMarks.h"
+#include "game/ui/layout/WindowLayout.h"
 
 namespace engine {
 class Input;
@@ -21,8 +22,8 @@ class Text;
 
 namespace catnook {
 
+class UIMiniGameController;
 class UIPopupTutorial;
-class WindowLayout;
 class WindowLayouts;
 struct CatData;
 struct MiniGameData;
@@ -81,7 +82,29 @@ struct MiniGameHelp {
     engine::ui::Image* picture;
     engine::ui::Text* text;
 };
-MiniGameHelp BuildMiniGameHelp(engine::World& world, const WindowLayouts& layouts, engine::GameObject& parent);
+
+// A game's heads-up layer: layout `file` under the slot's heads-up parent,
+// with the help page showing the game's icon and `helpText`.
+struct MiniGameHud {
+    WindowLayout layout;
+    MiniGameHelp help;
+};
+MiniGameHud BuildMiniGameHud(const MiniGameSlot& slot, const std::string& file, const char* helpText);
+// Binds what every layer has: the leave button ("closeBtn"), the help
+// button ("Tutorial") and the help page.
+void BindMiniGameFrame(UIMiniGameController& layer, const MiniGameHud& hud);
+
+// Makes a game's heads-up layer and its behaviour of class Layer, wired
+// before it wakes: the frame's buttons, then `wire(layer, layout)` for the
+// game's own widgets.
+template <class Layer, class Wire>
+Layer* AddMiniGameHud(const MiniGameSlot& slot, const std::string& file, const char* helpText, Wire wire) {
+    const MiniGameHud hud = BuildMiniGameHud(slot, file, helpText);
+    return AddWired<Layer>(hud.layout.Root(), [&](Layer& layer) {
+        BindMiniGameFrame(layer, hud);
+        wire(layer, hud.layout);
+    });
+}
 
 // A row of marks named prefix + 0, 1, ... of a layout, with the frame's heart
 // or bolt pictures.

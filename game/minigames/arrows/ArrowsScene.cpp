@@ -4,16 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/arrows/NauAn3Controller.h"
 #include "game/minigames/arrows/UINauAn3Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -53,14 +50,8 @@ NauAn3Controller& BuildArrowsGame(const MiniGameSlot& slot) {
     engine::GameObject* arrows = world.CreateObject("arrows", &game);
     arrows->SetSortingOrder(kArrowOrder);
 
-    const WindowLayout layout = slot.content.layouts.Get("ui/minigame_cook_arrows.json").Instantiate(world, &slot.hud);
-    const MiniGameHelp help = BuildMiniGameHelp(world, slot.content.layouts, layout.Root());
-    help.picture->SetSprite(slot.info.icon);
-    help.text->SetText(kHelpText);
-    auto* ui = AddWired<UINauAn3Controller>(layout.Root(), [&](UINauAn3Controller& u) {
-        u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-        u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-        u.tut = help.popup;
+    auto* ui = AddMiniGameHud<UINauAn3Controller>(slot, "ui/minigame_cook_arrows.json", kHelpText,
+                                                  [&](UINauAn3Controller& u, const WindowLayout& layout) {
         u.pointTxt = &layout.Bind<engine::ui::Text>("pointTxt");
         u.im = MiniGameBar::Bind(layout, "im");
         u.timeLine = &layout.BindObject("timeLine");

@@ -3,16 +3,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/balance/NauAn1Controller.h"
 #include "game/minigames/balance/UINauAn1Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -45,14 +42,8 @@ NauAn1Controller& BuildBalanceGame(const MiniGameSlot& slot) {
     dish->SetSortingOrder(kDishOrder);
     dish->AddComponent<engine::SpriteRenderer>()->SetSprite("minigames/cook1_balance/dish");
 
-    const WindowLayout layout = slot.content.layouts.Get("ui/minigame_cook_balance.json").Instantiate(world, &slot.hud);
-    const MiniGameHelp help = BuildMiniGameHelp(world, slot.content.layouts, layout.Root());
-    help.picture->SetSprite(slot.info.icon);
-    help.text->SetText(kHelpText);
-    auto* ui = AddWired<UINauAn1Controller>(layout.Root(), [&](UINauAn1Controller& u) {
-        u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-        u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-        u.tut = help.popup;
+    auto* ui = AddMiniGameHud<UINauAn1Controller>(slot, "ui/minigame_cook_balance.json", kHelpText,
+                                                  [&](UINauAn1Controller& u, const WindowLayout& layout) {
         u.hearts = BindMarks(world, layout, "heart", UINauAn1Controller::kWinCount, MiniGameMarkKind::Heart);
         u.bolts = BindMarks(world, layout, "bolt", UINauAn1Controller::kLoseCount, MiniGameMarkKind::Bolt);
         u.leftIm = MiniGameBar::Bind(layout, "leftIm");

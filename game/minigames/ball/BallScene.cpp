@@ -4,17 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/ball/MiniGame8Controller.h"
 #include "game/minigames/ball/UIMiniGame8Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -79,14 +76,8 @@ public:
 
 private:
     UIMiniGame8Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_ball.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame8Controller>(layout.Root(), [&](UIMiniGame8Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame8Controller>(slot_, "ui/minigame_ball.json", kHelpText,
+                                                     [&](UIMiniGame8Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame8Controller::kWinCount, MiniGameMarkKind::Heart);
             u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame8Controller::kLoseCount, MiniGameMarkKind::Bolt);
             u.leftIm = &layout.BindObject("leftIm");

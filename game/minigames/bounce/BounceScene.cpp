@@ -10,18 +10,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/bounce/MiniGame10Controller.h"
 #include "game/minigames/bounce/MiniGame10Go.h"
 #include "game/minigames/bounce/UIMiniGame10Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -158,14 +155,8 @@ private:
     }
 
     UIMiniGame10Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_bounce.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame10Controller>(layout.Root(), [&](UIMiniGame10Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame10Controller>(slot_, "ui/minigame_bounce.json", kHelpText,
+                                                      [&](UIMiniGame10Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame10Controller::kWinCount, MiniGameMarkKind::Heart);
         });
     }

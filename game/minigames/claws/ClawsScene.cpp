@@ -11,19 +11,16 @@
 #include "engine/scene/PolygonCollider.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/claws/FingerTrail.h"
 #include "game/minigames/claws/LegCat.h"
 #include "game/minigames/claws/MiniGame1Controller.h"
 #include "game/minigames/claws/UIMiniGame1Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -199,14 +196,8 @@ private:
     }
 
     UIMiniGame1Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_claws.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame1Controller>(layout.Root(), [&](UIMiniGame1Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame1Controller>(slot_, "ui/minigame_claws.json", kHelpText,
+                                                     [&](UIMiniGame1Controller& u, const WindowLayout& layout) {
             u.leftHearts = BindMarks(world_, layout, "leftHeart", kClaws.size(), MiniGameMarkKind::Heart);
             u.rightHearts = BindMarks(world_, layout, "rightHeart", kClaws.size(), MiniGameMarkKind::Heart);
             u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame1Controller::kLoseCount, MiniGameMarkKind::Bolt);

@@ -4,17 +4,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/fish/CatHand.h"
 #include "game/minigames/fish/MiniGame9Controller.h"
 #include "game/minigames/fish/UIMiniGame9Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -97,14 +94,8 @@ private:
     }
 
     UIMiniGame9Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_marks.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame9Controller>(layout.Root(), [&](UIMiniGame9Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame9Controller>(slot_, "ui/minigame_marks.json", kHelpText,
+                                                     [&](UIMiniGame9Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame9Controller::kWinCount, MiniGameMarkKind::Heart);
             u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame9Controller::kLoseCount, MiniGameMarkKind::Bolt);
         });

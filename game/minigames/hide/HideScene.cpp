@@ -7,16 +7,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/hide/MiniGame12Controller.h"
 #include "game/minigames/hide/MiniGame12Item.h"
 #include "game/minigames/hide/UIMiniGame12Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -107,14 +104,8 @@ private:
     }
 
     UIMiniGame12Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_hide.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame12Controller>(layout.Root(), [&](UIMiniGame12Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame12Controller>(slot_, "ui/minigame_hide.json", kHelpText,
+                                                      [&](UIMiniGame12Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame12Controller::kWinCount, MiniGameMarkKind::Heart);
             u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame12Controller::kLoseCount, MiniGameMarkKind::Bolt);
         });

@@ -6,18 +6,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/holes/MiniGame5Controller.h"
 #include "game/minigames/holes/UIMiniGame5Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -105,14 +102,8 @@ private:
     }
 
     UIMiniGame5Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_holes.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame5Controller>(layout.Root(), [&](UIMiniGame5Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame5Controller>(slot_, "ui/minigame_holes.json", kHelpText,
+                                                     [&](UIMiniGame5Controller& u, const WindowLayout& layout) {
             u.timeLine = &layout.BindObject("timeLine");
             u.timeLineWidth = u.timeLine->Rect()->Size().x;
             u.timeLineTxt = &layout.Bind<engine::ui::Text>("timeLineTxt");

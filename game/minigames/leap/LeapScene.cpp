@@ -6,17 +6,14 @@
 #include "engine/scene/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/leap/MiniGame6Controller.h"
 #include "game/minigames/leap/UIMiniGame6Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -86,15 +83,10 @@ public:
 
 private:
     UIMiniGame6Controller* Hud(std::vector<GameObject*>& lives) {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_leap.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        for (int k = 0; k < MiniGame6Controller::kLives; ++k) lives.push_back(&layout.BindObject("life" + std::to_string(k)));
-        return AddWired<UIMiniGame6Controller>(layout.Root(), [&](UIMiniGame6Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame6Controller>(slot_, "ui/minigame_leap.json", kHelpText,
+                                                     [&](UIMiniGame6Controller& u, const WindowLayout& layout) {
+            for (int k = 0; k < MiniGame6Controller::kLives; ++k)
+                lives.push_back(&layout.BindObject("life" + std::to_string(k)));
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame6Controller::kWinCount, MiniGameMarkKind::Heart);
         });
     }

@@ -4,18 +4,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/mice/MiniGame4Controller.h"
 #include "game/minigames/mice/MouseGo.h"
 #include "game/minigames/mice/UIMiniGame4Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -86,14 +83,8 @@ private:
     engine::SpriteId Find(const char* name) const { return world_.Sprites().Find(name); }
 
     UIMiniGame4Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_mice.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame4Controller>(layout.Root(), [&](UIMiniGame4Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame4Controller>(slot_, "ui/minigame_mice.json", kHelpText,
+                                                     [&](UIMiniGame4Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "escape", UIMiniGame4Controller::kEscapes, MiniGameMarkKind::Bolt);
             u.reward = BindHeartCounter(layout);
         });

@@ -7,18 +7,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/paws/MiniGame11Controller.h"
 #include "game/minigames/paws/UIMinigame11Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -107,14 +104,8 @@ private:
     }
 
     UIMinigame11Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_paws.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMinigame11Controller>(layout.Root(), [&](UIMinigame11Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMinigame11Controller>(slot_, "ui/minigame_paws.json", kHelpText,
+                                                      [&](UIMinigame11Controller& u, const WindowLayout& layout) {
             u.loveReward = &layout.Bind<engine::ui::Text>("loveReward");
             u.rewardHeart = &layout.Bind<engine::ui::Image>("loveCounter");
             u.timeLine = &layout.BindObject("timeLine");

@@ -8,18 +8,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/drawing/SpritePixels.h"
 #include "game/minigames/MiniGameData.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/rub/EraseSprite.h"
 #include "game/minigames/rub/MiniGame2Controller.h"
 #include "game/minigames/rub/UIMiniGame2Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -106,14 +103,8 @@ private:
     }
 
     UIMiniGame2Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_rub.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame2Controller>(layout.Root(), [&](UIMiniGame2Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame2Controller>(slot_, "ui/minigame_rub.json", kHelpText,
+                                                     [&](UIMiniGame2Controller& u, const WindowLayout& layout) {
             u.timeLine = &layout.BindObject("timeLine");
             u.timeLineWidth = u.timeLine->Rect()->Size().x;
             u.timeLineTxt = &layout.Bind<engine::ui::Text>("timeLineTxt");

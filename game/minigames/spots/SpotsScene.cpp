@@ -9,17 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/spots/MiniGame3Controller.h"
 #include "game/minigames/spots/UIMiniGame3Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -139,14 +136,8 @@ private:
     }
 
     UIMiniGame3Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_marks.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame3Controller>(layout.Root(), [&](UIMiniGame3Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame3Controller>(slot_, "ui/minigame_marks.json", kHelpText,
+                                                     [&](UIMiniGame3Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame3Controller::kWinCount, MiniGameMarkKind::Heart);
             u.bolts = BindMarks(world_, layout, "bolt", UIMiniGame3Controller::kLoseCount, MiniGameMarkKind::Bolt);
         });

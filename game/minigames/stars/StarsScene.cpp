@@ -10,19 +10,16 @@
 #include "engine/scene/LineRenderer.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameRigs.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/stars/MinGame7Star.h"
 #include "game/minigames/stars/MiniGame7Controller.h"
 #include "game/minigames/stars/MiniGame7Line.h"
 #include "game/minigames/stars/UIMiniGame7Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -110,14 +107,8 @@ public:
 
 private:
     UIMiniGame7Controller* Hud() {
-        const WindowLayout layout = slot_.content.layouts.Get("ui/minigame_stars.json").Instantiate(world_, &slot_.hud);
-        const MiniGameHelp help = BuildMiniGameHelp(world_, slot_.content.layouts, layout.Root());
-        help.picture->SetSprite(slot_.info.icon);
-        help.text->SetText(kHelpText);
-        return AddWired<UIMiniGame7Controller>(layout.Root(), [&](UIMiniGame7Controller& u) {
-            u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-            u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-            u.tut = help.popup;
+        return AddMiniGameHud<UIMiniGame7Controller>(slot_, "ui/minigame_stars.json", kHelpText,
+                                                     [&](UIMiniGame7Controller& u, const WindowLayout& layout) {
             u.hearts = BindMarks(world_, layout, "heart", UIMiniGame7Controller::kWinCount, MiniGameMarkKind::Heart);
             u.timeLine = &layout.BindObject("timeLine");
             u.timeLineWidth = u.timeLine->Rect()->Size().x;

@@ -4,16 +4,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SpriteRenderer.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/MiniGameData.h"
 #include "game/minigames/MiniGameEffects.h"
-#include "game/minigames/UIPopupTutorial.h"
 #include "game/minigames/timing/NauAn2Controller.h"
 #include "game/minigames/timing/UINauAn2Controller.h"
 #include "game/ui/layout/WindowLayout.h"
-#include "game/ui/layout/WindowLayouts.h"
 
 namespace catnook {
 
@@ -46,22 +43,21 @@ NauAn2Controller& BuildTimingGame(const MiniGameSlot& slot) {
     auto* effects = world.CreateObject("effects", &game)->AddComponent<MiniGameEffects>();
     effects->sortingOrder = kFxOrder;
 
-    const WindowLayout layout = slot.content.layouts.Get("ui/minigame_cook_timing.json").Instantiate(world, &slot.hud);
-    const MiniGameHelp help = BuildMiniGameHelp(world, slot.content.layouts, layout.Root());
-    help.picture->SetSprite(slot.info.icon);
-    help.text->SetText(kHelpText);
-    auto* ui = AddWired<UINauAn2Controller>(layout.Root(), [&](UINauAn2Controller& u) {
-        u.closeBtn = &layout.Bind<engine::ui::Button>("closeBtn");
-        u.tutorialBtn = &layout.Bind<engine::ui::Button>("Tutorial");
-        u.tut = help.popup;
+    // The bar and its target are drawn on the heads-up layer.
+    MiniGameBar fill;
+    engine::GameObject* target = nullptr;
+    auto* ui = AddMiniGameHud<UINauAn2Controller>(slot, "ui/minigame_cook_timing.json", kHelpText,
+                                                  [&](UINauAn2Controller& u, const WindowLayout& layout) {
         u.hearts = BindMarks(world, layout, "heart", UINauAn2Controller::kWinCount, MiniGameMarkKind::Heart);
         u.bolts = BindMarks(world, layout, "bolt", UINauAn2Controller::kLoseCount, MiniGameMarkKind::Bolt);
+        fill = MiniGameBar::Bind(layout, "fill");
+        target = &layout.BindObject("target");
     });
     auto* controller = AddWired<NauAn2Controller>(game, [&](NauAn2Controller& c) {
         c.ui = ui;
         c.bg = bg;
-        c.fill = MiniGameBar::Bind(layout, "fill");
-        c.target = &layout.BindObject("target");
+        c.fill = fill;
+        c.target = target;
         c.clickGo = effects;
         c.clickFx = world.Sprites().Find("minigames/frame/fx_tap");
     });
