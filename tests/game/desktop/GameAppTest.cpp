@@ -170,17 +170,24 @@ TEST_F(GameAppTest, TheWindowTakesTheFlagsSizeElseTheRememberedOne) {
 
     {
         engine::Storage storage(dir.path() / "data");
-        storage.SetInt(SaveKeys::WindowWidth, 780);
-        storage.SetInt(SaveKeys::WindowHeight, 360);
+        storage.SetInt(SaveKeys::WindowWidth, 2340);
+        storage.SetInt(SaveKeys::WindowHeight, 1080);
     }
     ASSERT_EQ(Run(args), 0) << err.str();
-    EXPECT_EQ(PictureSize(shot), std::make_pair(780, 360));
+    EXPECT_EQ(PictureSize(shot), std::make_pair(2340, 1080));
 
-    args.insert(args.end(), {"--window", "640x480"});
+    // A window opened at each size in turn, in the same process.
+    args.insert(args.end(), {"--window", "1280x720"});
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(PictureSize(shot), std::make_pair(1280, 720));
+    args.back() = "2340x1080";
+    ASSERT_EQ(Run(args), 0) << err.str();
+    EXPECT_EQ(PictureSize(shot), std::make_pair(2340, 1080));
+    args.back() = "640x480";
     ASSERT_EQ(Run(args), 0) << err.str();
     EXPECT_EQ(PictureSize(shot), std::make_pair(640, 480));
     engine::Storage storage(dir.path() / "data");
-    EXPECT_EQ(storage.GetInt(SaveKeys::WindowWidth), 780) << "a one-off size is not remembered";
+    EXPECT_EQ(storage.GetInt(SaveKeys::WindowWidth), 2340) << "a one-off size is not remembered";
 }
 
 TEST_F(GameAppTest, AWindowOnScreenOpensWhereItWasFullScreenIfItWasAndBackOnADisplay) {
