@@ -57,7 +57,7 @@ void App::LoadScene(const std::string& name) {
 
 void App::ConnectPlatform(ui::Canvas& canvas) {
     canvas.SetTextMeasure([this](std::string_view text, const std::string& font, float fontSize) {
-        return GetRenderer().MeasureText(std::string(text), font, fontSize).x;
+        return GetRenderer().MeasureText(std::string(text), font, fontSize);
     });
     canvas.SetClipboard([] {
         char* text = SDL_GetClipboardText();

@@ -13,7 +13,7 @@ Display::Display(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std
                  int width, int height)
     : mode_(mode) {
     if (mode == DisplayMode::None) {
-        renderer_ = std::make_unique<NullRenderer>(width, height);
+        renderer_ = std::make_unique<NullRenderer>(width, height, std::move(fontFolders));
         return;
     }
     // Without a screen, OpenGL on the offscreen driver beats the software renderer

@@ -39,7 +39,7 @@ struct DrawItem {
     std::string font;             // Text: font name, empty = default
     float fontSize = 0;           // Text: in local units
     TextAlign align = TextAlign::Center;
-    bool wrap = false;            // Text: wrap at size.x
+    bool wrap = false;            // Text: wrap at size.x (besides at each '\n')
 
     std::vector<Vec2> points;     // Line: local points
     float lineWidth = 0;          // Line: local units

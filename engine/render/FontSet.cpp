@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kDefaultFont = "Quicksand-Bold";
 constexpr const char* kFallbackFont = "DejaVuSans";
+constexpr int kMeasureSize = 64;  // text is measured at this pixel size, then scaled
 
 }  // namespace
 
@@ -47,6 +48,15 @@ TTF_Font* FontSet::Get(const std::string& name, int pixelSize) {
     if (!font) throw std::runtime_error("cannot open font " + known->second.string() + ": " + TTF_GetError());
     open_.emplace(key, font);
     return font;
+}
+
+Vec2 FontSet::MeasureLine(const std::string& text, const std::string& name, float fontSize) {
+    TTF_Font* ttf = Get(name, kMeasureSize);
+    int w = 0;
+    int h = TTF_FontHeight(ttf);
+    if (!text.empty() && TTF_SizeUTF8(ttf, text.c_str(), &w, &h) != 0) w = 0;
+    const float k = fontSize / kMeasureSize;
+    return {w * k, h * k};
 }
 
 }  // namespace engine

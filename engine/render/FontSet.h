@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Vec2.h"
+
 namespace engine {
 
 // TrueType fonts by name and pixel size. A font's name is its file name
@@ -23,6 +25,10 @@ public:
 
     // Throws std::runtime_error naming the font when it cannot be found or opened.
     TTF_Font* Get(const std::string& name, int pixelSize);
+    // Width and height of one line of text at a font size in any unit,
+    // measured at one pixel size and scaled, so that it does not depend on the
+    // screen. Throws as Get.
+    Vec2 MeasureLine(const std::string& text, const std::string& name, float fontSize);
 
 private:
     std::filesystem::path Resolve(const std::string& name) const;

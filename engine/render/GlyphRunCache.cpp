@@ -26,7 +26,8 @@ const GlyphRunCache::Run* GlyphRunCache::Get(const std::string& text, const std:
     TTF_Font* ttf = fonts_.Get(font, pixelSize);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    if (wrapPixels > 0) {
+    // Lines broken by the caller ('\n') draw through the wrapping call too, which with no width breaks only there.
+    if (wrapPixels > 0 || text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(ttf, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                  : TTF_WRAPPED_ALIGN_CENTER);

@@ -27,7 +27,7 @@ public:
     GlyphRunCache(const GlyphRunCache&) = delete;
     GlyphRunCache& operator=(const GlyphRunCache&) = delete;
 
-    // nullptr for empty text. wrapPixels 0 = one line.
+    // nullptr for empty text. wrapPixels 0: no wrapping, lines end only at '\n'.
     const Run* Get(const std::string& text, const std::string& font, int pixelSize, int wrapPixels,
                    TextAlign align, long frame);
     // Frees runs not used in the last `keepFrames` frames.

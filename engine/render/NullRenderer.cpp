@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,12 @@ void NullRenderer::Render(const DrawList& list) {
     lastItemCount_ = list.items.size();
 }
 
-Vec2 NullRenderer::MeasureText(const std::string& text, const std::string&, float fontSize) {
+Vec2 NullRenderer::MeasureText(const std::string& text, const std::string& font, float fontSize) {
+    try {
+        return fonts_.MeasureLine(text, font, fontSize);
+    } catch (const std::runtime_error&) {
+        // No such font on this machine: estimate below.
+    }
     return {static_cast<float>(CodePoints(text)) * kAdvancePerEm * fontSize, kLineHeightPerEm * fontSize};
 }
 

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/FontSet.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
 // A renderer that draws nothing: the whole engine runs in tests with no
-// window. Text is measured from the font size alone, close enough for layouts.
+// window. Text is measured with the same fonts a window draws with, so that
+// lines break alike with and without one; from the font size alone when
+// the font cannot be found.
 class NullRenderer final : public Renderer {
 public:
-    NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
+    NullRenderer(int width = 1280, int height = 720, std::vector<std::filesystem::path> fontFolders = {})
+        : width_(width), height_(height), fonts_(std::move(fontFolders)) {}
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
@@ -29,6 +36,7 @@ private:
     int height_;
     long frames_ = 0;
     size_t lastItemCount_ = 0;
+    FontSet fonts_;
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kReferenceWidth = 1280.0f;
 constexpr float kReferenceHeight = 720.0f;
-constexpr int kMeasureSize = 64;        // text is measured at this pixel size, then scaled
 constexpr long kKeepGlyphRunsFrames = 300;
 
 SDL_Color ToSdl(const Color& c) {
@@ -105,12 +104,7 @@ bool SdlRenderer::RenderToImage(const DrawList& list, int width, int height, Ima
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& text, const std::string& font, float fontSize) {
-    TTF_Font* ttf = fonts_.Get(font, kMeasureSize);
-    int w = 0;
-    int h = TTF_FontHeight(ttf);
-    if (!text.empty() && TTF_SizeUTF8(ttf, text.c_str(), &w, &h) != 0) w = 0;
-    const float k = fontSize / kMeasureSize;
-    return {w * k, h * k};
+    return fonts_.MeasureLine(text, font, fontSize);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {

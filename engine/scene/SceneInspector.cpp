@@ -59,6 +59,22 @@ bool SceneInspector::IsTapReachable(const GameObject& object) const {
     return &top == &object || top.IsDescendantOf(&object);
 }
 
+std::vector<SceneInspector::DrawnText> SceneInspector::DrawnTexts(const GameObject& root) const {
+    const ui::Canvas& canvas = world_.Canvas();
+    const Affine toScreen = canvas.CanvasToScreenMatrix(canvas.ScreenWidth(), canvas.ScreenHeight());
+    std::vector<DrawnText> out;
+    canvas.VisitDrawables([&](const Drawable& d, const ui::CanvasDrawState& state) {
+        const auto* text = dynamic_cast<const ui::Text*>(&d);
+        if (!text || text->GetText().empty() || text->Alpha() * state.alpha <= 0) return;
+        if (&text->Object() != &root && !text->Object().IsDescendantOf(&root)) return;
+        const Affine m = toScreen * state.matrix;
+        DrawnText drawn{text, TransformedBounds(m, text->LocalRect()), TransformedBounds(m, text->LocalExtent()), {}};
+        if (state.clip) drawn.clip = TransformedBounds(toScreen, *state.clip);
+        out.push_back(drawn);
+    });
+    return out;
+}
+
 nlohmann::ordered_json SceneInspector::Dump() const {
     std::vector<const GameObject*> objects;
     for (const GameObject* root : world_.Roots()) Collect(*root, objects);

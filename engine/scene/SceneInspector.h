@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class World;
+namespace ui {
+class Text;
+}
 
 // Read-only questions the automation and the test harness ask of a world:
 // where a control or a collider is on screen, whether a tap would reach it,
@@ -34,6 +38,19 @@ public:
     //  "screen" [x, y] (pixels, the rect's or the collider's centre, when known),
     //  "sortingOrder", "tag", "text" and "sprite" when it has them}.
     nlohmann::ordered_json Dump() const;
+
+    // An interface text as this frame draws it, in screen pixels: its rect,
+    // the part its lines cover (outside the rect where it does not fit) and
+    // the masks' clip above it, if any.
+    struct DrawnText {
+        const ui::Text* text = nullptr;
+        Rect box;
+        Rect extent;
+        std::optional<Rect> clip;
+    };
+    // The texts drawn below `root` (itself included), back to front: active,
+    // enabled, not empty and not fully transparent.
+    std::vector<DrawnText> DrawnTexts(const GameObject& root) const;
 
 private:
     const World& world_;

@@ -169,9 +169,13 @@ void Canvas::Focus(InputField* field) {
     if (textInputHook_ && (previous == nullptr) != (focused_ == nullptr)) textInputHook_(focused_ != nullptr);
 }
 
-float Canvas::MeasureText(std::string_view text, const std::string& font, float fontSize) const {
+Vec2 Canvas::MeasureLine(std::string_view text, const std::string& font, float fontSize) const {
     if (textMeasure_) return textMeasure_(text, font, fontSize);
-    return static_cast<float>(utf8::CountCharacters(text)) * fontSize * 0.5f;
+    return {static_cast<float>(utf8::CountCharacters(text)) * fontSize * 0.5f, fontSize * 1.25f};
+}
+
+void Canvas::SetTextScale(float scale) {
+    if (scale > 0) textScale_ = scale;
 }
 
 PixelRect Canvas::ToScreenPixels(const Rect& r, int widthPx, int heightPx) const {

@@ -93,11 +93,19 @@ public:
     // The platform's clipboard text, for pasting into input fields; the app sets it.
     void SetClipboard(std::function<std::string()> read) { clipboard_ = std::move(read); }
     std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
-    // Width in canvas units of one line of text; the renderer's measure once
-    // the app sets it, until then half the font size a character.
-    using TextMeasure = std::function<float(std::string_view text, const std::string& font, float fontSize)>;
+    // Width and height in canvas units of one line of text; the renderer's
+    // measure once the app sets it, until then half the font size a
+    // character and lines of 1.25 font sizes.
+    using TextMeasure = std::function<Vec2(std::string_view text, const std::string& font, float fontSize)>;
     void SetTextMeasure(TextMeasure measure) { textMeasure_ = std::move(measure); }
-    float MeasureText(std::string_view text, const std::string& font, float fontSize) const;
+    Vec2 MeasureLine(std::string_view text, const std::string& font, float fontSize) const;
+    float MeasureText(std::string_view text, const std::string& font, float fontSize) const {
+        return MeasureLine(text, font, fontSize).x;
+    }
+    // Every interface text is drawn this many times its authored size (the
+    // player's text size); 1 unless set, sizes not above zero are refused.
+    float TextScale() const { return textScale_; }
+    void SetTextScale(float scale);
     // Told true when an input field takes the focus and false when none has
     // it, so the app can start and stop the platform's text input (the phone keyboard).
     void SetTextInputHook(std::function<void(bool active)> hook) { textInputHook_ = std::move(hook); }
@@ -142,6 +150,7 @@ private:
     std::function<void()> clickSound_;
     std::function<std::string()> clipboard_;
     TextMeasure textMeasure_;
+    float textScale_ = 1;
     std::function<void(bool)> textInputHook_;
     InputField* focused_ = nullptr;
     DragHandler* dragging_ = nullptr;

@@ -1,9 +1,47 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/text/LineBreak.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+float Text::DrawnFontSize() const { return fontSize_ * GetWorld().Canvas().TextScale(); }
+
+const Text::Lines& Text::Layout() const {
+    const RectTransform* rect = Object().Rect();
+    LayoutKey key{text_, font_, DrawnFontSize(), rect ? rect->Size() : Vec2{}, wrap_};
+    if (key == layoutKey_) return layout_;
+    layoutKey_ = std::move(key);
+
+    const Canvas& canvas = GetWorld().Canvas();
+    const LayoutKey& k = layoutKey_;
+    auto width = [&](std::string_view line) { return canvas.MeasureLine(line, k.font, k.fontSize).x; };
+    const float lineHeight = canvas.MeasureLine("", k.font, k.fontSize).y;
+    // A line too long for its box takes more lines where the box is tall
+    // enough for them: the larger text sizes fit boxes made for the smaller.
+    const bool oneLineFits = k.text.find('\n') == std::string::npos && width(k.text) <= k.box.x;
+    const bool breaks = !oneLineFits && (k.wrap || k.box.y >= 2 * lineHeight);
+    layout_.lines = BreakLines(k.text, breaks ? k.box.x : std::numeric_limits<float>::infinity(), width);
+    layout_.size = {0, lineHeight * static_cast<float>(layout_.lines.size())};
+    for (const std::string& line : layout_.lines) layout_.size.x = std::max(layout_.size.x, width(line));
+    if (k.text.empty()) layout_.size = {};
+    return layout_;
+}
+
+Rect Text::LocalExtent() const {
+    const Rect box = LocalRect();
+    const Vec2 size = Layout().size;
+    float x = box.x + (box.w - size.x) * 0.5f;
+    if (align_ == TextAlign::Left) x = box.x;
+    if (align_ == TextAlign::Right) x = box.x + box.w - size.x;
+    return {x, box.y + (box.h - size.y) * 0.5f, size.x, size.y};
+}
 
 void Text::Draw(const DrawContext&, const Affine& toScreen, float alpha, DrawList& out) const {
     const RectTransform* rect = Object().Rect();
@@ -14,11 +52,13 @@ void Text::Draw(const DrawContext&, const Affine& toScreen, float alpha, DrawLis
     item.color = FinalColor(alpha);
     item.size = rect->Size();
     item.pivot = rect->Pivot();
-    item.text = text_;
+    for (const std::string& line : Layout().lines) {
+        if (!item.text.empty()) item.text += '\n';
+        item.text += line;
+    }
     item.font = font_;
-    item.fontSize = fontSize_;
+    item.fontSize = DrawnFontSize();
     item.align = align_;
-    item.wrap = wrap_;
     out.items.push_back(std::move(item));
 }
 

@@ -18,8 +18,8 @@ using ContentType = ui::InputField::ContentType;
 class InputFieldTest : public SceneFixture {
 protected:
     InputFieldTest() {
-        world.Canvas().SetTextMeasure([](std::string_view text, const std::string&, float) {
-            return 10.0f * static_cast<float>(utf8::CountCharacters(text));
+        world.Canvas().SetTextMeasure([](std::string_view text, const std::string&, float fontSize) {
+            return Vec2{10.0f * static_cast<float>(utf8::CountCharacters(text)), fontSize};
         });
         world.Canvas().SetClipboard([this] { return clipboard; });
         world.Canvas().SetTextInputHook([this](bool on) { keyboard.push_back(on); });
