@@ -16,6 +16,7 @@
 #include "game/common/AudioManager.h"
 #include "game/common/GameHelper.h"
 #include "game/core/BatterySaver.h"
+#include "game/core/TextSize.h"
 #include "game/core/IController.h"
 #include "game/core/SoundVolumes.h"
 #include "game/core/IGameScene.h"
@@ -82,6 +83,7 @@ void GameManager::Awake() {
     SoundVolumes::Apply(SoundVolumes::Read(storage_), *audioManager);
     app->SetTargetFrameRate(kTargetFrameRate);
     BatterySaver::Apply(storage_, *app);
+    TextSize::Apply(storage_, GetWorld().Canvas());
     // Every pause and resume (whichever it is) and the quit save the game.
     lifecycleListener_ = app->GetLifecycle().Subscribe([this](engine::AppEvent) { SaveOnQuit(); });
     scene->StartInterface(areaType);

@@ -57,6 +57,8 @@ inline constexpr std::string_view BatterySaver = "BatterySaver";
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 inline constexpr std::string_view ReducedMotion = "ReducedMotion";
+// The interface's text size in percent (100, 125 or 150).
+inline constexpr std::string_view TextSize = "TextSize";
 // The desktop window's size when the game last closed (not full screen).
 inline constexpr std::string_view WindowWidth = "WindowWidth";
 inline constexpr std::string_view WindowHeight = "WindowHeight";

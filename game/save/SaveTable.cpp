@@ -176,6 +176,8 @@ constexpr std::array kTable{
     Key(k::EffectsVolume, SaveKeyKind::PlainInt, kDevice),
     // Flashes and bounces are calmed (1) or not (0): a choice of the device.
     Key(k::ReducedMotion, SaveKeyKind::PlainInt, kDevice),
+    // The interface's text size in percent: a choice of the device.
+    Key(k::TextSize, SaveKeyKind::PlainInt, kDevice),
     // The desktop window opens at the size and place it last had, full screen if it was.
     Key(k::WindowWidth, SaveKeyKind::PlainInt, kDevice),
     Key(k::WindowHeight, SaveKeyKind::PlainInt, kDevice),

@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/scene/World.h"
 #include "game/account/BackendPump.h"
+#include "game/core/TextSize.h"
 #include "game/start/StartSceneController.h"
 #include "game/start/UILoading.h"
 #include "game/ui/LoginForm.h"
@@ -30,6 +31,7 @@ T* AddWired(engine::GameObject* o, Wire wire) {
 StartSceneController& BuildStartScene(engine::SceneLoad& load, const StartSceneSetup& setup) {
     if (!setup.storage || !setup.layouts) throw std::invalid_argument("start scene: storage and layouts are needed");
     engine::World& world = load.GetWorld();
+    TextSize::Apply(*setup.storage, world.Canvas());
     world.CreateObject("BackendPump")->AddComponent<BackendPump>();
 
     const WindowLayout screen = setup.layouts->Get("ui/start.json").Instantiate(world, nullptr);

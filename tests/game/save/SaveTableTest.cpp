@@ -68,7 +68,7 @@ TEST(SaveTable, EachKeyOnceAndOnlyTheSharedOnesDeviceWide) {
     }
     EXPECT_EQ(deviceWide, (std::set<std::string>{"BentoOpen", "IsLogin", "DontShowAgain", "MiniGame",
                                                  "SignBoardName.png", "SignBoardCache.png", "BatterySaver",
-                                                 "MusicVolume", "EffectsVolume", "ReducedMotion", "WindowWidth",
+                                                 "MusicVolume", "EffectsVolume", "ReducedMotion", "TextSize", "WindowWidth",
                                                  "WindowHeight", "WindowX", "WindowY", "WindowFullScreen"}));
 }
 
