@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/common/AudioManager.h"
 #include "game/core/BatterySaver.h"
 #include "game/core/GameManager.h"
@@ -33,6 +34,11 @@ void UISettingPopup::Awake() {
     });
     batterySaverBtn->AddListener([this] { ChangeBatterySaver(); });
     reducedMotionBtn->AddListener([this] { ChangeReducedMotion(); });
+    for (size_t i = 0; i < textSizeToggles.size(); ++i) {
+        textSizeToggles[i]->OnValueChanged().AddListener([this, i](bool on) {
+            if (on) ChangeTextSize(TextSize::kChoices[i]);
+        });
+    }
     moveBtn->AddListener([this] { ShowEditMode(); });
     characterBtn->AddListener([this] { ShowCharacter(); });
     contactBtn->AddListener([this] { ShowContact(); });
@@ -71,6 +77,8 @@ void UISettingPopup::ShowSoundMusic() {
     soundSlider->SetValue(static_cast<float>(levels.effects), false);
     batterySaverIm->SetSprite(batterySaverIcons[BatterySaver::IsOn(game->storage()) ? 0 : 1]);
     reducedMotionIm->SetSprite(reducedMotionIcons[ReducedMotion::IsOn(game->storage()) ? 0 : 1]);
+    const int textSize = TextSize::Kept(game->storage());
+    for (size_t i = 0; i < textSizeToggles.size(); ++i) textSizeToggles[i]->SetIsOn(TextSize::kChoices[i] == textSize, false);
 }
 
 void UISettingPopup::ChangeSound() {
@@ -118,6 +126,15 @@ void UISettingPopup::ChangeReducedMotion() {
     GameManager* game = GameManager::ins;
     if (!game) return;
     ReducedMotion::Set(game->storage(), !ReducedMotion::IsOn(game->storage()));
+    ShowSoundMusic();
+}
+
+void UISettingPopup::ChangeTextSize(int percent) {
+    UI::ins->PlayAudio(ClipType::Click);
+    GameManager* game = GameManager::ins;
+    if (!game) return;
+    TextSize::Set(game->storage(), GetWorld().Canvas(), percent);
+    // A choice that could not be kept shows the kept one again.
     ShowSoundMusic();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/anim/TweenHandle.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/TextSize.h"
 
 namespace engine {
 class GameObject;
@@ -15,13 +16,14 @@ class Button;
 class Image;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace engine::ui
 
 namespace catnook {
 
 // The settings panel that slides in beside the menu: the sound and music
-// switches with their volumes, the battery saver, reduced motion, free editing of the house (Move), the characters, the account
-// and the links to the maker.
+// switches with their volumes, the battery saver, reduced motion, the text size, free editing of the house (Move), the
+// characters, the account and the links to the maker.
 class UISettingPopup : public engine::Behaviour {
 public:
     static constexpr const char* kNotLoggedIn = "Not Logged In!";
@@ -59,6 +61,8 @@ public:
     engine::ui::Button* reducedMotionBtn = nullptr;
     engine::ui::Image* reducedMotionIm = nullptr;
     std::array<engine::SpriteId, 2> reducedMotionIcons{engine::kNoSprite, engine::kNoSprite};
+    // One toggle a text size of TextSize::kChoices, in a group: the kept one is on.
+    std::array<engine::ui::Toggle*, TextSize::kChoices.size()> textSizeToggles{};
     // The panel that slides, between its hidden and shown horizontal places.
     engine::GameObject* t = nullptr;
     float hideX = 0;
@@ -78,6 +82,8 @@ public:
     void KeepVolumes();
     void ChangeBatterySaver();
     void ChangeReducedMotion();
+    // Keeps the text size for this device and draws the interface at it at once.
+    void ChangeTextSize(int percent);
     void Collapse();
     // An open panel slides in again from hideX.
     void PlayMove();

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/scene/GameContent.h"
 #include "game/scene/ShopWindows.h"
 #include "game/menus/LoginPopup.h"
@@ -138,6 +139,10 @@ public:
             s.reducedMotionBtn = &layout.Bind<engine::ui::Button>("reducedMotionBtn");
             s.reducedMotionIm = &layout.Bind<engine::ui::Image>("reducedMotionBtn");
             s.reducedMotionIcons = {Sprite("ui/icons/reduced_motion_on"), Sprite("ui/icons/reduced_motion_off")};
+            for (size_t i = 0; i < s.textSizeToggles.size(); ++i) {
+                const std::string name = "textSize" + std::to_string(TextSize::kChoices[i]);
+                s.textSizeToggles[i] = &layout.Bind<engine::ui::Toggle>(name);
+            }
             s.t = &settingObject;
             s.showX = settingObject.LocalPosition().x;
             s.hideX = s.showX + kSettingSlide;
