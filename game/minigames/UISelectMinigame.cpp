@@ -110,6 +110,8 @@ void UISelectMinigame::Refresh() {
         const bool ready = timeCount <= 0;
         hiddens[at]->SetActive(!ready);
         timeTexts[at]->Object().SetActive(!ready);
+        // The cover's time takes the name's place; a larger text would show through around it.
+        gameNames[at]->Object().SetActive(ready);
         if (ready) button->AddListener([this, i] { PlaySlot(i); });
         else timeTexts[at]->SetText(GameHelper::ConvertIntegerToDateTimeFormat(timeCount));
         button->SetInteractable(ready && !cat->isKhoO);
@@ -159,6 +161,7 @@ void UISelectMinigame::OnShowWildCatMiniGame(const PlayerWildCatInfo& wildCat) {
     onCompleteWildGame = nullptr;
     hiddens[kWildCatSlot]->SetActive(false);
     timeTexts[kWildCatSlot]->Object().SetActive(false);
+    gameNames[kWildCatSlot]->Object().SetActive(true);
     button->OnClickEvent().RemoveAllListeners();
     if (!IsGame(wildCat.miniGameIndex)) {
         cards[kWildCatSlot]->SetActive(false);
