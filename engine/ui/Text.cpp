@@ -15,12 +15,14 @@ float Text::DrawnFontSize() const { return fontSize_ * GetWorld().Canvas().TextS
 
 const Text::Lines& Text::Layout() const {
     const RectTransform* rect = Object().Rect();
-    LayoutKey key{text_, font_, DrawnFontSize(), rect ? rect->Size() : Vec2{}, wrap_};
-    if (key == layoutKey_) return layout_;
-    layoutKey_ = std::move(key);
+    const float fontSize = DrawnFontSize();
+    const Vec2 box = rect ? rect->Size() : Vec2{};
+    // Asked every frame: compare in place, copy only when something changed.
+    LayoutKey& k = layoutKey_;
+    if (k.fontSize == fontSize && k.box == box && k.wrap == wrap_ && k.text == text_ && k.font == font_) return layout_;
+    k = {text_, font_, fontSize, box, wrap_};
 
     const Canvas& canvas = GetWorld().Canvas();
-    const LayoutKey& k = layoutKey_;
     auto width = [&](std::string_view line) { return canvas.MeasureLine(line, k.font, k.fontSize).x; };
     const float lineHeight = canvas.MeasureLine("", k.font, k.fontSize).y;
     // A line too long for its box takes more lines where the box is tall

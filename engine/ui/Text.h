@@ -53,7 +53,6 @@ private:
         float fontSize = -1;
         Vec2 box;
         bool wrap = false;
-        bool operator==(const LayoutKey&) const = default;
     };
 
     std::string text_;
