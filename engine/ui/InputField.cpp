@@ -140,7 +140,7 @@ void InputField::Refresh() {
     auto offset = [&](size_t k) { return utf8::OffsetOfCharacter(display, k); };
     auto width = [&](size_t from, size_t to) {
         return canvas.MeasureText(std::string_view(display).substr(offset(from), offset(to) - offset(from)), label.Font(),
-                                  label.FontSize());
+                                  label.DrawnFontSize());
     };
     const Rect area = label.LocalRect();
 
@@ -166,13 +166,13 @@ void InputField::Refresh() {
     }
     const double blink = GetWorld().Time().UnscaledSeconds() - focusTime_;
     caretObject_->SetActive(std::fmod(blink, 2.0 * kCaretBlinkSeconds) < kCaretBlinkSeconds);
-    const float shownWidth = canvas.MeasureText(shown_, label.Font(), label.FontSize());
+    const float shownWidth = canvas.MeasureText(shown_, label.Font(), label.DrawnFontSize());
     float start = area.x;
     if (label.Align() == TextAlign::Center) start += (area.w - shownWidth) * 0.5f;
     if (label.Align() == TextAlign::Right) start += area.w - shownWidth;
     RectTransform& caretRect = *caretObject_->Rect();
     caretRect.SetAnchors(Anchor::Center, true);
-    caretRect.SetSize({kCaretWidth, label.FontSize()});
+    caretRect.SetSize({kCaretWidth, label.DrawnFontSize()});
     caretObject_->SetLocalPosition({start + width(firstShown_, caretChar) - area.Center().x, 0});
 }
 

@@ -238,5 +238,19 @@ TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_EQ(field->ShownText(), "abcdefghijklmno");
 }
 
+TEST_F(InputFieldTest, TheLargerTextSizeShowsFewerCharactersAndATallerCaret) {
+    // Characters as wide as a third of the drawn font size: 20 fit at the
+    // label's 32, 10 at twice that.
+    world.Canvas().SetTextMeasure([](std::string_view text, const std::string&, float fontSize) {
+        return Vec2{fontSize * 0.3125f * static_cast<float>(utf8::CountCharacters(text)), fontSize};
+    });
+    world.Canvas().SetTextScale(2);
+    Focus();
+    Type("abcdefghijklmnopqrstuvwxy");
+    EXPECT_EQ(field->ShownText(), "pqrstuvwxy");
+    EXPECT_FLOAT_EQ(field->Caret()->LocalPosition().x, 100);
+    EXPECT_FLOAT_EQ(field->Caret()->Rect()->Size().y, 64);
+}
+
 }  // namespace
 }  // namespace engine::test
