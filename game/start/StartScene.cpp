@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "engine/app/App.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/account/BackendPump.h"
 #include "game/core/TextSize.h"
 #include "game/start/StartSceneController.h"
 #include "game/start/UILoading.h"
+#include "game/ui/DefaultButton.h"
 #include "game/ui/LoginForm.h"
+#include "game/ui/UIKeyboard.h"
 #include "game/ui/layout/WindowLayout.h"
 #include "game/ui/layout/WindowLayouts.h"
 
@@ -33,10 +36,13 @@ StartSceneController& BuildStartScene(engine::SceneLoad& load, const StartSceneS
     engine::World& world = load.GetWorld();
     TextSize::Apply(*setup.storage, world.Canvas());
     world.CreateObject("BackendPump")->AddComponent<BackendPump>();
+    // Before the form, so its default button finds the keys when it shows.
+    world.CreateObject("Keyboard")->AddComponent<UIKeyboard>(load.GetApp().GetInput());
 
     const WindowLayout screen = setup.layouts->Get("ui/start.json").Instantiate(world, nullptr);
     const WindowLayout form = setup.layouts->Get("ui/login.json").Instantiate(world, &screen.Root());
     auto* login = AddWired<LoginForm>(&form.Root(), [&](LoginForm& f) { f.Bind(form); });
+    AsDefault(*login->loginBtn);
     const WindowLayout bar = setup.layouts->Get("ui/loading.json").Instantiate(world, &screen.Root());
     auto* loading = AddWired<UILoading>(&bar.Root(), [&](UILoading& l) {
         l.Bind(bar);

@@ -17,8 +17,9 @@
 namespace catnook {
 
 void UIKeyboard::Update() {
-    if (!UI::ins || !UI::ins->popup) return;
-    if (input_.KeyPressed(engine::Key::Escape)) Escape();
+    // The start scene has no interface frame: there only marked defaults answer Enter.
+    const bool hasPopups = UI::ins && UI::ins->popup;
+    if (hasPopups && input_.KeyPressed(engine::Key::Escape)) Escape();
     if (input_.KeyPressed(engine::Key::Enter)) Enter();
 }
 
@@ -44,13 +45,13 @@ void UIKeyboard::OnDefaultShown(DefaultButton& button) {
 void UIKeyboard::OnDefaultHidden(DefaultButton& button) { std::erase(shownDefaults_, &button); }
 
 void UIKeyboard::Enter() {
-    const UIPopup& popup = *UI::ins->popup;
-    if (IWindow* moreLoves = popup.moreLoves; moreLoves && moreLoves->isOnShow) return;
+    const UIPopup* popup = UI::ins ? UI::ins->popup : nullptr;
+    if (popup && popup->moreLoves && popup->moreLoves->isOnShow) return;
     // A notice stands over the popups; one covered by another window is not pressed.
     for (auto it = shownDefaults_.rbegin(); it != shownDefaults_.rend(); ++it) {
         if (Press(&(*it)->Button())) return;
     }
-    if (popup.isOnShow && popup.current) Press(popup.current->EnterButton());
+    if (popup && popup->isOnShow && popup->current) Press(popup->current->EnterButton());
 }
 
 bool UIKeyboard::Press(engine::ui::Button* button) {

@@ -18,9 +18,11 @@ class DefaultButton;
 
 // The desktop's keys over the interface: Escape closes the topmost window
 // (or opens the menu when none is open) and Enter presses the top window's
-// default button (that of a notice over everything, else the top popup's). A key presses a button only where a tap on it would land,
-// so the keys reach nothing that is covered, fading out or switched off
-// (the guided first run's own controls stay the only ones that take input).
+// default button (that of a notice over everything, else the top popup's);
+// on the start screen Enter presses the form's log-in. A key presses a button
+// only where a tap on it would land, so the keys reach nothing that is
+// covered, fading out or switched off (the guided first run's own controls
+// stay the only ones that take input).
 class UIKeyboard : public engine::Behaviour, public engine::SceneSingleton<UIKeyboard> {
 public:
     explicit UIKeyboard(const engine::Input& input) : input_(input) { Publish(); }

@@ -144,6 +144,26 @@ TEST_F(StartSceneTest, TheFormShowsWhatTheServiceAnsweredAndStaysOpen) {
     EXPECT_EQ(switched.Text("loginLabel"), "Register");
 }
 
+TEST_F(StartSceneTest, EnterOnTheFormPressesItsButtonFromEitherField) {
+    // Registration typed with Tab between the fields and sent by Enter from the password.
+    const Shown registered = Run("A", "tap changeStateBtn\ntap userNameTxt\ntype kiri\nkey Tab\ntype secret-pw\n"
+                                      "key Enter\nwaitfor moveInBtn 60\n");
+    EXPECT_EQ(registered.scene, "Main");
+    EXPECT_TRUE(registered.Has("moveInBtn")) << "a new account opens on the first-run choice";
+
+    // A log-in sent by Enter from the name field shows what the service answered.
+    const Shown refused = Run("B", "tap pwTxt\ntype wrong-pw\ntap userNameTxt\ntype kiri\nkey Enter\n"
+                                   "waitfor errorText 60\n");
+    EXPECT_EQ(refused.scene, "Start");
+    EXPECT_EQ(refused.Text("errorText"), "Username or password wrong! ");
+
+    // Enter on an empty form still asks, as the button does, and the form stays open.
+    const Shown empty = Run("B", "advance 0.5\nkey Enter\nwaitfor errorText 60\n");
+    EXPECT_EQ(empty.scene, "Start");
+    EXPECT_TRUE(empty.Has("errorText"));
+    EXPECT_TRUE(empty.Has("loginBtn"));
+}
+
 TEST_F(StartSceneTest, AHouseMovesFromDeviceToDeviceAndBackAndOpensWithoutNetwork) {
     ASSERT_EQ(RegisterAndMoveIn("A", "sumi").scene, "Main");
     // Device B logs in to the same account: the house, not the first-run choice; it turns the sound off.
