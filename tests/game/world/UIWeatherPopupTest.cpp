@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneInspector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,6 +94,28 @@ TEST_F(UIWeatherPopupTest, ANewDaysRewardCanBeTakenAgainAfterARollOver) {
     EXPECT_TRUE(today().getBtn->Interactable());
     harness.Tap("getBtn");
     EXPECT_EQ(game.game().PlayerHeart(), 100 + LoveGot(W::Rainy) + LoveGot(W::Snow));
+}
+
+TEST_F(UIWeatherPopupTest, EveryPartOfADayCardStaysWithinItsCard) {
+    window().OnShow();
+    const engine::SceneInspector inspector(harness.GetWorld());
+    for (size_t i = 0; i < window().items.size(); ++i) {
+        const engine::GameObject& card = window().items[i]->Object();
+        const engine::Rect outer = *inspector.ScreenRect(card);
+        for (size_t c = 0; c < card.ChildCount(); ++c) {
+            const engine::GameObject& part = *card.Child(c);
+            SCOPED_TRACE("day " + std::to_string(i) + ": " + part.Name());
+            const engine::Rect r = *inspector.ScreenRect(part);
+            EXPECT_GE(r.x, outer.x);
+            EXPECT_GE(r.y, outer.y);
+            EXPECT_LE(r.x + r.w, outer.x + outer.w);
+            EXPECT_LE(r.y + r.h, outer.y + outer.h);
+        }
+    }
+    // Today's button sits under its reward, not over it.
+    const engine::Rect button = *inspector.ScreenRect(today().getBtn->Object());
+    const engine::Rect reward = *inspector.ScreenRect(*today().rewardGo);
+    EXPECT_GE(button.y, reward.y + reward.h) << "screen y grows downward";
 }
 
 TEST_F(UIWeatherPopupTest, TheCloseButtonHidesTheWindow) {
