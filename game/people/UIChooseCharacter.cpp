@@ -4,9 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/people/CharacterName.h"
@@ -25,6 +28,18 @@ constexpr const char* kCardSprite = "ui/people/card";
 constexpr const char* kCardCompleteSprite = "ui/people/card_complete";
 
 engine::SpriteId SpriteOf(engine::World& world, const std::string& name) { return world.Sprites().Find(name); }
+
+// The name as far as it fits the card's label, cut with "..." past that, so
+// a long one typed does not run across the screen.
+std::string FittedOn(const engine::ui::Text& label, const std::string& name) {
+    const engine::ui::Canvas& canvas = label.GetWorld().Canvas();
+    const float room = label.Object().Rect()->LocalRect().w;
+    const auto width = [&](const std::string& text) { return canvas.MeasureText(text, label.Font(), label.FontSize()); };
+    if (width(name) <= room) return name;
+    std::string cut = name;
+    while (!cut.empty() && width(cut + "...") > room) cut.erase(engine::utf8::PreviousCharacter(cut, cut.size()));
+    return cut + "...";
+}
 
 }  // namespace
 
@@ -188,7 +203,8 @@ void UIChooseCharacter::RefreshCards() {
         const CharacterInfo& info = infos[static_cast<size_t>(i)];
         cards[static_cast<size_t>(i)]->SetSprite(IsComplete(info) ? spCompletes : sp);
         selectMarks[static_cast<size_t>(i)]->SetActive(i == curSelectIndex);
-        names[static_cast<size_t>(i)]->SetText(CharacterName::Check(info.playerName).name);
+        engine::ui::Text& label = *names[static_cast<size_t>(i)];
+        label.SetText(FittedOn(label, CharacterName::Check(info.playerName).name));
     }
     RefreshLooks();
 }

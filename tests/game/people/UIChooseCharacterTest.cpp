@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/areas/LoungeController.h"
 #include "game/core/GameManager.h"
@@ -105,10 +109,25 @@ TEST_F(UIChooseCharacterTest, NamesAreTrimmedAndAtMostSixteenCharacters) {
     Name("Seventeen letters");
     EXPECT_EQ(Message(), CharacterName::kTooLongMessage);
     EXPECT_FALSE(CardComplete(0));
+    // However long the typing, the card's label keeps to its width, cut with "...".
+    Name(std::string(60, 'W'));
+    EXPECT_EQ(Message(), CharacterName::kTooLongMessage);
+    EXPECT_FALSE(CanMoveIn());
+    const engine::ui::Text& label = *Screen().names[0];
+    const std::string shown = label.GetText();
+    ASSERT_TRUE(shown.ends_with("...")) << shown;
+    EXPECT_GT(shown.size(), 3u) << "as much of the name as fits";
+    EXPECT_EQ(shown.find_first_not_of('W'), shown.size() - 3) << shown;
+    EXPECT_LE(H().GetWorld().Canvas().MeasureText(shown, label.Font(), label.FontSize()),
+              label.Object().Rect()->LocalRect().w);
     Name("  Sixteen letters!  ");
     EXPECT_EQ(Message(), "");
     EXPECT_TRUE(CardComplete(0));
-    EXPECT_EQ(Screen().names[0]->GetText(), "Sixteen letters!");
+    // The card shows the trimmed name, as far as it fits.
+    const std::string onCard = Screen().names[0]->GetText();
+    EXPECT_TRUE(onCard == "Sixteen letters!" ||
+                (onCard.ends_with("...") && std::string("Sixteen letters!").starts_with(onCard.substr(0, onCard.size() - 3))))
+        << onCard;
     H().Tap("partnerCard");
     H().Tap("femaleLook", 1);
     Name(" Mai ");
