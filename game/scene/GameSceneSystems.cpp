@@ -6,6 +6,7 @@
 #include "game/areas/LoungeController.h"
 #include "game/areas/RooftopController.h"
 #include "game/common/Poolers.h"
+#include "game/core/GameManager.h"
 #include "game/people/HumanController.h"
 #include "game/people/UIChooseCharacter.h"
 #include "game/pets/CatController.h"
@@ -41,6 +42,8 @@ void GameSceneSystems::ShowCharacterChoice() { chooseCharacter->OnShow(); }
 
 void GameSceneSystems::ShowHud() {
     if (ui->general) ui->general->Object().SetActive(true);
+    // The house opens on its area without a flash: that area's back button comes with the display.
+    if (GameManager::ins) ui->ShowAreaScreen(GameManager::ins->areaType);
 }
 
 void GameSceneSystems::SeatPeople() {

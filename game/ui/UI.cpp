@@ -97,12 +97,17 @@ void UI::RunPendingAtWhite() {
 
 void UI::Open(AreaType areaType) {
     CheckAreaType(areaType);
-    const int index = static_cast<int>(areaType);
     if (GameManager::ins) GameManager::ins->SetController(areaType);
+    ShowAreaScreen(areaType);
+    onOpen.Invoke(areaType);
+}
+
+void UI::ShowAreaScreen(AreaType areaType) {
+    CheckAreaType(areaType);
+    const int index = static_cast<int>(areaType);
     for (int i = 0; i < kAreaTypeCount; ++i) {
         if (engine::GameObject* screen = areaScreens[static_cast<size_t>(i)]) screen->SetActive(i == index);
     }
-    onOpen.Invoke(areaType);
 }
 
 void UI::OnShowMiniGame() {

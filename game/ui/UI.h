@@ -95,6 +95,8 @@ public:
     // Switches the current area at once (no flash) and shows its screen.
     // Throws std::out_of_range ("areaType") for a value outside AreaType.
     void Open(AreaType areaType);
+    // Shows the area's own screen (its back button) and hides the others'.
+    void ShowAreaScreen(AreaType areaType);
 
     // A minigame takes the screen: the house, the people and the interface go away.
     void OnShowMiniGame();

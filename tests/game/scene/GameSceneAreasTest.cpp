@@ -57,6 +57,24 @@ TEST(GameSceneAreas, SetControllerShowsOneAreaAndSetsWhetherTapsReachTheHouse) {
     }
 }
 
+TEST(GameSceneAreas, TheHouseOpensAgainWithTheLoungesBackButton) {
+    GameSceneHarness scene;
+    testing_support::StartFurnished(scene);
+    scene.Quit();
+    GameManager& g = scene.Start();
+    scene.harness().Advance(1.0);
+    ASSERT_EQ(g.areaType, AreaType::Main);
+    const catnook::UI& ui = *Systems(g).ui;
+    for (int i = 0; i < catnook::kAreaTypeCount; ++i) {
+        if (const engine::GameObject* screen = ui.areaScreens[static_cast<size_t>(i)]) {
+            EXPECT_EQ(screen->ActiveSelf(), i == static_cast<int>(AreaType::Main)) << screen->Name();
+        }
+    }
+    scene.harness().Tap("backBtn");
+    scene.harness().Advance(ui.timeFlash + 0.5);
+    EXPECT_EQ(g.areaType, AreaType::FoodFloor) << "the lounge's back button goes to the food floor";
+}
+
 TEST(GameSceneAreas, OpeningAnAreaSeatsTheCatsAtOnce) {
     GameSceneHarness scene;
     GameManager& g = testing_support::StartWithCharacters(scene);
