@@ -130,14 +130,16 @@ void RunUntilTheScriptCanStart(engine::App& app, engine::Automation& automation)
     }
 }
 
-void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup) {
+void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup, std::optional<engine::AudioDevice>& audio) {
     app.RegisterScene("Start", [setup](engine::SceneLoad& load) {
         BuildStartScene(load, {setup.storage, &setup.content->layouts, CATNOOK_VERSION});
     });
-    app.RegisterScene("Main", [setup](engine::SceneLoad& load) {
+    app.RegisterScene("Main", [setup, &audio](engine::SceneLoad& load) {
         GameSceneSetup current = setup;
         // The account the start scene settled on.
         current.settings.userName = DataManager::UserName;
+        if (!audio) audio.emplace();
+        current.audioDevice = &*audio;
         BuildGameScene(load, std::move(current));
     });
 }
@@ -157,43 +159,39 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         engine::StartupProfile::Enable(options.profileStartup);
         engine::StartupProfile::Mark("command line");
 
-        // The art and the content are read while the window opens: neither needs the other.
+        // The content, the save and the sound outlive the app and its scenes.
         engine::SpriteLibrary sprites;
-        std::future<CheckedContent> reading = std::async(std::launch::async, [&sprites, &paths] {
-            engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
-            return CheckedContent::Load(paths.contentDir, CatSeatPoseNames());
-        });
-        // The content, the save and the sound outlive the app and its scenes;
-        // they are made once the window is open.
         std::optional<CheckedContent> content;
         std::optional<engine::Storage> storage;
         std::optional<engine::AudioDevice> audio;
+        // The art, the content and the save are read while the window opens:
+        // none of them needs it. Only a start that can go on makes the data folder.
+        std::future<void> reading = std::async(std::launch::async, [&sprites, &paths, &content, &storage] {
+            engine::LoadSpriteFolder(sprites, paths.contentDir / "art");
+            content.emplace(CheckedContent::Load(paths.contentDir, CatSeatPoseNames()));
+            CreateDataFolder(paths);
+            storage.emplace(paths.dataDir);
+        });
         const WindowSize flagged = options.window.value_or(WindowSize{});
         engine::App app(options.headless ? engine::DisplayMode::Offscreen : engine::DisplayMode::Window, sprites,
                         {paths.contentDir / "fonts"}, flagged.width, flagged.height);
         if (options.unlimitedFrames) app.SetFramePacing(engine::FramePacing::Unlimited);
         engine::StartupProfile::Mark("window");
-        content.emplace(reading.get());
-        engine::StartupProfile::Mark("art and content, after the window");
-        // Only a start that can go on makes the data folder.
-        CreateDataFolder(paths);
-        storage.emplace(paths.dataDir);
+        reading.get();
+        engine::StartupProfile::Mark("art, content and preference store, after the window");
         // The window opened before the save could say how big it was last time.
         const WindowSize window = ChooseWindowSize(options, *storage);
         if (!(window == flagged)) app.GetDisplay().SetWindowSize(window.width, window.height);
         RestoreWindowPlace(options, *storage, window, app.GetDisplay());
-        engine::StartupProfile::Mark("preference store");
-        audio.emplace();
-        engine::StartupProfile::Mark("audio device");
         GameSceneSetup setup;
         setup.storage = &*storage;
         setup.content = &content->content;
-        setup.audioDevice = &*audio;
         setup.sprites = &sprites;
         setup.audioFolder = paths.contentDir / "audio";
         setup.developerKeys = options.devKeys;
         StartAccountFacade(BackendUrl(options, content->content.services), content->content.services);
-        RegisterGameScenes(app, setup);
+        // The sound opens with the house: the start scene plays none, so the first frame need not wait for it.
+        RegisterGameScenes(app, setup, audio);
         // The clock lines that open a script set "now" before the house loads,
         // so a run can begin after a long absence.
         const auto firstOther = std::find_if(script.begin(), script.end(), [](const engine::ScriptCommand& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,12 +9,14 @@
 
 namespace engine {
 class App;
+class AudioDevice;
 }
 
 namespace catnook {
 
-// The scenes of the game, by name: "Main", the game scene made from `setup`.
-void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup);
+// The scenes of the game, by name: "Start", then "Main", the game scene made
+// from `setup`. "Main" opens `audio` the first time it is built.
+void RegisterGameScenes(engine::App& app, const GameSceneSetup& setup, std::optional<engine::AudioDevice>& audio);
 
 // The whole desktop program: flags, paths, art and content, the save in the
 // data folder, the sound, the window (or an off-screen one with --headless),
