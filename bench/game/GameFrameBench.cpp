@@ -44,6 +44,8 @@ void FurnishForSnow(GameSceneHarness& scene) {
     testing_support::MoveIn(scene.harness());
     scene.harness().Advance(1.0);
     testing_support::FurnishFullHouse(g.state());
+    // Every area's one-time help read: a visit shows the area, not its help over the menu.
+    g.state().tutorialCheck.isTutBedroom = true;
     using W = catnook::WeatherType;
     g.Weathers({W::Sunny, W::Snow, W::Sunny, W::Sunny, W::Sunny});
     g.TimeConfigWeather(testing_support::FixedNow() - std::chrono::hours(24));
