@@ -5,12 +5,26 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/app/StartupProfile.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+// Rasters of a few megabytes live only until their upload. glibc raises its
+// mmap threshold after freeing the first one, so later ones would come from
+// the heap of whichever thread drew them and stay there, resident; a fixed
+// threshold gives each its own mapping, handed back on free.
+void ReturnLargeBuffersOnFree() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+}  // namespace
 
 struct App::PendingScene {
     std::string name;
@@ -22,6 +36,7 @@ struct App::PendingScene {
 App::App(DisplayMode mode, const SpriteLibrary& sprites, std::vector<std::filesystem::path> fontFolders, int width,
          int height)
     : sprites_(sprites), display_(mode, sprites, std::move(fontFolders), width, height) {
+    ReturnLargeBuffersOnFree();
     SetFramePacing(FramePacing::Normal);
 }
 
