@@ -221,7 +221,9 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     if (!run) return;
     Use(run->texture, item);
 
-    const float w = run->width / pixelsPerUnit, h = run->height / pixelsPerUnit;
+    // A run made larger than asked draws at the asked size.
+    const float k = static_cast<float>(pixelSize) / static_cast<float>(run->pixelSize) / pixelsPerUnit;
+    const float w = run->width * k, h = run->height * k;
     const float boxX = -item.pivot.x * item.size.x, boxY = -item.pivot.y * item.size.y;
     float x = boxX + (item.size.x - w) * 0.5f;
     if (item.align == TextAlign::Left) x = boxX;
