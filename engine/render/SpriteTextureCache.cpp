@@ -169,12 +169,12 @@ std::optional<SpriteTextureCache::SvgJob> SpriteTextureCache::PlanSvg(SpriteId i
 }
 
 // No renderer calls in here: jobs run on several threads at once.
-SpriteTextureCache::SvgRaster SpriteTextureCache::RasteriseSvgJob(const SvgJob& job, int threads) const {
+SpriteTextureCache::SvgRaster SpriteTextureCache::RasteriseSvgJob(const SvgJob& job) const {
     const SpriteInfo& info = sprites_.Info(job.id);
     auto rasterise = [&](float scale) {
         const int w = std::max(1, static_cast<int>(std::lround(info.size.x * scale)));
         const int h = std::max(1, static_cast<int>(std::lround(info.size.y * scale)));
-        return RasteriseSvgSurface(info.path, w, h, threads);
+        return RasteriseSvgSurface(info.path, w, h);
     };
     SvgRaster raster;
     if (job.probe > 0) {
@@ -220,20 +220,16 @@ void SpriteTextureCache::Prepare(const std::vector<std::pair<SpriteId, float>>& 
     std::vector<SvgRaster> rasters(jobs.size());
     std::vector<std::exception_ptr> errors(jobs.size());
     std::atomic<size_t> next{0};
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t threads = std::min(jobs.size(), cores);
-    // The cores are shared out, so a large drawing is banded only over what the
-    // other jobs leave: threads within threads would each take a heap of their own.
-    const int bandThreads = static_cast<int>(std::max<size_t>(1, cores / threads));
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             try {
-                rasters[i] = RasteriseSvgJob(jobs[i], bandThreads);
+                rasters[i] = RasteriseSvgJob(jobs[i]);
             } catch (...) {
                 errors[i] = std::current_exception();
             }
         }
     };
+    const size_t threads = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
     for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
     work();

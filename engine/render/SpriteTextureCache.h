@@ -64,8 +64,7 @@ private:
     };
     // Nothing when the texture in hand will do.
     std::optional<SvgJob> PlanSvg(SpriteId id, float screenScale) const;
-    // `threads`: how many a large drawing may be banded over (0: one a core).
-    SvgRaster RasteriseSvgJob(const SvgJob& job, int threads = 0) const;
+    SvgRaster RasteriseSvgJob(const SvgJob& job) const;
     void Install(const SvgJob& job, const SvgRaster& raster);
     SDL_Texture* Upload(SDL_Surface* surface, const SpriteInfo& info);
     // Run-time sprites: the changed part when the texture is one version

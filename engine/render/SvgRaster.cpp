@@ -82,7 +82,7 @@ SDL_Surface* RasteriseInBands(std::string_view text, const SvgView& view, int wi
 
 }  // namespace
 
-SDL_Surface* RasteriseSvgSurface(const std::filesystem::path& path, int width, int height, int threads) {
+SDL_Surface* RasteriseSvgSurface(const std::filesystem::path& path, int width, int height) {
     size_t length = 0;
     void* data = SDL_LoadFile(path.c_str(), &length);
     if (!data) throw std::runtime_error("cannot read SVG " + path.string() + ": " + SDL_GetError());
@@ -95,8 +95,7 @@ SDL_Surface* RasteriseSvgSurface(const std::filesystem::path& path, int width, i
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("broken SVG " + path.string() + ": " + e.what());
     }
-    if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
-    const int bands = std::min(threads, height / kMinBandRows);
+    const int bands = std::min(static_cast<int>(std::thread::hardware_concurrency()), height / kMinBandRows);
     SDL_Surface* surface = static_cast<long>(width) * height >= kBandAbovePixels && bands > 1 &&
                                    FitsExactly(view, width, height)
                                ? RasteriseInBands(text, view, width, height, bands)

@@ -9,10 +9,8 @@
 namespace engine {
 
 // Rasterises an SVG file at width x height pixels (0 on one side keeps the
-// aspect), a large one in bands on up to `threads` threads (0: one a core).
-// Throws std::runtime_error naming the file when it cannot.
-SDL_Surface* RasteriseSvgSurface(const std::filesystem::path& path, int width, int height,
-                                 int threads = 0);  // caller frees
+// aspect). Throws std::runtime_error naming the file when it cannot.
+SDL_Surface* RasteriseSvgSurface(const std::filesystem::path& path, int width, int height);  // caller frees
 Image RasteriseSvg(const std::filesystem::path& path, int width, int height);
 
 }  // namespace engine

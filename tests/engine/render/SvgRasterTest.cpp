@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <tuple>
 
 #include "engine/render/SurfaceImage.h"
 #include "tests/support/TempFolder.h"
@@ -14,8 +13,7 @@
 namespace engine {
 namespace {
 
-// A large drawing goes in bands, one thread each (one a core, or as many as
-// the caller spares): it must come out as one raster would.
+// A large drawing goes in bands, one thread each: it must come out as one raster would.
 TEST(SvgRaster, ALargeDrawingInBandsMatchesOneRasterOfIt) {
     testing_support::TempFolder dir;
     const auto path = dir.path() / "hill.svg";
@@ -25,11 +23,9 @@ TEST(SvgRaster, ALargeDrawingInBandsMatchesOneRasterOfIt) {
                         << R"svg(<rect x="-20" y="10" width="800" height="450" fill="url(#sky)"/>)svg"
                         << R"svg(<ellipse cx="380" cy="400" rx="500" ry="180" fill="#7a5" stroke="#352" stroke-width="7"/>)svg"
                         << R"svg(<circle cx="600" cy="90" r="47.3" fill="#fc3" opacity="0.8"/></svg>)svg";
-    for (const auto& [w, h, threads] : {std::tuple{1200, 675, 0}, std::tuple{1000, 700, 0}, std::tuple{1200, 675, 3}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " on " + std::to_string(threads) + " threads");
-        SDL_Surface* bands = RasteriseSvgSurface(path, w, h, threads);
-        const Image banded = ImageFromSurface(bands);
-        SDL_FreeSurface(bands);
+    for (const auto& [w, h] : {std::pair{1200, 675}, std::pair{1000, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const Image banded = RasteriseSvg(path, w, h);
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
         SDL_Surface* whole = IMG_LoadSizedSVG_RW(file, w, h);
         SDL_RWclose(file);
